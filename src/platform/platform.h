@@ -1,0 +1,113 @@
+// The machine the game runs on: video memory and the monitor showing it, the wall clock, the
+// keyboard, the break key, the speaker's tone generator, the text screen and the shell.
+// Two backends implement it: sdl/ (a real window with sound) and headless/ (tests and tools).
+// Nothing outside src/platform/ includes SDL; everything the game needs from the machine is here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// ---------------------------------------------------------------------------------------------
+// Video memory: four pages of four bit planes, 8000 bytes a plane. Pixel (x, y) is bit
+// 7 - (x mod 8) of byte y * 40 + x / 8; its colour index has plane k's bit as bit k.
+
+constexpr int page_count = 4;
+constexpr int plane_count = 4;
+constexpr int plane_bytes = 8000;
+constexpr int screen_width = 320;
+constexpr int screen_height = 200;
+constexpr int bytes_per_line = 40;
+
+struct Page {
+    uint8_t planes[plane_count][plane_bytes];
+};
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+struct Video_memory {
+    Page pages[page_count];
+    int visual_page = 0;  // the page on view
+    Rgb palette[16];      // what each colour index shows as, 8 bits a component
+};
+
+// The adapter's memory. The display code writes it; the backend shows `video.pages[visual_page]`
+// the way a monitor does, without any call from the game.
+extern Video_memory video;
+
+// Resets video memory to black pages, page 0 on view and the default 16-colour palette.
+void Reset_video();
+
+// The visual page changed (or the palette did): the backend shows it at once.
+void Visual_page_changed();
+
+// Graphics mode on (window shown) or off (text mode: the window is hidden and what the game
+// prints goes to standard output). Returns false when graphics cannot be provided.
+bool Set_graphics(bool on);
+
+// ---------------------------------------------------------------------------------------------
+// Start and end.
+
+struct Options {
+    int scale = 0;            // integer scale of the window; 0 = default size
+    bool fullscreen = false;
+    bool aspect = true;       // 4:3 aspect correction (pixels 1.2 times taller than wide)
+    int volume = 50;          // 0..100
+    std::string audio_capture;  // write the voice to this WAV file when not empty
+};
+
+// Called once, before anything else of this header is used.
+void Init(const Options& options);
+
+// Closes the window and the audio device; called by the exit routines before the process ends.
+void Shutdown();
+
+// ---------------------------------------------------------------------------------------------
+// Wall clock: whole seconds (a count that does not wrap at midnight) and milliseconds within
+// the second.
+
+struct Wall_time {
+    uint32_t seconds;
+    uint32_t ms;  // 0..999
+};
+
+// Reads the clock. The sdl backend also pumps window events and refreshes the window (at most
+// 60 times a second) here; the headless backend's virtual clock advances by 1 ms each reading.
+Wall_time Read_clock();
+
+// Blocks until the clock reaches `deadline` or a key or break arrives, whichever comes first,
+// without burning the processor; the caller re-reads the clock afterwards. Headless: the virtual
+// clock jumps to the deadline.
+void Idle_until(Wall_time deadline);
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard, as the PC's BIOS delivers it: a character code, or 0 followed by a scan code.
+
+bool Key_ready();
+// Waits for a key when none is ready (pumping events); returns one byte of the key stream.
+int Read_key();
+// Puts one key back: the next Read_key returns it first.
+void Push_back_key(int key);
+
+// The break request: Ctrl-C, Ctrl-Break, SIGINT or closing the window raises it.
+bool Break_requested();
+void Clear_break();
+// Raises the break request; safe to call from a signal handler.
+void Raise_break();
+
+// ---------------------------------------------------------------------------------------------
+// The speaker: a square wave of 1,193,180 / divisor Hz while switched on.
+
+void Tone_divisor(uint16_t divisor);
+void Tone_on();
+void Tone_off();
+
+// ---------------------------------------------------------------------------------------------
+// The command interpreter (boss key): runs the user's shell in the terminal the game was
+// started from and returns when it ends.
+void Run_shell();
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// The world state: the 53 objects, score, bonuses and the appearance swap, and the accessors
+// every subsystem uses (hero, current screen, foot point, baseline, drop point).
+#pragma once
+
+#include "world/object.h"
+
+struct World_state {
+    Object objects[object_count];
+    uint8_t score = 0;
+    uint8_t max_score = 0;
+    Bonus bonuses[bonus_count];
+    uint8_t swapped_with = 0;
+};
+
+extern World_state world;
+
+// Puts the world back to a new game's content. Frames are not touched by the content: call
+// Load_object_pictures afterwards to give the objects their pictures again.
+void Reset_world();
+
+inline Object& hero() { return world.objects[0]; }
+
+// The screen on view is the hero's screen.
+inline int current_screen() { return hero().screen; }
+
+// Sum of all objects' points and all bonus points, 8-bit.
+uint8_t Compute_max_score();
+
+struct Point {
+    int16_t x;
+    int16_t y;
+};
+
+// (x + x1, y + y2) of the object's current frame: the left end of its baseline.
+Point Foot_point(const Object& o);
+
+// The drop point: (hero x - 1, hero y + hero frame y2 - 1).
+Point Drop_point();
+
+// Screen base names: "House", "Hall", ...
+extern const char* const screen_names[screen_count];
