@@ -14,6 +14,12 @@ struct World_state {
 
 extern World_state world;
 
+// A new game's 53 objects (content table); Reset_world copies them into `world`.
+extern const Object initial_objects[object_count];
+
+// Points of the 10 bonuses in index order (content table).
+extern const uint8_t bonus_points[bonus_count];
+
 // Puts the world back to a new game's content. Frames are not touched by the content: call
 // Load_object_pictures afterwards to give the objects their pictures again.
 void Reset_world();
