@@ -20,8 +20,10 @@ extern const Object initial_objects[object_count];
 // Points of the 10 bonuses in index order (content table).
 extern const uint8_t bonus_points[bonus_count];
 
-// Puts the world back to a new game's content. Frames are not touched by the content: call
-// Load_object_pictures afterwards to give the objects their pictures again.
+// Puts the world back to a new game's content: the 53 objects, score 0, the bonuses unawarded,
+// no appearance swap, max_score 0 until Compute_max_score, and the motion state reset. The
+// content has no pictures (every `frame` and `sequences` entry is null): call
+// Load_object_pictures afterwards to give the objects their frames.
 void Reset_world();
 
 inline Object& hero() { return world.objects[0]; }
@@ -29,7 +31,8 @@ inline Object& hero() { return world.objects[0]; }
 // The screen on view is the hero's screen.
 inline int current_screen() { return hero().screen; }
 
-// Sum of all objects' points and all bonus points, 8-bit.
+// Sum of all objects' points, then all bonus points, with 8-bit wrapping; stores it in
+// world.max_score and returns it. Called once at start-up.
 uint8_t Compute_max_score();
 
 struct Point {
@@ -37,10 +40,11 @@ struct Point {
     int16_t y;
 };
 
-// (x + x1, y + y2) of the object's current frame: the left end of its baseline.
+// (x + x1, y + y2) of the object's current frame: the left end of its baseline. An object
+// without a frame counts its box edges as 0, so its foot point is (x, y).
 Point Foot_point(const Object& o);
 
-// The drop point: (hero x - 1, hero y + hero frame y2 - 1).
+// The drop point: (hero x - 1, hero y + hero frame y2 - 1); y2 counts as 0 without a frame.
 Point Drop_point();
 
 // Screen base names: "House", "Hall", ...

@@ -1,0 +1,45 @@
+// The world state of a running game, its reset to a new game, the maximum score and the
+// positions derived from an object's frame.
+#include "world/world.h"
+
+#include <algorithm>
+
+#include "world/motion.h"
+
+World_state world;
+
+void Reset_world() {
+    std::copy(initial_objects, initial_objects + object_count, world.objects);
+    world.score = 0;
+    world.max_score = 0;
+    for (int i = 0; i < bonus_count; ++i) {
+        world.bonuses[i] = Bonus{bonus_points[i], 0};
+    }
+    world.swapped_with = 0;
+    Reset_motion();
+}
+
+uint8_t Compute_max_score() {
+    uint8_t sum = 0;
+    for (const Object& o : world.objects) {
+        sum = static_cast<uint8_t>(sum + o.points);
+    }
+    for (const Bonus& b : world.bonuses) {
+        sum = static_cast<uint8_t>(sum + b.points);
+    }
+    world.max_score = sum;
+    return sum;
+}
+
+Point Foot_point(const Object& o) {
+    // An object without a picture stands at its own position: the parser measures reach from it.
+    const int x1 = o.frame ? o.frame->x1 : 0;
+    const int y2 = o.frame ? o.frame->y2 : 0;
+    return Point{static_cast<int16_t>(o.x + x1), static_cast<int16_t>(o.y + y2)};
+}
+
+Point Drop_point() {
+    const Object& h = hero();
+    const int y2 = h.frame ? h.frame->y2 : 0;
+    return Point{static_cast<int16_t>(h.x - 1), static_cast<int16_t>(h.y + y2 - 1)};
+}
