@@ -277,7 +277,7 @@ const Word_list name_spachero{name_spachero_words};
 const Word_list name_fuzyhero{name_fuzyhero_words};
 const Word_list name_arc{name_arc_words};
 
-const Word_list* const verb_lists[verb_list_count + 1] = {
+constexpr const Word_list* verb_lists[verb_list_count + 1] = {
     &verb_apnvit,   // 0
     &verb_open,     // 1
     &verb_close,    // 2
@@ -332,7 +332,7 @@ const Word_list* const verb_lists[verb_list_count + 1] = {
     nullptr,
 };
 
-const Word_list* const noun_lists[noun_list_count + 1] = {
+constexpr const Word_list* noun_lists[noun_list_count + 1] = {
     &noun_hero,       // 0
     &noun_trap,       // 1
     &noun_wardrobe,   // 2
@@ -401,5 +401,15 @@ const Word_list* const noun_lists[noun_list_count + 1] = {
     nullptr,
 };
 
+// Every row filled: the first null is the terminator.
+namespace {
+constexpr int Row_count(const Word_list* const* table) {
+    int rows = 0;
+    while (table[rows] != nullptr) ++rows;
+    return rows;
+}
+}  // namespace
 static_assert(std::size(verb_lists) == verb_list_count + 1);
+static_assert(Row_count(verb_lists) == verb_list_count);
 static_assert(std::size(noun_lists) == noun_list_count + 1);
+static_assert(Row_count(noun_lists) == noun_list_count);
