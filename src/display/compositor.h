@@ -1,0 +1,60 @@
+// The compositor: each pass draws the visible objects of the current screen back to front into
+// the hidden display page, shows it, waits for the next tick, then erases them from the other
+// display page and steps their animations.
+#pragma once
+
+#include <cstdint>
+
+#include "display/frame.h"
+#include "world/world.h"
+
+// The page copied from when objects are erased: the clean background of the current screen.
+constexpr int16_t background_page = 2;
+
+struct Compositor_state {
+    int16_t hidden_page = 1;       // the display page (0 or 1) the next redraw draws into
+    uint8_t visible[object_count];  // object indices of this pass, in drawing order
+    int visible_count = 0;
+};
+
+extern Compositor_state compositor;
+
+// Back to the state at program start (hidden page 1, no visible objects).
+void Reset_compositor();
+
+// The display page on view during play: 1 - hidden_page. Message boxes and the text lines
+// draw there (also while the display is frozen on the save page).
+inline int16_t Display_page_on_view() { return compositor.hidden_page ^ 1; }
+
+// One whole pass: Draw_visible, Show_hidden_page, Wait_vertical_retrace, Wait_tick, then
+// Erase_and_step. Called by the main loop after motion and the due events of the same pass.
+void Redraw();
+
+// Redraw's first half: builds the visible list (objects of the current screen with anim_mode
+// 1 or more), sorts it by Compare_depth and draws it into the hidden page.
+void Draw_visible();
+
+// Redraw's second half: erases the listed objects from the page now hidden (their boxes from
+// the background page), turns ANIM_HIDE into ANIM_HIDDEN and steps the animations.
+void Erase_and_step();
+
+// True when object `a` is drawn before object `b`: LAYER_BACK first, then the sorted layer by
+// ascending baseline (y + frame y2), then LAYER_FRONT.
+bool Compare_depth(uint8_t a, uint8_t b);
+
+// Draws `frame` with its top-left corner at (x, y) into the hidden page, behind or in front of
+// the foreground scenery by the overlay maps. The frame's box keeps its byte alignment: it is
+// shifted right by x mod 8 and its rightmost x mod 8 columns are not drawn. Rows outside the
+// screen and bytes outside the page are not drawn. A null frame draws nothing.
+void Draw_frame(int16_t x, int16_t y, const Frame* frame);
+
+// Copies the box Draw_frame would write for `frame` at (x, y) from the background page into the
+// hidden page.
+void Restore_background(int16_t x, int16_t y, const Frame* frame);
+
+// Shows the hidden page and makes the other display page the hidden one.
+void Show_hidden_page();
+
+// The wait for the monitor's vertical retrace. The platform shows each page whole when it
+// goes on view, so there is nothing to wait for.
+void Wait_vertical_retrace();
