@@ -19,6 +19,7 @@ constexpr int plane_bytes = 8000;
 constexpr int screen_width = 320;
 constexpr int screen_height = 200;
 constexpr int bytes_per_line = 40;
+constexpr int colour_count = 16;
 
 struct Page {
     uint8_t planes[plane_count][plane_bytes];
@@ -31,7 +32,7 @@ struct Rgb {
 struct Video_memory {
     Page pages[page_count];
     int visual_page = 0;  // the page on view
-    Rgb palette[16];      // what each colour index shows as, 8 bits a component
+    Rgb palette[colour_count];  // what each colour index shows as, 8 bits a component
 };
 
 // The adapter's memory. The display code writes it; the backend shows `video.pages[visual_page]`
@@ -68,6 +69,8 @@ void Shutdown();
 // ---------------------------------------------------------------------------------------------
 // Wall clock: whole seconds (a count that does not wrap at midnight) and milliseconds within
 // the second.
+
+constexpr uint32_t ms_per_second = 1000;
 
 struct Wall_time {
     uint32_t seconds;

@@ -1,38 +1,115 @@
 // The headless machine: no window and no sound device. Video memory is plain memory, keys are
-// fed by the caller, tones are logged, and the clock is virtual (1 ms per reading).
+// fed by the caller, and the clock is virtual (1 ms per reading), so every run is deterministic.
+#include "platform/headless/headless.h"
+
+#include <csignal>
+#include <deque>
+
+#include "platform/ega_palette.h"
+#include "platform/headless/tone.h"
 #include "platform/platform.h"
 
 namespace platform {
 
-Video_memory video;
+Video_memory video = [] {
+    Video_memory memory;
+    Reset_video_memory(memory);
+    return memory;
+}();
 
-void Reset_video() { video = Video_memory{}; }
+namespace {
+
+constexpr int key_esc = 27;
+constexpr int key_enter = 13;
+
+struct Headless_state {
+    uint64_t virtual_ms = 0;
+    std::deque<int> keys;
+    bool has_pushed_back = false;
+    int pushed_back = 0;
+    int starved_reads = 0;
+    bool graphics_on = false;
+    int shell_runs = 0;
+};
+
+Headless_state machine;
+volatile std::sig_atomic_t break_flag = 0;
+
+}  // namespace
+
+void Reset_video() { Reset_video_memory(video); }
 void Visual_page_changed() {}
-bool Set_graphics(bool) { return true; }
+
+bool Set_graphics(bool on) {
+    machine.graphics_on = on;
+    return true;
+}
+
 void Init(const Options&) {}
 void Shutdown() {}
 
-static uint64_t virtual_ms = 0;
-
 Wall_time Read_clock() {
-    ++virtual_ms;
-    return {static_cast<uint32_t>(virtual_ms / 1000), static_cast<uint32_t>(virtual_ms % 1000)};
+    ++machine.virtual_ms;
+    return {static_cast<uint32_t>(machine.virtual_ms / ms_per_second),
+            static_cast<uint32_t>(machine.virtual_ms % ms_per_second)};
 }
 
 void Idle_until(Wall_time deadline) {
-    uint64_t target = uint64_t{deadline.seconds} * 1000 + deadline.ms;
-    if (target > virtual_ms) virtual_ms = target;
+    uint64_t target = uint64_t{deadline.seconds} * ms_per_second + deadline.ms;
+    if (target > machine.virtual_ms) machine.virtual_ms = target;
 }
 
-bool Key_ready() { return false; }
-int Read_key() { return 27; }
-void Push_back_key(int) {}
-bool Break_requested() { return false; }
-void Clear_break() {}
-void Raise_break() {}
-void Tone_divisor(uint16_t) {}
-void Tone_on() {}
-void Tone_off() {}
-void Run_shell() {}
+bool Key_ready() { return machine.has_pushed_back || !machine.keys.empty(); }
+
+int Read_key() {
+    if (machine.has_pushed_back) {
+        machine.has_pushed_back = false;
+        return machine.pushed_back;
+    }
+    if (machine.keys.empty()) {
+        ++machine.starved_reads;
+        return key_esc;
+    }
+    int code = machine.keys.front();
+    machine.keys.pop_front();
+    return code;
+}
+
+void Push_back_key(int key) {
+    machine.pushed_back = key;
+    machine.has_pushed_back = true;
+}
+
+bool Break_requested() { return break_flag != 0; }
+void Clear_break() { break_flag = 0; }
+void Raise_break() { break_flag = 1; }
+
+void Run_shell() { ++machine.shell_runs; }
+
+namespace headless {
+
+void Reset() {
+    machine = Headless_state{};
+    break_flag = 0;
+    Reset_video();
+    Clear_tone_log();
+}
+
+void Feed_keys(std::initializer_list<int> codes) {
+    machine.keys.insert(machine.keys.end(), codes.begin(), codes.end());
+}
+
+void Feed_text(std::string_view text) {
+    for (char c : text) machine.keys.push_back(c == '\n' ? key_enter : static_cast<unsigned char>(c));
+}
+
+void Feed_extended(int scan) { Feed_keys({0, scan}); }
+int Keys_waiting() { return static_cast<int>(machine.keys.size()) + (machine.has_pushed_back ? 1 : 0); }
+int Starved_reads() { return machine.starved_reads; }
+uint64_t Now_ms() { return machine.virtual_ms; }
+bool Graphics_on() { return machine.graphics_on; }
+int Shell_runs() { return machine.shell_runs; }
+
+}  // namespace headless
 
 }  // namespace platform

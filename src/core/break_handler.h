@@ -1,0 +1,13 @@
+// The break key (Ctrl-C, Ctrl-Break, the window's close button): the signal handler only
+// records the request; the main loop runs the quit dialogue at the start of its next pass.
+#pragma once
+
+// Records a break request; safe in a signal handler. Installed for SIGABRT and SIGINT.
+void Break_handler(int signal_number);
+
+// Installs Break_handler for the abort signal, then for the interrupt signal. Start-up step 6.
+void Install_break_handler();
+
+// The quit dialogue after a break: asks "Are you sure you want to QUIT?" and quits on y or Y,
+// else redraws the screen, prompt and status. Called by the main loop when a break is pending.
+void Quit_dialogue();

@@ -1,0 +1,77 @@
+// The game clock and real-time waits, over the platform's wall clock. Waits block in the
+// platform until their own deadline instead of spinning.
+#include "core/clock.h"
+
+#include "platform/platform.h"
+
+Clock_state game_clock;
+
+void Reset_clock() { game_clock = Clock_state{}; }
+
+namespace {
+
+uint32_t Eighth_of(platform::Wall_time t) {
+    return t.seconds * eighths_per_second + (t.ms * eighths_per_second) / ms_per_second;
+}
+
+// The wall-clock moment at which eighth `e` begins.
+platform::Wall_time Start_of_eighth(uint32_t e) {
+    return {e / eighths_per_second, (e % eighths_per_second) * ms_per_second / eighths_per_second};
+}
+
+uint32_t Ms_since_base(platform::Wall_time t) {
+    return (t.seconds - game_clock.delay_base) * ms_per_second + t.ms;
+}
+
+}  // namespace
+
+uint32_t Get_ticks(bool update) {
+    if (!update) return game_clock.ticks;
+    platform::Wall_time t = platform::Read_clock();
+    if (game_clock.last_eighth == 0) game_clock.last_eighth = t.seconds * eighths_per_second;
+    uint32_t now = Eighth_of(t);
+    if (now != game_clock.last_eighth) {
+        game_clock.last_eighth = now;
+        ++game_clock.ticks;
+    }
+    return game_clock.ticks;
+}
+
+uint32_t Wait_tick() {
+    if (game_clock.frame_deadline == 0) game_clock.frame_deadline = Get_ticks(true);
+    uint32_t t = Get_ticks(true);
+    while (t < game_clock.frame_deadline) {
+        // Nothing can change the tick before the next eighth begins: sleep until then.
+        platform::Idle_until(Start_of_eighth(game_clock.last_eighth + 1));
+        t = Get_ticks(true);
+    }
+    game_clock.frame_deadline = t + 1;
+    return game_clock.frame_deadline;
+}
+
+void Wait_clock_change() {
+    platform::Wall_time start = platform::Read_clock();
+    uint32_t r = start.seconds * ms_per_second + start.ms;
+    platform::Wall_time next = start.ms + 1 < ms_per_second
+                                   ? platform::Wall_time{start.seconds, start.ms + 1}
+                                   : platform::Wall_time{start.seconds + 1, 0};
+    for (;;) {
+        platform::Wall_time t = platform::Read_clock();
+        if (t.seconds * ms_per_second + t.ms != r) return;
+        platform::Idle_until(next);
+    }
+}
+
+uint32_t Delay_ms(int16_t ms) {
+    platform::Wall_time t = platform::Read_clock();
+    if (game_clock.delay_base == 0) game_clock.delay_base = t.seconds;
+    uint32_t d = Ms_since_base(t) + static_cast<uint32_t>(static_cast<int32_t>(ms));
+    // Hardened: a negative delay would make the unsigned deadline lie almost 50 days ahead.
+    if (ms <= 0) return d;
+    platform::Wall_time deadline{game_clock.delay_base + d / ms_per_second, d % ms_per_second};
+    while (Ms_since_base(t) < d) {
+        platform::Idle_until(deadline);
+        t = platform::Read_clock();
+    }
+    return d;
+}

@@ -1,0 +1,36 @@
+// The game clock (ticks of 1/8 second, advanced at most one tick per sample) and the two
+// real-time waits used by message boxes, the save dialog and the error beep.
+#pragma once
+
+#include <cstdint>
+
+constexpr uint32_t eighths_per_second = 8;
+constexpr uint32_t ms_per_second = 1000;
+
+struct Clock_state {
+    uint32_t ticks = 0;           // the game clock
+    uint32_t last_eighth = 0;     // last eighth-of-a-second reading seen; 0 = not yet set
+    uint32_t frame_deadline = 0;  // tick at which the next Wait_tick may return; 0 = not yet set
+    uint32_t delay_base = 0;      // whole second taken as time zero by Delay_ms; 0 = not yet set
+};
+
+extern Clock_state game_clock;
+
+// Back to the state at program start (tests; a new run).
+void Reset_clock();
+
+// Returns `ticks`. With `update` the wall clock is sampled first and `ticks` advances by one
+// when the eighth of a second has changed since the last sample (never by more). Scheduling
+// code passes false; only Wait_tick and the sprite loader pass true.
+uint32_t Get_ticks(bool update);
+
+// Waits for the next tick boundary and returns the new frame deadline (the tick after it).
+// Called at the end of every redraw and of every message box. The first call returns at once.
+uint32_t Wait_tick();
+
+// Waits until the wall clock reading changes (one clock step). Used by the error beep.
+void Wait_clock_change();
+
+// Waits `ms` milliseconds of real time; returns the deadline waited for, counted in ms from
+// the first call's whole second. A negative or zero `ms` returns at once.
+uint32_t Delay_ms(int16_t ms);

@@ -1,0 +1,13 @@
+// The engine core's own state: the switches every subsystem consults.
+#pragma once
+
+#include <cstdint>
+
+struct Core_state {
+    uint8_t game_over = 0;  // set by the game-over action, cleared by a restore
+};
+
+extern Core_state core;
+
+// A new game's core state.
+void Reset_core();

@@ -1,0 +1,118 @@
+// Fatal errors and the orderly quit: the table of error messages, the exit lines and statuses.
+#include "files/fatal.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+
+#include "build_settings.h"
+#include "files/recording.h"
+#include "files/startup_file.h"
+#include "platform/platform.h"
+
+const char* const maker_notice = "version " GLOMWICK_VERSION;
+
+namespace {
+
+// How a code's message is printed after "Fatal error: ".
+enum Fatal_form : uint8_t {
+    FORM_TEXT,           // the text and a line end
+    FORM_SYSTEM_REPORT,  // the text, ": ", the system's reason and a line end
+    FORM_PREFIXED,       // a fixed prefix, the text and a line end
+    FORM_FIXED,          // a fixed message only; the text is not printed
+};
+
+struct Fatal_message {
+    Fatal_form form;
+    const char* fixed;  // prefix or fixed message
+};
+
+constexpr Fatal_message fatal_messages[] = {
+    {FORM_TEXT, nullptr},                             // 0 FATAL_MESSAGE
+    {FORM_SYSTEM_REPORT, nullptr},                    // 1 FATAL_FILE
+    {FORM_PREFIXED, "Corrupt image data file! "},     // 2 FATAL_CORRUPT_IMAGE
+    {FORM_PREFIXED, "Insufficient memory! Routine "},  // 3 FATAL_NO_MEMORY
+    {FORM_SYSTEM_REPORT, nullptr},                    // 4 FATAL_FILE_OTHER
+    {FORM_TEXT, nullptr},                             // 5 FATAL_VIDEO
+    {FORM_TEXT, nullptr},                             // 6 FATAL_ROUTINE
+    {FORM_FIXED, "Bad music notes!"},                 // 7 FATAL_BAD_NOTES
+    {FORM_SYSTEM_REPORT, nullptr},                    // 8 FATAL_FONTS
+};
+static_assert(std::size(fatal_messages) == FATAL_FONTS + 1);
+
+constexpr std::string_view fatal_prefix = "Fatal error: ";
+constexpr std::string_view maker_distributor = "Vanterm";
+constexpr int quit_line_width = 80;
+constexpr int distributor_line_size = 82;
+
+// Hardened: the C library's message for error number 0 reads as if nothing went wrong; a short
+// read is reported as what it is.
+constexpr const char* short_read_reason = "Unexpected end of file";
+
+void Print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+// The machine as the player found it: speaker silent, text mode.
+void Leave_machine() {
+    platform::Tone_off();
+    platform::Set_graphics(false);
+}
+
+[[noreturn]] void End_process(int status) {
+    std::fflush(stdout);
+    platform::Shutdown();
+    std::exit(status);
+}
+
+}  // namespace
+
+void Fatal_error(int code, const char* text) {
+    int error_number = errno;
+    if (!text) text = "";
+    Leave_machine();
+    Print(fatal_prefix);
+    bool known = code >= 0 && code < static_cast<int>(std::size(fatal_messages));
+    Fatal_message message = known ? fatal_messages[code] : Fatal_message{FORM_TEXT, nullptr};
+    switch (message.form) {
+        case FORM_TEXT:
+            Print(text);
+            Print("\n");
+            break;
+        case FORM_SYSTEM_REPORT:
+            Print(text);
+            Print(": ");
+            Print(error_number == 0 ? short_read_reason : std::strerror(error_number));
+            Print("\n");
+            break;
+        case FORM_PREFIXED:
+            Print(message.fixed);
+            Print(text);
+            Print("\n");
+            break;
+        case FORM_FIXED:
+            Print(message.fixed);
+            break;
+    }
+    if (recording.playback_on || recording.record_on) Close_recording();
+    End_process(exit_status_fatal);
+}
+
+void Quit_game() {
+    Leave_machine();
+    if (recording.playback_on || recording.record_on) Close_recording();
+    std::printf("QUIB'S GLOMWICK %s\n", maker_notice);
+    std::string_view distributor = Distributor();
+    if (!Equal_ignoring_case(distributor, maker_distributor)) {
+        char line[distributor_line_size];
+        int n = std::snprintf(line, sizeof line, "Distributed by %.*s.\n",
+                              static_cast<int>(distributor.size()), distributor.data());
+        n = std::min(n, distributor_line_size - 1);
+        for (int i = 0; i < (quit_line_width - n) / 2; ++i) Print(" ");
+        Print(std::string_view(line, n));
+    }
+    Print_exit_text();
+    End_process(exit_status_quit);
+}

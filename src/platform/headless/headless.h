@@ -1,0 +1,35 @@
+// What tests and tools can do with the headless machine beyond the platform interface: feed
+// keys, read the virtual clock, see whether graphics is on, and write a PNG of the page on view.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+namespace platform::headless {
+
+// Everything back to the start: clock 0, no keys, no break, black video memory, text mode.
+void Reset();
+
+// Appends key codes to the keyboard as the BIOS would deliver them (0 then a scan code for an
+// extended key). Unlike the real keyboard buffer this one has no bound.
+void Feed_keys(std::initializer_list<int> codes);
+// Appends each character of `text` as one key code ('\n' becomes Enter, 13).
+void Feed_text(std::string_view text);
+// Appends one extended key: 0, then `scan`.
+void Feed_extended(int scan);
+// Codes fed and not yet read.
+int Keys_waiting();
+// How often Read_key found nothing fed (it then returns Esc, 27, instead of waiting forever).
+int Starved_reads();
+
+// The virtual clock in milliseconds; each Read_clock adds 1, each Idle_until jumps forward.
+uint64_t Now_ms();
+
+bool Graphics_on();
+int Shell_runs();
+
+// Writes the page on view as a 320x200 RGB PNG with the current palette; false on failure.
+bool Write_snapshot(const char* path);
+
+}  // namespace platform::headless

@@ -1,0 +1,124 @@
+// The game clock and the real-time waits, on the headless virtual clock (1 ms per reading).
+#include <gtest/gtest.h>
+
+#include "core/clock.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+class Clock : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::headless::Reset();
+        Reset_clock();
+        // Start well away from second 0, where the clock's "not yet set" values live.
+        Jump_to(5000);
+    }
+    static void Jump_to(uint64_t ms) {
+        platform::Idle_until({static_cast<uint32_t>(ms / 1000), static_cast<uint32_t>(ms % 1000)});
+    }
+    static uint64_t Now() { return platform::headless::Now_ms(); }
+};
+
+TEST_F(Clock, SampleWithoutUpdateNeverAdvances) {
+    Get_ticks(true);
+    uint32_t before = Get_ticks(false);
+    Jump_to(Now() + 10000);
+    EXPECT_EQ(Get_ticks(false), before);
+    EXPECT_EQ(Get_ticks(false), before);
+}
+
+TEST_F(Clock, OneSampleAddsAtMostOneTick) {
+    Jump_to(5010);
+    uint32_t t0 = Get_ticks(true);
+    EXPECT_EQ(Get_ticks(true), t0) << "a second sample in the same eighth adds nothing";
+    Jump_to(Now() + 7000);
+    EXPECT_EQ(Get_ticks(true), t0 + 1) << "a pause of seconds adds one tick";
+    EXPECT_EQ(Get_ticks(true), t0 + 1);
+}
+
+TEST_F(Clock, FirstSampleCountsFromTheStartOfItsSecond) {
+    Jump_to(5400);  // the fourth eighth of second 5
+    EXPECT_EQ(Get_ticks(true), 1u);
+    Reset_clock();
+    Jump_to(7010);  // the first eighth: no change from second * 8
+    EXPECT_EQ(Get_ticks(true), 0u);
+}
+
+TEST_F(Clock, WaitTickPacesPassesToEighths) {
+    uint32_t first = Wait_tick();
+    uint64_t after_first = Now();
+    uint32_t second = Wait_tick();
+    EXPECT_EQ(second, first + 1);
+    EXPECT_GT(Now() - after_first, 0u);
+    EXPECT_LE(Now() - after_first, 126u);
+    uint64_t before_third = Now();
+    uint32_t third = Wait_tick();
+    EXPECT_EQ(third, second + 1);
+    EXPECT_GE(Now() - before_third, 120u) << "a call early in a tick waits for the next boundary";
+    EXPECT_LE(Now() - before_third, 126u);
+}
+
+TEST_F(Clock, WaitTickAfterSlowPassReturnsAtOnceWithOneTick) {
+    Wait_tick();
+    uint32_t deadline = Wait_tick();
+    uint32_t ticks = Get_ticks(false);
+    Jump_to(Now() + 3000);
+    uint64_t before = Now();
+    EXPECT_EQ(Wait_tick(), deadline + 1);
+    EXPECT_EQ(Get_ticks(false), ticks + 1);
+    EXPECT_LT(Now() - before, 5u);
+}
+
+TEST_F(Clock, LongPauseBetweenPassesAddsOneTickOnly) {
+    // A message box held open for ten seconds, then closed with a Wait_tick.
+    Wait_tick();
+    uint32_t opened = Get_ticks(false);
+    Jump_to(Now() + 10000);
+    Wait_tick();
+    EXPECT_EQ(Get_ticks(false), opened + 1);
+}
+
+TEST_F(Clock, DelayEndsAtTheFirstReadingPastItsDeadline) {
+    struct Case {
+        uint64_t start_ms;
+        int16_t ms;
+    };
+    const Case cases[] = {
+        {5100, 108},     // within a second
+        {5950, 108},     // across a change of second
+        {86399950, 100},  // across midnight of the count
+        {6000, 0},
+    };
+    for (const Case& c : cases) {
+        Reset_clock();
+        Jump_to(c.start_ms);
+        uint64_t start = Now() + 1;  // the reading Delay_ms takes first
+        Delay_ms(c.ms);
+        EXPECT_GE(Now() - start, static_cast<uint64_t>(c.ms)) << c.start_ms;
+        EXPECT_LE(Now() - start, static_cast<uint64_t>(c.ms) + 1) << c.start_ms;
+    }
+}
+
+TEST_F(Clock, DelayReturnsItsDeadlineCountedFromTheFirstSecond) {
+    Jump_to(5250);
+    EXPECT_EQ(Delay_ms(100), 251u + 100u);  // base second 5; the first reading is 5.251
+    Jump_to(8000);
+    EXPECT_EQ(Delay_ms(100), 3001u + 100u);
+}
+
+TEST_F(Clock, NegativeDelayReturnsAtOnce) {
+    uint64_t before = Now();
+    Delay_ms(-5);
+    EXPECT_LE(Now() - before, 1u);
+}
+
+TEST_F(Clock, WaitClockChangeReturnsAfterTheReadingChanges) {
+    uint64_t before = Now();
+    Wait_clock_change();
+    EXPECT_GE(Now() - before, 2u);
+    EXPECT_LE(Now() - before, 3u);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The command line: "-s", the playback switch word in any case, and the "--" options.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "child_process.h"
+#include "files/command_line.h"
+#include "files/recording.h"
+#include "files/startup_file.h"
+#include "temp_dir.h"
+
+namespace {
+
+// Parses `args` (after the program name) with `switch_word` in the startup header.
+void Parse(std::vector<const char*> args, const char* switch_word = "demo") {
+    std::memset(startup_header.switch_word, 0, switch_word_size);
+    std::memcpy(startup_header.switch_word, switch_word, std::strlen(switch_word));
+    arguments = Argument_state{};
+    Reset_recording();
+    args.insert(args.begin(), "glomwick");
+    Parse_command_line(static_cast<int>(args.size()), const_cast<char**>(args.data()));
+}
+
+TEST(Command_line, GameArguments) {
+    Temp_dir dir;
+    Temp_dir::Write(recording_file_name, "");
+    struct Case {
+        std::vector<const char*> args;
+        const char* switch_word;
+        bool silent;
+        bool playback;
+    };
+    const Case cases[] = {
+        {{}, "demo", false, false},
+        {{"x", "-s"}, "demo", true, false},
+        {{"-S"}, "demo", false, false},
+        {{"DeMo"}, "demo", false, true},
+        {{"demos", "dem"}, "demo", false, false},
+        {{"-s"}, "-s", true, true},  // one argument can match both tests
+        {{"x"}, "", false, false},
+        {{""}, "", false, true},  // an empty switch word matches only an empty argument
+        {{"--scale=2", "demo"}, "demo", false, true},
+    };
+    for (const Case& c : cases) {
+        Parse(c.args, c.switch_word);
+        EXPECT_EQ(arguments.silent, c.silent);
+        EXPECT_EQ(recording.playback_on, c.playback);
+        EXPECT_EQ(recording.file != nullptr, c.playback) << "the recording is opened for playback";
+    }
+    Reset_recording();
+}
+
+TEST(Command_line, PlaybackWithoutItsFileIsFatal) {
+    Temp_dir dir;
+    Child_result result = Run_in_child([] { Parse({"DEMO"}); });
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "Fatal error: playback.dat: No such file or directory\n");
+}
+
+TEST(Command_line, ProgramOptions) {
+    struct Case {
+        std::vector<const char*> args;
+        int scale;
+        bool fullscreen;
+        bool aspect;
+        int volume;
+    };
+    const platform::Options defaults;
+    const Case cases[] = {
+        {{}, defaults.scale, false, true, defaults.volume},
+        {{"--scale=3", "--fullscreen", "--no-aspect", "--volume=0"}, 3, true, false, 0},
+        {{"--scale=0", "--scale=x", "--scale", "--scale=99"}, defaults.scale, false, true, defaults.volume},
+        {{"--fullscreen=1", "--bogus", "-scale=2", "scale=2"}, defaults.scale, false, true, defaults.volume},
+        {{"--volume=101", "--volume=-1", "--scale=2", "--scale=4"}, 4, false, true, defaults.volume},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> args = c.args;
+        args.insert(args.begin(), "glomwick");
+        Program_options o = Parse_program_options(static_cast<int>(args.size()), const_cast<char**>(args.data()));
+        EXPECT_EQ(o.platform.scale, c.scale);
+        EXPECT_EQ(o.platform.fullscreen, c.fullscreen);
+        EXPECT_EQ(o.platform.aspect, c.aspect);
+        EXPECT_EQ(o.platform.volume, c.volume);
+        EXPECT_FALSE(o.help || o.version);
+    }
+}
+
+}  // namespace

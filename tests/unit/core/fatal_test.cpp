@@ -1,0 +1,124 @@
+// The exit routines: every fatal message with its line end and status, and the quit lines.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "child_process.h"
+#include "files/fatal.h"
+#include "files/recording.h"
+#include "files/startup_file.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/tone.h"
+#include "platform/platform.h"
+#include "temp_dir.h"
+
+namespace {
+
+TEST(Fatal_error, EveryCodePrintsItsMessageAndExitsWithOne) {
+    struct Case {
+        int code;
+        const char* text;
+        int error_number;
+        std::string printed;  // after "Fatal error: "
+    };
+    const Case cases[] = {
+        {0, "Can't record AND playback simultaneously!", 0, "Can't record AND playback simultaneously!\n"},
+        {1, "help.dat", ENOENT, "help.dat: No such file or directory\n"},
+        {1, "QBX3.sav", EACCES, "QBX3.sav: Permission denied\n"},
+        {1, "QUIB.BSF", 0, "QUIB.BSF: Unexpected end of file\n"},
+        {2, "Hall.ART", 0, "Corrupt image data file! Hall.ART\n"},
+        {3, "Read_image", 0, "Insufficient memory! Routine Read_image\n"},
+        {4, "x.dat", ENOENT, "x.dat: No such file or directory\n"},
+        {5, "Your video adapter does not appear to support graphics mode 13.", 0,
+         "Your video adapter does not appear to support graphics mode 13.\n"},
+        {6, "Get_queue", 0, "Get_queue\n"},
+        {7, "octave 9", 0, "Bad music notes!"},
+        {8, "Register fonts", ENOENT, "Register fonts: No such file or directory\n"},
+        {9, "other", 0, "other\n"},
+        {-3, "negative", 0, "negative\n"},
+        {0, "100% sure %s%n", 0, "100% sure %s%n\n"},
+    };
+    for (const Case& c : cases) {
+        Child_result result = Run_in_child([&] {
+            errno = c.error_number;
+            Fatal_error(c.code, c.text);
+        });
+        EXPECT_EQ(result.status, exit_status_fatal) << c.code;
+        EXPECT_EQ(result.out, "Fatal error: " + c.printed) << c.code;
+    }
+}
+
+TEST(Fatal_error, SilencesTheSpeakerLeavesGraphicsAndClosesTheRecording) {
+    Temp_dir dir;
+    Child_result result = Run_in_child([] {
+        platform::headless::Reset();
+        platform::Set_graphics(true);
+        Temp_dir::Write(recording_file_name, "");
+        recording.playback_on = 1;
+        Open_recording();
+        std::atexit([] {
+            // What the exit routine left behind, reported after it.
+            bool off = !platform::headless::Tone_log().empty() &&
+                       platform::headless::Tone_log().back().kind == platform::headless::TONE_OFF;
+            std::printf("|%d%d%d", off, platform::headless::Graphics_on(), recording.file != nullptr);
+        });
+        Fatal_error(FATAL_ROUTINE, "Do_action");
+    });
+    EXPECT_EQ(result.status, exit_status_fatal);
+    EXPECT_EQ(result.out, "Fatal error: Do_action\n|100");
+}
+
+class Quit_game_lines : public ::testing::Test {
+protected:
+    // Writes and reads a startup file with this distributor and exit text.
+    void Use(std::string_view distributor, std::string_view exit_text) {
+        Startup_header header;
+        std::memcpy(header.distributor, distributor.data(), std::min(distributor.size(), distributor_size));
+        Temp_dir::Write(startup_file_name, Encode_startup_file(header, exit_text));
+        Read_startup_file();
+    }
+    static std::string Title() { return std::string("QUIB'S GLOMWICK ") + maker_notice + "\n"; }
+    Temp_dir dir;
+};
+
+TEST_F(Quit_game_lines, DistributorLineIsCentredOnEightyColumns) {
+    struct Case {
+        std::string distributor;
+        int blanks;
+    };
+    const Case cases[] = {
+        {std::string(20, 'n'), 21},  // a 37-character line
+        {std::string(31, 'n'), 16},  // a 48-character line
+        {"A", 31},
+        {std::string(32, 'n'), 15},  // unterminated field: all 32 characters
+        {"50% off %s", 26},          // printed unchanged
+    };
+    for (const Case& c : cases) {
+        Use(c.distributor, "Goodbye.");
+        Child_result result = Run_in_child([] { Quit_game(); });
+        EXPECT_EQ(result.status, exit_status_quit);
+        EXPECT_EQ(result.out, Title() + std::string(c.blanks, ' ') + "Distributed by " + c.distributor +
+                                  ".\nGoodbye.\n");
+    }
+}
+
+TEST_F(Quit_game_lines, TheMakerInAnyCaseGetsNoDistributorLine) {
+    for (const char* name : {"Vanterm", "VANTERM", "vanTERM"}) {
+        Use(name, "");
+        Child_result result = Run_in_child([] { Quit_game(); });
+        EXPECT_EQ(result.status, exit_status_quit);
+        EXPECT_EQ(result.out, Title() + "\n") << name;
+    }
+}
+
+TEST_F(Quit_game_lines, StartupFileGoneAtQuitEndsWithItsFatalError) {
+    Use("Vanterm", "never seen");
+    std::remove(startup_file_name);
+    Child_result result = Run_in_child([] { Quit_game(); });
+    EXPECT_EQ(result.status, exit_status_fatal);
+    EXPECT_EQ(result.out, Title() + "Fatal error: QUIB.BSF: No such file or directory\n");
+}
+
+}  // namespace
