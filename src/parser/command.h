@@ -1,0 +1,24 @@
+// The command interpreter: a typed line's one reaction, found by searching the line for the
+// vocabulary's words as plain substrings.
+#pragma once
+
+#include "parser/words.h"
+
+constexpr int refusal_size = 200;
+
+// Lowercases `line` in place and answers it: the quit question, the save or restore dialog,
+// an object's own answer and script, a look, take or drop, a scenery answer, a refusal or the
+// fallback message. Called by Do_key on Enter with the command line.
+void Do_command(char* line);
+
+// The canonical word of the first verb list, in table order, one of whose words occurs in
+// `line`; null when none does.
+const char* Find_verb(const char* line);
+
+// The canonical word of the first noun list after the one whose canonical word is `previous`
+// (from the first list when `previous` is null) one of whose words occurs in `line`; null when
+// no further list matches.
+const char* Next_noun(const char* previous, const char* line);
+
+// True when an object whose canonical name equals `name` is carried; objects in table order.
+bool Carrying(const char* name);

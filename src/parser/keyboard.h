@@ -1,0 +1,61 @@
+// The keys of play: one key per main-loop pass, the function keys, the quit question on Esc,
+// steering of the hero with the cursor pad, and editing of the command line on the prompt row.
+#pragma once
+
+#include <cstdint>
+
+// PC scan codes of the extended keys the game answers (the second code after a 0 or 0xE0).
+enum Scan_code : uint8_t {
+    SCAN_F1 = 0x3B,
+    SCAN_F2 = 0x3C,
+    SCAN_F3 = 0x3D,
+    SCAN_F4 = 0x3E,
+    SCAN_F5 = 0x3F,
+    SCAN_F6 = 0x40,
+    SCAN_F9 = 0x43,
+    SCAN_HOME = 0x47,
+    SCAN_UP = 0x48,
+    SCAN_PGUP = 0x49,
+    SCAN_LEFT = 0x4B,
+    SCAN_RIGHT = 0x4D,
+    SCAN_END = 0x4F,
+    SCAN_DOWN = 0x50,
+    SCAN_PGDN = 0x51,
+};
+
+// Character codes with a meaning of their own.
+enum Key_char : uint8_t {
+    KEY_BACKSPACE = 8,
+    KEY_ENTER = 13,
+    KEY_ESCAPE = 27,
+    KEY_DELETE = 127,
+};
+
+constexpr int command_line_max = 38;                  // characters that fit on the prompt row
+constexpr int command_line_size = command_line_max + 2;
+
+struct Keyboard_state {
+    // The typed text, zero-terminated. Enter does not clear it: after a command it holds that
+    // line, lowercased by the interpreter, which is what F3 recalls.
+    char command_line[command_line_size];
+    uint16_t line_length;    // characters typed since the last Enter (0..38)
+    uint8_t last_key;        // the previous key read: its character or scan code; 0 after help
+    uint8_t last_direction;  // the steering key that set the hero's present motion; 0 = none
+};
+
+extern Keyboard_state keyboard;
+
+// An empty line and no previous key or direction (a new run; tests).
+void Reset_keyboard();
+
+// Takes at most one key, from the keyboard or (during playback) the recording, and acts on it.
+// Called by the main loop once per pass, also while the game is over.
+void Do_key();
+
+// Starts, turns or stops the hero for one of the eight cursor-pad scan codes; does nothing
+// while a script steers the hero.
+void Steer_hero(uint8_t scan);
+
+// Blanks the text cell left of the cursor and leaves the cursor there: on display page
+// hidden_page and on the page on view when `both`, else on the page on view only.
+void Erase_char(bool both);

@@ -1,0 +1,48 @@
+// Line input: keys read until Enter, echoed at the text position and collected in the caller's
+// buffer; Backspace erases, every other key that cannot be taken beeps.
+#include "parser/line_input.h"
+
+#include "parser/keyboard.h"
+#include "parser/key_source.h"
+#include "parser/lowercase.h"
+#include "sound/speaker.h"
+#include "text/lines.h"
+
+namespace {
+
+constexpr int extended_key = 0;
+constexpr int extended_key_alt = 0xE0;
+constexpr int first_printable = 0x20;
+constexpr int last_printable = 0x7E;
+
+}  // namespace
+
+int Get_line(char* buffer, int max_length, bool both) {
+    if (max_length < 0) max_length = 0;
+    int count = 0;
+    for (;;) {
+        const int code = Read_game_key();
+        if (code == extended_key || code == extended_key_alt) {
+            Read_game_key();
+            Beep();
+        } else if (code == KEY_BACKSPACE || code == KEY_DELETE) {
+            if (count > 0) {
+                --count;
+                Erase_char(both);
+            }
+        } else if (code == KEY_ENTER) {
+            break;
+        } else if (count >= max_length) {
+            Beep();
+        } else if (code >= first_printable && code <= last_printable) {
+            const char echo[2] = {static_cast<char>(code), '\0'};
+            Text_plain(both, echo);
+            buffer[count++] = static_cast<char>(code);
+        } else {
+            Beep();
+        }
+    }
+    buffer[count] = '\0';
+    Lowercase(buffer);
+    return count;
+}
