@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/clock.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
 #include "platform/platform.h"
@@ -35,8 +36,10 @@ struct Byte_box {
     }
 };
 
+// Hardened: x is taken as signed, so a box left of the screen starts before the row (and is
+// cut where its offsets leave the page) instead of jumping to an offset far outside it.
 Byte_box Box_at(int16_t x, int16_t y) {
-    int byte_column = x >> 3;  // floor division: a box left of the screen starts before it
+    int byte_column = x >> 3;  // floor division
     return {y * bytes_per_line + byte_column, y, x & 7};
 }
 
@@ -132,6 +135,8 @@ bool Compare_depth(uint8_t a, uint8_t b) {
     return ga == 1 && Baseline(oa) < Baseline(ob);
 }
 
+// Quirk: exactly bytes_per_row bytes are written per row, so the picture's rightmost x mod 8
+// columns fall outside the box and are not drawn.
 void Draw_frame(int16_t x, int16_t y, const Frame* frame) {
     if (!frame) return;
     platform::Page& page = platform::video.pages[compositor.hidden_page];
@@ -194,6 +199,8 @@ void Draw_visible() {
             compositor.visible[compositor.visible_count++] = static_cast<uint8_t>(i);
     }
     // A stable sort keeps equal objects in index order, so a pass draws the same every run.
+    // Baselines compare as 16-bit values (not by their difference), which keeps the order
+    // consistent for any positions.
     std::stable_sort(compositor.visible, compositor.visible + compositor.visible_count,
                      Compare_depth);
     for (int i = 0; i < compositor.visible_count; ++i) {
@@ -203,6 +210,8 @@ void Draw_visible() {
     }
 }
 
+// Quirk: an ANIM_HIDE object is erased once, from the page just hidden; one switched straight
+// to ANIM_HIDDEN (or moved away) is not erased and stays on the page it was last drawn into.
 void Erase_and_step() {
     for (int i = 0; i < compositor.visible_count; ++i) {
         Object& o = world.objects[compositor.visible[i]];
@@ -219,6 +228,6 @@ void Redraw() {
     Draw_visible();
     Show_hidden_page();
     Wait_vertical_retrace();
-    // First version: the wait for the next tick comes with the game clock.
+    Wait_tick();
     Erase_and_step();
 }

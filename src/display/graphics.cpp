@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/font_8x8.h"
+#include "platform/ega_palette.h"
 #include "platform/platform.h"
 
 namespace gfx {
@@ -24,28 +25,13 @@ constexpr int component_mask = 0x3F;  // a 6-bit intensity
 constexpr int component_max = 63;
 constexpr int rgb_max = 255;
 
-// The EGA's default 16 colours, 8 bits a component.
-constexpr platform::Rgb default_palette[16] = {
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-};
-
 bool Valid_page(int16_t page) { return page >= 0 && page < platform::page_count; }
 
 platform::Page& Active_page() { return platform::video.pages[state.active_page]; }
 
 bool On_screen(int x, int y) { return x >= 0 && x < screen_width && y >= 0 && y < screen_height; }
 
-uint8_t Pixel(const platform::Page& page, int x, int y) {
-    int offset = y * bytes_per_line + x / 8;
-    uint8_t bit = 0x80 >> (x % 8);
-    uint8_t colour = 0;
-    for (int p = 0; p < plane_count; ++p)
-        if (page.planes[p][offset] & bit) colour |= 1 << p;
-    return colour;
-}
+int Pixel(const platform::Page& page, int x, int y) { return platform::Pixel_index(page, x, y); }
 
 // Sets the pixels of byte `offset` chosen by `bits` to `colour`, leaving the others.
 void Put_bits(platform::Page& page, int offset, uint8_t bits, int colour) {
@@ -119,8 +105,7 @@ int16_t _setvideomode(int16_t mode) {
         return text_rows;
     }
     if (mode != MRES16COLOR || !platform::Set_graphics(true)) return 0;
-    platform::Reset_video();
-    std::copy(std::begin(default_palette), std::end(default_palette), platform::video.palette);
+    platform::Reset_video();  // black pages, page 0 on view, the default palette
     state = Graphics_state{};
     state.mode = MRES16COLOR;
     platform::Visual_page_changed();

@@ -3,6 +3,12 @@
 
 Title_state title;
 
+namespace {
+constexpr int16_t title_steps = 11;  // steps 0..10
+}
+
 void Reset_title() { title = Title_state{}; }
 
-void Title_step() { ++title.step; }
+void Title_step() {
+    if (title.step < title_steps) ++title.step;
+}

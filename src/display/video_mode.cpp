@@ -3,6 +3,7 @@
 
 #include "display/compositor.h"
 #include "display/graphics.h"
+#include "files/fatal.h"
 #include "platform/platform.h"
 
 namespace {
@@ -25,8 +26,8 @@ void Copy_region(int from, int to, int16_t col, int16_t row, int16_t width, int1
 }  // namespace
 
 void Set_graphics_mode() {
-    // First version: the fatal error for a missing mode comes with the exit routines.
-    if (gfx::_setvideomode(gfx::MRES16COLOR) == 0) return;
+    if (gfx::_setvideomode(gfx::MRES16COLOR) == 0)
+        Fatal_error(FATAL_VIDEO, "Your video adapter does not appear to support graphics mode 13.");
     gfx::_setvisualpage(0);
 }
 

@@ -9,15 +9,12 @@
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
+#include "platform/headless/headless.h"
+#include "platform/ega_palette.h"
 #include "platform/platform.h"
 
 inline int Pixel_at(int page, int x, int y) {
-    const platform::Page& p = platform::video.pages[page];
-    int offset = y * platform::bytes_per_line + x / 8;
-    int colour = 0;
-    for (int k = 0; k < platform::plane_count; ++k)
-        if (p.planes[k][offset] & (0x80 >> (x % 8))) colour |= 1 << k;
-    return colour;
+    return platform::Pixel_index(platform::video.pages[page], x, y);
 }
 
 inline void Put_pixel(int page, int x, int y, int colour) {
@@ -46,7 +43,7 @@ inline void Pattern_page(int page, int seed) {
 class Display_test : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Reset_video();
+        platform::headless::Reset();
         gfx::Reset_graphics();
         ASSERT_NE(gfx::_setvideomode(gfx::MRES16COLOR), 0);
         Reset_compositor();
