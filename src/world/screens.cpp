@@ -1,24 +1,78 @@
-// Screen changes and the hotspot test (first version: the routines exist and link; the screen
-// change itself follows once the picture loader and text lines are available).
+// Screens and the ways between them: the hotspot test, entering a screen, and the screen change
+// that silences the speaker, discards the queue, swaps the pictures and takes carried objects.
 #include "world/screens.h"
 
+#include "display/graphics.h"
+#include "display/pictures.h"
+#include "display/video_mode.h"
 #include "script/event_queue.h"
+#include "sound/speaker.h"
+#include "text/lines.h"
 #include "world/world.h"
 
+namespace {
+
+constexpr int32_t black = 0;
+
+bool Holds(const Hotspot& h, Point p) {
+    return h.x1 <= p.x && p.x <= h.x2 && h.y1 <= p.y && p.y <= h.y2;
+}
+
+// Every pending event bound to the screen goes back to the pool (in this game: all of them,
+// the running screen-change event included).
+void Discard_screen_events() {
+    Event* e = queue.queue_head;
+    while (e) {
+        Event* const next = e->next;
+        if (e->screen_bound) Free_event(e);
+        e = next;
+    }
+}
+
+}  // namespace
+
+void Test_hotspots(const Hotspot* table) {
+    const Object& h = hero();
+    const Point foot = Foot_point(h);
+    for (const Hotspot* spot = table; spot->screen >= 0; ++spot) {
+        if (spot->screen == h.screen && Holds(*spot, foot)) Queue_list(spot->list);
+    }
+}
+
 void Enter_screen(int s) {
-    if (s < 0 || s >= screen_count) return;
+    if (!Valid_screen(s)) return;
     for (const Action_list* l = entry_lists[s]; *l; ++l) Queue_list(*l);
 }
 
 void Set_screen(int s) {
+    if (!Valid_screen(s)) return;
     hero().screen = static_cast<uint8_t>(s);
     for (int i = 1; i < object_count; ++i) {
         if (world.objects[i].carried) world.objects[i].screen = static_cast<uint8_t>(s);
     }
 }
 
-void Change_screen(int s) { Set_screen(s); }
+void Change_screen(int s) {
+    if (!Valid_screen(s)) return;
+    Speaker_off();
+    Discard_screen_events();
+    Freeze_display();
+    Set_screen(s);
+    Load_screen_pictures(s);
+    Enter_screen(s);
+    Refresh_lines();
+}
 
-void Show_screen(int s) { Set_screen(s); }
+void Show_screen(int s) {
+    if (!Valid_screen(s)) return;
+    Freeze_display();
+    Set_screen(s);
+    Load_screen_pictures(s);
+    Refresh_lines();
+}
 
-void Refresh_lines() {}
+void Refresh_lines() {
+    Redraw_line();
+    Show_status();
+    gfx::_setbkcolor(black);
+}

@@ -21,6 +21,15 @@ extern const Hotspot hotspots[hotspot_count + 1];
 // For each screen, a null-terminated array of the lists queued on entering it (content table).
 extern const Action_list* const entry_lists[screen_count];
 
+// The hotspot test of a touched hero: queues, in table order, the list of every hotspot of the
+// hero's screen whose rectangle holds the hero's foot point. `table` ends with a record whose
+// screen is negative. Called by Touch.
+void Test_hotspots(const Hotspot* table = hotspots);
+
+// True for a screen number 0 .. screen_count - 1.
+// Hardened: the screen routines below do nothing for any other number.
+inline bool Valid_screen(int s) { return s >= 0 && s < screen_count; }
+
 // Queues the entry lists of screen `s`. Called at start-up with 0 and by Change_screen.
 void Enter_screen(int s);
 

@@ -32,7 +32,8 @@ uint8_t Compute_max_score() {
 }
 
 Point Foot_point(const Object& o) {
-    // An object without a picture stands at its own position: the parser measures reach from it.
+    // Hardened: an object without a picture stands at its own position (the parser measures
+    // reach from it).
     const int x1 = o.frame ? o.frame->x1 : 0;
     const int y2 = o.frame ? o.frame->y2 : 0;
     return Point{static_cast<int16_t>(o.x + x1), static_cast<int16_t>(o.y + y2)};
