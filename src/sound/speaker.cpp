@@ -3,8 +3,9 @@
 #include "sound/speaker.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/clock.h"
+#include "files/fatal.h"
 #include "platform/platform.h"
 
 Sound_state sound;
@@ -26,8 +27,9 @@ constexpr int8_t lowest_octave = -12;
 constexpr int8_t highest_octave = 18;
 constexpr int highest_octave_digit = 7;
 
-// First version: ends the program until the fatal-error routine is available.
-[[noreturn]] void Bad_music_notes() { std::abort(); }
+constexpr uint16_t beep_divisor = 6000;  // about 199 Hz
+
+[[noreturn]] void Bad_music_notes() { Fatal_error(FATAL_BAD_NOTES, "Play_tune"); }
 
 // The divisor of a note: the table's value for octave 3, halved for every octave above it
 // (truncating) and doubled for every octave below it (keeping the low 16 bits).
@@ -81,8 +83,12 @@ void Speaker_on() { platform::Tone_on(); }
 void Speaker_off() { platform::Tone_off(); }
 
 void Beep() {
-    // First version: silent until the clock's waits are available.
     if (!sound.sound_on) return;
+    Wait_clock_change();
+    Set_tone(beep_divisor);
+    Speaker_on();
+    Wait_clock_change();
+    Speaker_off();
 }
 
 void Play_tune() {

@@ -45,8 +45,8 @@ bool Set_graphics(bool on) {
     return true;
 }
 
-void Init(const Options&) {}
-void Shutdown() {}
+void Init(const Options& options) { headless::Tone_init(options); }
+void Shutdown() { headless::Tone_shutdown(); }
 
 Wall_time Read_clock() {
     ++machine.virtual_ms;

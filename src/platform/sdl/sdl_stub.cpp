@@ -1,5 +1,6 @@
 // Placeholder of the window backend, to be replaced by the SDL implementation.
 #include "platform/platform.h"
+#include "platform/sdl/voice.h"
 
 namespace platform {
 
@@ -8,8 +9,8 @@ Video_memory video;
 void Reset_video() { video = Video_memory{}; }
 void Visual_page_changed() {}
 bool Set_graphics(bool) { return true; }
-void Init(const Options&) {}
-void Shutdown() {}
+void Init(const Options& options) { sdl::Voice_init(options); }
+void Shutdown() { sdl::Voice_shutdown(); }
 
 static uint64_t virtual_ms = 0;
 
@@ -29,9 +30,6 @@ void Push_back_key(int) {}
 bool Break_requested() { return false; }
 void Clear_break() {}
 void Raise_break() {}
-void Tone_divisor(uint16_t) {}
-void Tone_on() {}
-void Tone_off() {}
 void Run_shell() {}
 
 }  // namespace platform

@@ -1,0 +1,131 @@
+// The speaker on a sound card: the game's tone calls set a divisor and a gate that the SDL
+// audio callback reads at the start of every buffer and turns into a band-limited square wave.
+#include "platform/sdl/voice.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/sdl/voice_capture.h"
+#include "platform/sdl/voice_synth.h"
+
+namespace platform {
+
+namespace {
+
+// About 5.3 ms a buffer: the tone starts at most one buffer after Tone_on, plus what the
+// sound system holds.
+constexpr int buffer_samples = 256;
+constexpr double full_scale = 32767.0;
+
+using Clock = std::chrono::steady_clock;
+
+struct Voice_state {
+    SDL_AudioDeviceID device = 0;
+    // Written by the game's thread, read by the audio callback.
+    std::atomic<uint16_t> divisor{0};
+    std::atomic<bool> gate{false};
+    // Touched only by the audio callback while the device is open.
+    voice::Square_voice synth;
+    // The capture, on the game's thread.
+    voice::Voice_capture capture;
+    Clock::time_point capture_start;
+};
+
+Voice_state state;
+
+void Fill_buffer(void*, Uint8* stream, int length) {
+    state.synth.Set_divisor(state.divisor.load(std::memory_order_relaxed));
+    state.synth.Set_gate(state.gate.load(std::memory_order_relaxed));
+    auto* samples = reinterpret_cast<int16_t*>(stream);
+    const int count = length / static_cast<int>(sizeof(int16_t));
+    for (int i = 0; i < count; ++i)
+        samples[i] = static_cast<int16_t>(std::lround(state.synth.Next_sample() * full_scale));
+}
+
+uint64_t Capture_now() {
+    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - state.capture_start);
+    return static_cast<uint64_t>(elapsed.count()) * voice::sample_rate / 1'000'000;
+}
+
+// Brings the capture up to now before a change, then applies the change to it.
+void Capture_change() {
+    if (!state.capture.Is_open()) return;
+    state.capture.Advance_to(Capture_now());
+    state.capture.Set_divisor(state.divisor.load(std::memory_order_relaxed));
+    state.capture.Set_gate(state.gate.load(std::memory_order_relaxed));
+}
+
+void Open_device(double level) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "glomwick: no sound: %s\n", SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = voice::sample_rate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = buffer_samples;
+    wanted.callback = Fill_buffer;
+    state.synth.Set_level(level);
+    // No changes allowed: SDL converts to whatever the device wants.
+    state.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (state.device == 0) {
+        std::fprintf(stderr, "glomwick: no sound: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    SDL_PauseAudioDevice(state.device, 0);
+}
+
+}  // namespace
+
+void Tone_divisor(uint16_t divisor) {
+    state.divisor.store(divisor, std::memory_order_relaxed);
+    Capture_change();
+}
+
+void Tone_on() {
+    state.gate.store(true, std::memory_order_relaxed);
+    Capture_change();
+}
+
+void Tone_off() {
+    state.gate.store(false, std::memory_order_relaxed);
+    Capture_change();
+}
+
+namespace sdl {
+
+void Voice_init(const Options& options) {
+    const double level = voice::Volume_level(options.volume);
+    if (!options.audio_capture.empty()) {
+        if (state.capture.Open(options.audio_capture, level)) {
+            state.capture_start = Clock::now();
+        } else {
+            std::fprintf(stderr, "glomwick: cannot write the audio capture %s: %s\n",
+                         options.audio_capture.c_str(), std::strerror(errno));
+        }
+    }
+    Open_device(level);
+}
+
+void Voice_shutdown() {
+    if (state.device != 0) {
+        SDL_CloseAudioDevice(state.device);
+        state.device = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (state.capture.Is_open()) {
+        state.capture.Advance_to(Capture_now());
+        state.capture.Close();
+    }
+}
+
+}  // namespace sdl
+
+}  // namespace platform
