@@ -1,9 +1,8 @@
 // The event queue: a doubly linked list sorted by due tick, on a fixed pool of 32 records.
-// First version: queue order without the game clock; the clock and the fatal error follow.
 #include "script/event_queue.h"
 
-#include <cstdlib>
-
+#include "core/clock.h"
+#include "files/fatal.h"
 #include "script/interpreter.h"
 
 Queue_state queue;
@@ -22,7 +21,7 @@ void Init_queue() {
 
 Event* Get_queue() {
     Event* e = queue.free_events;
-    if (e == nullptr) std::abort();
+    if (e == nullptr) Fatal_error(FATAL_ROUTINE, "Get_queue");
     queue.free_events = e->next;
     e->next = nullptr;
     return e;
@@ -32,15 +31,35 @@ void Queue_action(Action& a) {
     Event* e = Get_queue();
     e->action = &a;
     e->screen_bound = 1;
-    e->due = a.delay > 0 ? static_cast<uint32_t>(a.delay) : 0;
-    e->next = nullptr;
-    e->prev = queue.queue_tail;
-    if (queue.queue_tail != nullptr) {
-        queue.queue_tail->next = e;
-    } else {
-        queue.queue_head = e;
+    // A negative delay would make the event due before the one being carried out and could put
+    // it ahead of that one in the queue, which the run does not allow for: it counts as 0.
+    const uint32_t delay = a.delay > 0 ? static_cast<uint32_t>(a.delay) : 0;
+    e->due = Get_ticks(false) + delay;
+
+    if (queue.queue_tail == nullptr) {
+        queue.queue_head = queue.queue_tail = e;
+        e->prev = e->next = nullptr;
+        return;
     }
-    queue.queue_tail = e;
+    // Walk back from the tail: the usual new event is due no earlier than all pending ones, and
+    // stopping at the first one due no later keeps equal times in queueing order.
+    for (Event* s = queue.queue_tail; s != nullptr; s = s->prev) {
+        if (s->due <= e->due) {
+            if (s == queue.queue_tail) {
+                queue.queue_tail = e;
+            } else {
+                s->next->prev = e;
+            }
+            e->next = s->next;
+            s->next = e;
+            e->prev = s;
+            return;
+        }
+    }
+    queue.queue_head->prev = e;
+    e->next = queue.queue_head;
+    e->prev = nullptr;
+    queue.queue_head = e;
 }
 
 void Queue_list(Action_list list) {
@@ -49,6 +68,8 @@ void Queue_list(Action_list list) {
 }
 
 Event* Free_event(Event* e) {
+    // The run and the screen change only ever free the first pending event; unlinking it from
+    // wherever it stands keeps the chain whole should a caller ever free another one.
     Event* before = e == queue.queue_head ? nullptr : e->prev;
     Event* after = e->next;
     if (before != nullptr) {
@@ -61,6 +82,7 @@ Event* Free_event(Event* e) {
     } else {
         queue.queue_tail = before;
     }
+
     e->next = queue.free_events;
     if (queue.free_events != nullptr) queue.free_events->prev = e;
     queue.free_events = e;
@@ -68,6 +90,7 @@ Event* Free_event(Event* e) {
 }
 
 void Run_due_events() {
+    const uint32_t now = Get_ticks(false);
     Event* e = queue.queue_head;
-    while (e != nullptr) e = Do_action(e);
+    while (e != nullptr && e->due <= now) e = Do_action(e);
 }

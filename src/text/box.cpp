@@ -1,9 +1,205 @@
-// Message boxes. First version: nothing is drawn yet.
+// Message boxes drawn over the scene on the page on view, and the empty boxes of the dialogs.
 #include "text/box.h"
 
-void Box(bool, const char*) {}
-void Open_box(int16_t, int16_t, int16_t, int16_t) {}
-void Close_box(int16_t, int16_t, int16_t, int16_t) {}
-void Put_char(int, int, char) {}
-void Text_centred(int, const char*) {}
-void Text_at(int, int, const char*) {}
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "core/clock.h"
+#include "display/compositor.h"
+#include "display/graphics.h"
+#include "display/video_mode.h"
+#include "files/fatal.h"
+#include "files/recording.h"
+#include "platform/platform.h"
+#include "sound/speaker.h"
+#include "text/lines.h"
+
+namespace {
+
+constexpr const char* too_big_text = "String too big.  Please inform Author!";
+
+constexpr int16_t INTERIOR_COLOUR = 0;
+constexpr int16_t FRAME_COLOUR = 12;
+constexpr int16_t TEXT_COLOUR = 11;
+
+constexpr int KEY_ENTER = 13;
+constexpr int KEY_ESC = 27;
+
+constexpr int16_t timed_steps = 24;
+constexpr int16_t step_ms = 108;
+constexpr int cell = gfx::cell_size;
+
+// A screen region in byte columns and pixel rows, as Save_region and Restore_region take it.
+struct Region {
+    int16_t col;
+    int16_t row;
+    int16_t width;
+    int16_t height;
+};
+
+// The region under a box with one cell of margin on every side: byte columns col - 2 to
+// col + width - 1 and pixel rows 8 (row - 2) to 8 (row + height) - 1, limited to the screen,
+// so that exactly what the box covers is saved and put back.
+Region Box_region(int16_t col, int16_t row, int16_t width, int16_t height) {
+    const int first_col = std::max(col - 2, 0);
+    const int last_col = std::min(col + width - 1, platform::bytes_per_line - 1);
+    const int first_row = std::max(cell * (row - 2), 0);
+    const int last_row = std::min(cell * (row + height) - 1, platform::screen_height - 1);
+    return {static_cast<int16_t>(first_col), static_cast<int16_t>(first_row),
+            static_cast<int16_t>(std::max(last_col - first_col + 1, 0)),
+            static_cast<int16_t>(std::max(last_row - first_row + 1, 0))};
+}
+
+void Save_box_region(int16_t col, int16_t row, int16_t width, int16_t height) {
+    const Region r = Box_region(col, row, width, height);
+    Save_region(r.col, r.row, r.width, r.height);
+}
+
+void Restore_box_region(int16_t col, int16_t row, int16_t width, int16_t height) {
+    const Region r = Box_region(col, row, width, height);
+    Restore_region(r.col, r.row, r.width, r.height);
+}
+
+// Saves the region, then draws the black box with its light red frame on the page on view and
+// sets the text colour and position for the first character inside it.
+void Draw_box(int16_t col, int16_t row, int16_t width, int16_t height) {
+    Save_box_region(col, row, width, height);
+    gfx::_setactivepage(Display_page_on_view());
+    const auto x1 = static_cast<int16_t>(cell * (col - 1));
+    const auto y1 = static_cast<int16_t>(cell * (row - 1));
+    const auto x2 = static_cast<int16_t>(cell * (col + width - 1));
+    const auto y2 = static_cast<int16_t>(cell * (row + height - 1));
+    gfx::_setcolor(INTERIOR_COLOUR);
+    gfx::_rectangle(gfx::GFILLINTERIOR, x1, y1, x2, y2);
+    gfx::_setcolor(FRAME_COLOUR);
+    gfx::_rectangle(gfx::GBORDER, x1, y1, x2, y2);
+    gfx::_settextcolor(TEXT_COLOUR);
+    gfx::_settextposition(static_cast<int16_t>(row + 1), static_cast<int16_t>(col + 1));
+}
+
+// Writes one character at the text position on the active page; the position advances.
+void Out_char(char ch) {
+    const char one[2] = {ch, '\0'};
+    gfx::_outtext(one);
+}
+
+struct Measure {
+    int lines;
+    int longest;
+};
+
+Measure Measure_text(const std::string& text) {
+    Measure m{1, 0};
+    int run = 0;
+    for (char ch : text) {
+        if (ch == '\n') {
+            ++m.lines;
+            run = 0;
+        } else {
+            m.longest = std::max(m.longest, ++run);
+        }
+    }
+    return m;
+}
+
+bool Normal_play() { return !recording.playback_on && !recording.record_on; }
+
+// One wait step: the tune goes on while the box is up.
+void Wait_step() {
+    Play_tune();
+    Delay_ms(step_ms);
+}
+
+// Writes the text from the box's first inner cell; a newline starts the next row. No wrapping.
+void Write_text(const std::string& text, int16_t c, int16_t r) {
+    int16_t row = static_cast<int16_t>(r + 1);
+    for (char ch : text) {
+        if (ch == '\n') {
+            gfx::_settextposition(++row, static_cast<int16_t>(c + 1));
+        } else {
+            Out_char(ch);
+        }
+    }
+}
+
+// Keeps the box up as the mode says. In normal play, keys typed before it are dropped, and a
+// timed box takes only Esc or Enter (which close it at once) during its steps, beeping at
+// others. While playing back or recording it stays for a time that grows with the text.
+// Then, unless closed or playing back, it waits for a key and leaves that key waiting.
+void Hold_box(bool timed, size_t length) {
+    const bool normal = Normal_play();
+    const int steps = !normal ? static_cast<int>(length + 16) / 4 : timed ? timed_steps : 0;
+    if (normal) {
+        while (platform::Key_ready()) Next_key();
+    }
+    for (int step = 0; step < steps; ++step) {
+        if (normal && platform::Key_ready()) {
+            const int key = Next_key();
+            if (key == KEY_ESC || key == KEY_ENTER) return;
+            Beep();
+        }
+        Wait_step();
+    }
+    if (recording.record_on) Beep();
+    if (recording.playback_on) return;
+    while (!platform::Key_ready()) Wait_step();
+}
+
+}  // namespace
+
+void Box(bool timed, const char* text) {
+    Speaker_off();
+    if (text == nullptr) return;
+
+    std::string work;
+    try {
+        work = text;
+    } catch (const std::bad_alloc&) {
+        Fatal_error(FATAL_NO_MEMORY, "Box");
+    }
+
+    const Measure m = Measure_text(work);
+    const int width = m.longest + 2;
+    const int height = m.lines + 2;
+    if (width > gfx::text_columns || height >= gfx::text_rows) Fatal_error(FATAL_MESSAGE, too_big_text);
+    const auto w = static_cast<int16_t>(width);
+    const auto h = static_cast<int16_t>(height);
+    const auto c = static_cast<int16_t>((gfx::text_columns - width) / 2);
+    const auto r = static_cast<int16_t>((gfx::text_rows - height) / 2);
+
+    Draw_box(c, r, w, h);
+    Write_text(work, c, r);
+    Hold_box(timed, work.size());
+    Restore_box_region(c, r, w, h);
+    Clear_prompt();
+    Wait_tick();
+}
+
+void Open_box(int16_t col, int16_t row, int16_t width, int16_t height) {
+    Speaker_off();
+    Draw_box(col, row, width, height);
+}
+
+void Close_box(int16_t col, int16_t row, int16_t width, int16_t height) {
+    Restore_box_region(col, row, width, height);
+    Clear_prompt();
+    Wait_tick();
+}
+
+void Put_char(int col, int row, char ch) {
+    gfx::_settextposition(static_cast<int16_t>(row), static_cast<int16_t>(col));
+    Out_char(ch);
+}
+
+void Text_centred(int row, const char* text) {
+    const auto col = static_cast<int16_t>((gfx::text_columns - static_cast<int>(std::strlen(text))) / 2);
+    gfx::_settextposition(static_cast<int16_t>(row), col);
+    gfx::_outtext(text);
+}
+
+void Text_at(int col, int row, const char* text) {
+    gfx::_settextposition(static_cast<int16_t>(row), static_cast<int16_t>(col));
+    gfx::_outtext(text);
+}

@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <deque>
+#include <functional>
+#include <utility>
 
 #include "platform/ega_palette.h"
 #include "platform/headless/tone.h"
@@ -24,6 +26,7 @@ constexpr int key_enter = 13;
 
 struct Headless_state {
     uint64_t virtual_ms = 0;
+    std::function<void()> idle_hook;
     std::deque<int> keys;
     bool has_pushed_back = false;
     int pushed_back = 0;
@@ -55,6 +58,7 @@ Wall_time Read_clock() {
 }
 
 void Idle_until(Wall_time deadline) {
+    if (machine.idle_hook) machine.idle_hook();
     uint64_t target = uint64_t{deadline.seconds} * ms_per_second + deadline.ms;
     if (target > machine.virtual_ms) machine.virtual_ms = target;
 }
@@ -87,6 +91,8 @@ void Raise_break() { break_flag = 1; }
 void Run_shell() { ++machine.shell_runs; }
 
 namespace headless {
+
+void Set_idle_hook(std::function<void()> hook) { machine.idle_hook = std::move(hook); }
 
 void Reset() {
     machine = Headless_state{};

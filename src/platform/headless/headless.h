@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -25,6 +26,10 @@ int Starved_reads();
 
 // The virtual clock in milliseconds; each Read_clock adds 1, each Idle_until jumps forward.
 uint64_t Now_ms();
+
+// Called at the start of every wait of the game (Idle_until) until Reset or another call;
+// null for none. Tests look at the screen while a box is up, or press keys while it waits.
+void Set_idle_hook(std::function<void()> hook);
 
 bool Graphics_on();
 int Shell_runs();
