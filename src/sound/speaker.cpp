@@ -28,6 +28,8 @@ constexpr int8_t highest_octave = 18;
 constexpr int highest_octave_digit = 7;
 
 constexpr uint16_t beep_divisor = 6000;  // about 199 Hz
+// One step of the PC's own clock, which the beep lasts.
+constexpr int16_t pc_clock_step_ms = 55;
 
 [[noreturn]] void Bad_music_notes() { Fatal_error(FATAL_BAD_NOTES, "Play_tune"); }
 
@@ -87,7 +89,9 @@ void Beep() {
     Wait_clock_change();
     Set_tone(beep_divisor);
     Speaker_on();
-    Wait_clock_change();
+    // Hardened: the PC's clock changed every 55 ms, so waiting for its next change held the
+    // tone that long; a millisecond clock would leave a beep too short to hear.
+    Delay_ms(pc_clock_step_ms);
     Speaker_off();
 }
 

@@ -38,8 +38,8 @@ void Set_tone(uint16_t divisor);
 void Speaker_on();
 void Speaker_off();
 
-// The error beep: one clock step (about 55 ms) of divisor 6000, starting on a clock change.
-// Does nothing while sound is off. Waits for two clock changes.
+// The error beep: 55 ms (one step of the PC's clock) of divisor 6000, starting on a clock
+// change. Does nothing while sound is off. Waits up to about 60 ms.
 void Beep();
 
 // One step of the current tune. Called by the main loop once per pass while sound is on, and by

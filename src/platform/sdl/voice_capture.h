@@ -27,6 +27,7 @@ public:
         voice_.Set_level(level);
         rendered_ = 0;
         Write_header();
+        std::fflush(file_);
         return true;
     }
 
@@ -45,8 +46,8 @@ public:
             std::fwrite(bytes, 1, sizeof bytes, file_);
             wrote = true;
         }
-        // Keeps the header's sizes right at every step, so that a process that ends without
-        // closing still leaves a readable file.
+        // Keeps the header's sizes right and the file written out at every step, so that a
+        // process that ends without closing still leaves a readable file.
         if (wrote) Write_sizes();
     }
 
@@ -103,6 +104,7 @@ private:
         std::fseek(file_, header_bytes - 4, SEEK_SET);
         Put32(data);
         std::fseek(file_, 0, SEEK_END);
+        std::fflush(file_);
     }
 
     std::FILE* file_ = nullptr;

@@ -198,7 +198,7 @@ TEST_F(Tune_player, ToggleSilencesTheNoteAndDropsTheTune) {
     EXPECT_EQ(Heard(10), Repeat("-", 10));
 }
 
-TEST_F(Tune_player, BeepSoundsOneClockStepOfDivisor6000) {
+TEST_F(Tune_player, BeepSounds55MsOfDivisor6000) {
     Beep();
     const auto& log = hl::Tone_log();
     ASSERT_EQ(log.size(), 3u);
@@ -206,7 +206,8 @@ TEST_F(Tune_player, BeepSoundsOneClockStepOfDivisor6000) {
     EXPECT_EQ(log[0].divisor, 6000);
     EXPECT_EQ(log[1].kind, hl::TONE_ON);
     EXPECT_EQ(log[2].kind, hl::TONE_OFF);
-    EXPECT_GT(log[2].ms, log[1].ms);
+    EXPECT_GE(log[2].ms - log[1].ms, 55u);
+    EXPECT_LE(log[2].ms - log[1].ms, 57u);
 }
 
 // Fatal error 7: the message goes to standard output, which the child sends to standard error
