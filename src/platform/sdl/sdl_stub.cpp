@@ -9,8 +9,8 @@ Video_memory video;
 void Reset_video() { video = Video_memory{}; }
 void Visual_page_changed() {}
 bool Set_graphics(bool) { return true; }
-void Init(const Options& options) { sdl::Voice_init(options); }
-void Shutdown() { sdl::Voice_shutdown(); }
+void Init(const Options& options) { sdl::Open_voice(options); }
+void Shutdown() { sdl::Close_voice(); }
 
 static uint64_t virtual_ms = 0;
 

@@ -101,7 +101,7 @@ void Tone_off() {
 
 namespace sdl {
 
-void Voice_init(const Options& options) {
+void Open_voice(const Options& options) {
     const double level = voice::Volume_level(options.volume);
     if (!options.audio_capture.empty()) {
         if (state.capture.Open(options.audio_capture, level)) {
@@ -114,7 +114,7 @@ void Voice_init(const Options& options) {
     Open_device(level);
 }
 
-void Voice_shutdown() {
+void Close_voice() {
     if (state.device != 0) {
         SDL_CloseAudioDevice(state.device);
         state.device = 0;
