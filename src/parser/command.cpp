@@ -5,10 +5,36 @@
 
 #include <cstring>
 
+#include "core/game.h"
+#include "files/fatal.h"
+#include "parser/file_calls.h"
+#include "parser/key_source.h"
+#include "parser/lowercase.h"
+#include "parser/messages.h"
+#include "parser/object_verbs.h"
+#include "parser/scenery.h"
 #include "parser/vocabulary.h"
+#include "sound/speaker.h"
+#include "text/box.h"
+#include "text/lines.h"
 #include "world/world.h"
 
+Scenery_source scenery{global_scenery, screen_scenery};
+
+void Reset_scenery_source() { scenery = Scenery_source{global_scenery, screen_scenery}; }
+
 namespace {
+
+constexpr char fallback_text[] =
+    "Apparently our hero either doesn't\nunderstand what you mean or doesn't\n"
+    "think that would be very useful!";
+
+bool Only_spaces(const char* text) {
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c != ' ') return false;
+    }
+    return true;
+}
 
 // Does one of the list's words occur in `line`?
 bool Occurs(const Word_list& list, const char* line) {
@@ -18,9 +44,81 @@ bool Occurs(const Word_list& list, const char* line) {
     return false;
 }
 
+// This screen's scenery table; none for a screen number outside the game.
+const Background* Screen_table() {
+    const int screen = current_screen();
+    return (screen >= 0 && screen < screen_count) ? scenery.screen_tables[screen] : nullptr;
+}
+
+// The quit question; 'y' or 'Y' ends the game. Any other answer is dropped.
+void Ask_quit() {
+    Box(false, quit_question);
+    const int answer = Read_game_key();
+    if (answer == 'y' || answer == 'Y') Quit_game();
+}
+
+// Tries every object for one noun (null: the implicit objects) and then this screen's
+// scenery for exactly that noun. True when something answered.
+bool Try_noun(const char* verb, const char* noun, char* refusal) {
+    for (Object& object : world.objects) {
+        if (!In_reach(verb, noun, object, refusal)) continue;
+        if (Do_object_verb(verb, object)) return true;
+        if (Basic_verb(verb, object)) return true;
+    }
+    return refusal[0] == '\0' && Scenery_exact(noun, verb, Screen_table());
+}
+
 }  // namespace
 
-void Do_command(char*) {}
+void Do_command(char* line) {
+    Clear_prompt();
+    Lowercase(line);
+    // Quirk: "quit" anywhere in the line (*quite* too); "exit", "save" and "restore" only as
+    // the whole line.
+    if (std::strcmp(line, "exit") == 0 || std::strstr(line, "quit") != nullptr) {
+        Ask_quit();
+        return;
+    }
+    if (std::strcmp(line, "save") == 0) {
+        Speaker_off();
+        if (core.game_over) {
+            Box(false, game_over_refusal);
+        } else {
+            Open_save_dialog(true);
+        }
+        return;
+    }
+    if (std::strcmp(line, "restore") == 0) {
+        Speaker_off();
+        Open_save_dialog(false);
+        return;
+    }
+    if (Only_spaces(line)) return;
+    if (core.game_over) {
+        Box(false, game_over_refusal);
+        return;
+    }
+
+    char refusal[refusal_size] = "";
+    const char* verb = Find_verb(line);
+    if (verb != nullptr) {
+        // Every noun of the line in table order, then once more with none.
+        const char* noun = nullptr;
+        do {
+            noun = Next_noun(noun, line);
+            if (Try_noun(verb, noun, refusal)) return;
+        } while (noun != nullptr);
+    }
+    const char* noun = Next_noun(nullptr, line);
+    if (refusal[0] != '\0') {
+        Box(false, refusal);
+        return;
+    }
+    if (Scenery_any(true, noun, verb, scenery.global_table)) return;
+    if (Scenery_any(false, noun, verb, Screen_table())) return;
+    if (Scenery_any(false, noun, verb, scenery.global_table)) return;
+    Box(false, fallback_text);
+}
 
 const char* Find_verb(const char* line) {
     for (const Word_list* const* list = verb_lists; *list != nullptr; ++list) {

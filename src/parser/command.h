@@ -6,6 +6,18 @@
 
 constexpr int refusal_size = 200;
 
+// The scenery tables the interpreter answers from: the game's own (global_scenery and
+// screen_scenery) unless a test puts small tables of its own here.
+struct Scenery_source {
+    const Background* global_table;          // ended by an entry with a null verb_list
+    const Background* const* screen_tables;  // screen_count tables
+};
+
+extern Scenery_source scenery;
+
+// Back to the game's own scenery tables.
+void Reset_scenery_source();
+
 // Lowercases `line` in place and answers it: the quit question, the save or restore dialog,
 // an object's own answer and script, a look, take or drop, a scenery answer, a refusal or the
 // fallback message. Called by Do_key on Enter with the command line.

@@ -2,15 +2,33 @@
 // steering of the hero; editing of the command line on the prompt row.
 #include "parser/keyboard.h"
 
+#include <cstring>
 #include <iterator>
 
+#include "core/game.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
+#include "files/fatal.h"
+#include "files/recording.h"
+#include "parser/command.h"
+#include "parser/file_calls.h"
+#include "parser/inventory.h"
+#include "parser/key_source.h"
+#include "parser/messages.h"
+#include "sound/speaker.h"
+#include "text/box.h"
+#include "text/lines.h"
 #include "world/world.h"
 
 Keyboard_state keyboard;
 
 namespace {
+
+constexpr int extended_key = 0;
+constexpr int extended_key_alt = 0xE0;
+constexpr uint8_t first_printable = 0x20;
+constexpr uint8_t last_printable = 0x7E;
+constexpr uint8_t help_opened = 0;  // remembered instead of F1 once F1 twice opened the help
 
 // The hero's walking sequences.
 enum Hero_sequence : uint8_t {
@@ -43,11 +61,150 @@ constexpr Steering steering[] = {
 };
 static_assert(std::size(steering) == 8);
 
+// The function keys. Each returns the code that `last_key` remembers.
+uint8_t Key_help(uint8_t scan) {
+    if (keyboard.last_key == SCAN_F1) {
+        Open_help_file();
+        return help_opened;
+    }
+    Key_summary();
+    return scan;
+}
+
+uint8_t Key_sound(uint8_t scan) {
+    Toggle_sound();
+    Show_status();
+    return scan;
+}
+
+uint8_t Key_recall(uint8_t scan) {
+    Clear_prompt();
+    keyboard.command_line[command_line_max] = '\0';
+    Text_plain(true, keyboard.command_line);
+    keyboard.line_length = static_cast<uint16_t>(std::strlen(keyboard.command_line));
+    return scan;
+}
+
+uint8_t Key_save(uint8_t scan) {
+    Speaker_off();
+    if (core.game_over) {
+        Box(false, game_over_refusal);
+    } else {
+        Open_save_dialog(true);
+    }
+    return scan;
+}
+
+uint8_t Key_restore(uint8_t scan) {
+    Speaker_off();
+    Open_save_dialog(false);
+    return scan;
+}
+
+uint8_t Key_inventory(uint8_t scan) {
+    Show_inventory();
+    return scan;
+}
+
+uint8_t Key_boss(uint8_t scan) {
+    Run_boss_key();
+    return scan;
+}
+
+uint8_t Key_steer(uint8_t scan) {
+    Steer_hero(scan);
+    return scan;
+}
+
+struct Function_key {
+    uint8_t scan;
+    uint8_t (*run)(uint8_t scan);
+};
+
+constexpr Function_key function_keys[] = {
+    {SCAN_F1, Key_help},        // 0
+    {SCAN_F2, Key_sound},       // 1
+    {SCAN_F3, Key_recall},      // 2
+    {SCAN_F4, Key_save},        // 3
+    {SCAN_F5, Key_restore},     // 4
+    {SCAN_F6, Key_inventory},   // 5
+    {SCAN_F9, Key_boss},        // 6
+    {SCAN_HOME, Key_steer},     // 7
+    {SCAN_UP, Key_steer},       // 8
+    {SCAN_PGUP, Key_steer},     // 9
+    {SCAN_LEFT, Key_steer},     // 10
+    {SCAN_RIGHT, Key_steer},    // 11
+    {SCAN_END, Key_steer},      // 12
+    {SCAN_DOWN, Key_steer},     // 13
+    {SCAN_PGDN, Key_steer},     // 14
+};
+static_assert(std::size(function_keys) == 15);
+
+// An extended key; the keys not in the table are ignored.
+uint8_t Do_extended(uint8_t scan) {
+    for (const Function_key& key : function_keys) {
+        if (key.scan == scan) return key.run(scan);
+    }
+    return scan;
+}
+
+void Ask_quit() {
+    Box(false, quit_question);
+    const int answer = Read_game_key();
+    if (answer == 'y' || answer == 'Y') Quit_game();
+}
+
+// A character key: line editing, Enter, Esc.
+void Do_char(uint8_t code) {
+    if (code == KEY_BACKSPACE || code == KEY_DELETE) {
+        if (keyboard.line_length > 0) {
+            --keyboard.line_length;
+            keyboard.command_line[keyboard.line_length] = '\0';
+            Erase_char(true);
+        }
+        return;
+    }
+    if (code == KEY_ENTER) {
+        if (keyboard.line_length > 0) {
+            keyboard.command_line[keyboard.line_length] = '\0';
+            keyboard.line_length = 0;
+            Do_command(keyboard.command_line);
+        }
+        return;
+    }
+    if (code == KEY_ESCAPE) {
+        // Quirk: the previous key is one byte for characters and scan codes alike, so after
+        // any of the characters ';' to 'C' Esc is ignored just as after F1 to F9.
+        const bool after_function_key = keyboard.last_key >= SCAN_F1 && keyboard.last_key <= SCAN_F9;
+        if (!recording.playback_on && !after_function_key) Ask_quit();
+        return;
+    }
+    if (keyboard.line_length >= command_line_max) {
+        Beep();
+        return;
+    }
+    if (code < first_printable || code > last_printable) return;
+    const char echo[2] = {static_cast<char>(code), '\0'};
+    Text_plain(true, echo);
+    keyboard.command_line[keyboard.line_length] = static_cast<char>(code);
+    ++keyboard.line_length;
+    keyboard.command_line[keyboard.line_length] = '\0';
+}
+
 }  // namespace
 
 void Reset_keyboard() { keyboard = Keyboard_state{}; }
 
-void Do_key() {}
+void Do_key() {
+    if (!Game_key_ready()) return;
+    const int code = Read_game_key();
+    if (code == extended_key || code == extended_key_alt) {
+        keyboard.last_key = Do_extended(static_cast<uint8_t>(Read_game_key()));
+        return;
+    }
+    Do_char(static_cast<uint8_t>(code));
+    keyboard.last_key = static_cast<uint8_t>(code);
+}
 
 void Steer_hero(uint8_t scan) {
     Object& h = hero();

@@ -44,6 +44,7 @@ constexpr const char* verb_what_words[] = {"what", "why", "when", "where", "whic
                                            "who",  "how", "?",    ""};                // 33
 constexpr const char* verb_jump_words[] = {"jump", ""};                               // 34
 constexpr const char* verb_go_words[] = {"go", ""};                                   // 35
+// Quirk: never found, since list 9 holds "enter" too; it still names scenery entries.
 constexpr const char* verb_enter_words[] = {"enter", ""};                             // 36
 constexpr const char* verb_climb_words[] = {"climb", ""};                             // 37
 constexpr const char* verb_switch_words[] = {"switch", ""};                           // 38
@@ -115,6 +116,8 @@ constexpr const char* noun_mirror_words[] = {"mirror", ""};                    /
 constexpr const char* noun_toilet_words[] = {"toilet", ""};                    // 51
 constexpr const char* noun_bath_words[] = {"bath", "tub", ""};                 // 52
 constexpr const char* noun_sink_words[] = {"sink", ""};                        // 53
+// Quirk: typed lines are lowercased, so "Unit" and "Branch" are never found; "Unit" still
+// names its list.
 constexpr const char* noun_unit_words[] = {"Unit",   "oven",    "sink",  "cupb",    "drawer",
                                            "pantry", "cabinet", "range", "counter", ""};  // 54
 constexpr const char* noun_broom_words[] = {"broom", ""};                                 // 55

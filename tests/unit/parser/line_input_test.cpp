@@ -1,0 +1,75 @@
+// Line input: echo, the length limit, Backspace, the keys that only beep, lowercasing.
+#include <algorithm>
+#include <cstring>
+
+#include "display/graphics.h"
+#include "parser/line_input.h"
+#include "parser_fixture.h"
+#include "platform/headless/tone.h"
+
+namespace parser_test {
+namespace {
+
+int Beeps() {
+    const auto& log = platform::headless::Tone_log();
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [](const platform::headless::Tone_call& c) {
+        return c.kind == platform::headless::TONE_DIVISOR && c.divisor == 6000;
+    }));
+}
+
+class Line_input_test : public Parser_test {
+protected:
+    void SetUp() override {
+        Parser_test::SetUp();
+        gfx::_settextcolor(14);
+        gfx::_settextposition(25, 2);
+    }
+    char buffer[40] = {};
+};
+
+TEST_F(Line_input_test, KeysAndWhatTheyLeave) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        int max_length;
+        const char* text;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"Enter at once", {13}, 38, "", 0},
+        {"lowercased", {'Y', 'e', 'S', 13}, 38, "yes", 0},
+        {"at the limit", {'a', 'b', 'c', 'd', 13}, 3, "abc", 1},
+        {"Backspace after the limit", {'a', 'b', 'c', 8, 'x', 13}, 3, "abx", 0},
+        {"Backspace at the start", {8, 127, 'o', 'k', 13}, 38, "ok", 0},
+        {"extended keys beep", {0, SCAN_UP, 'a', 0, SCAN_F1, 13}, 38, "a", 2},
+        {"Esc and control codes beep", {27, 9, 'b', 13}, 38, "b", 2},
+        {"nothing allowed", {'a', 13}, 0, "", 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        for (int k : c.keys) platform::headless::Feed_keys({k});
+        EXPECT_EQ(Get_line(buffer, c.max_length, true), static_cast<int>(std::strlen(c.text))) << c.name;
+        EXPECT_STREQ(buffer, c.text) << c.name;
+        EXPECT_EQ(Beeps(), c.beeps) << c.name;
+        EXPECT_EQ(platform::headless::Keys_waiting(), 0) << c.name;
+    }
+}
+
+TEST_F(Line_input_test, EchoOnThePagesAsked) {
+    const platform::Page& hidden = platform::video.pages[compositor.hidden_page];
+    platform::headless::Feed_text("Ab%\n");
+    Get_line(buffer, 26, false);
+    EXPECT_EQ(Prompt_text(), "Ab%") << "echoed as typed";
+    EXPECT_EQ(Cell_char(hidden, 8, 8 * 24, 14), ' ') << "page on view only";
+
+    SetUp();
+    platform::headless::Feed_text("xyz");
+    platform::headless::Feed_keys({8, 13});
+    Get_line(buffer, 26, true);
+    EXPECT_EQ(Prompt_text(), "xy");
+    EXPECT_EQ(Cell_char(hidden, 8, 8 * 24, 14), 'x');
+    EXPECT_EQ(Cell_char(hidden, 24, 8 * 24, 14), ' ') << "erased on both pages";
+}
+
+}  // namespace
+}  // namespace parser_test

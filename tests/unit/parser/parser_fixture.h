@@ -1,0 +1,264 @@
+// A new game's keys, display, world and switches for the parser tests; a reader of the message
+// boxes the game shows (their text, read back from the page on view while the box waits), and
+// helpers to build small objects, verb tables and scenery tables.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/game.h"
+#include "display/compositor.h"
+#include "display/font_8x8.h"
+#include "display/graphics.h"
+#include "files/recording.h"
+#include "files/startup_file.h"
+#include "parser/command.h"
+#include "parser/keyboard.h"
+#include "parser/vocabulary.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "script/event_queue.h"
+#include "sound/speaker.h"
+#include "text/lines.h"
+#include "world/world.h"
+
+namespace parser_test {
+
+constexpr int frame_colour = 12;
+constexpr int text_colour = 11;
+constexpr int enter_key = 13;
+
+inline int Colour_at(const platform::Page& page, int x, int y) {
+    const int offset = y * platform::bytes_per_line + x / 8;
+    const int bit = 0x80 >> (x % 8);
+    int colour = 0;
+    for (int p = 0; p < platform::plane_count; ++p) {
+        if (page.planes[p][offset] & bit) colour |= 1 << p;
+    }
+    return colour;
+}
+
+// The character drawn in the text cell whose top-left pixel is (x, y) in `colour`; '?' when
+// the cell matches no printable character.
+inline char Cell_char(const platform::Page& page, int x, int y, int colour) {
+    uint8_t rows[gfx::font_8x8_rows];
+    for (int r = 0; r < gfx::font_8x8_rows; ++r) {
+        rows[r] = 0;
+        for (int b = 0; b < 8; ++b) {
+            if (Colour_at(page, x + b, y + r) == colour) rows[r] |= static_cast<uint8_t>(0x80 >> b);
+        }
+    }
+    for (int code = 0x20; code <= 0x7E; ++code) {
+        if (std::equal(rows, rows + gfx::font_8x8_rows, gfx::font_8x8[code])) return static_cast<char>(code);
+    }
+    return '?';
+}
+
+// The text of the box on the page on view, lines joined by '\n' with their trailing blanks
+// removed; false when no box frame is there.
+inline bool Read_box(std::string& text) {
+    const platform::Page& page = platform::video.pages[Display_page_on_view()];
+    for (int y = 0; y < platform::screen_height; ++y) {
+        for (int x = 0; x < platform::screen_width; ++x) {
+            if (Colour_at(page, x, y) != frame_colour) continue;
+            int x2 = x;
+            while (x2 + 1 < platform::screen_width && Colour_at(page, x2 + 1, y) == frame_colour) ++x2;
+            int y2 = y;
+            while (y2 + 1 < platform::screen_height && Colour_at(page, x, y2 + 1) == frame_colour) ++y2;
+            const int columns = (x2 - x) / 8 - 2;
+            const int lines = (y2 - y) / 8 - 2;
+            text.clear();
+            for (int line = 0; line < lines; ++line) {
+                std::string row;
+                for (int col = 0; col < columns; ++col) {
+                    row += Cell_char(page, x + 8 + 8 * col, y + 8 + 8 * line, text_colour);
+                }
+                row.erase(row.find_last_not_of(' ') + 1);
+                if (line > 0) text += '\n';
+                text += row;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// The text of the prompt row after the prompt character, trailing blanks removed.
+inline std::string Prompt_text() {
+    const platform::Page& page = platform::video.pages[Display_page_on_view()];
+    std::string row;
+    for (int col = 2; col <= 39; ++col) row += Cell_char(page, 8 * (col - 1), 8 * 24, 14);
+    row.erase(row.find_last_not_of(' ') + 1);
+    return row;
+}
+
+// The status line on row 1, in its colour 3.
+inline std::string Status_text() {
+    const platform::Page& page = platform::video.pages[Display_page_on_view()];
+    std::string row;
+    for (int col = 1; col <= 40; ++col) row += Cell_char(page, 8 * (col - 1), 0, 3);
+    return row;
+}
+
+// Strips trailing blanks from every line, as Read_box reports them.
+inline std::string Trimmed(const std::string& text) {
+    std::string out;
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            line.erase(line.find_last_not_of(' ') + 1);
+            out += line + '\n';
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    return out + line;
+}
+
+// A Word_list built at run time.
+struct Test_words {
+    std::vector<const char*> words;
+    Word_list list;
+    explicit Test_words(std::initializer_list<const char*> w) : words(w), list{nullptr} {
+        words.push_back("");
+        list.words = words.data();
+    }
+};
+
+// An object of the current screen, on view, with the given name and flags; the other fields
+// as a new game's plain record.
+inline Object Make_object(const Word_list& names, uint16_t flags, int16_t x, int16_t y, uint8_t radius) {
+    Object o{};
+    o.names = &names;
+    o.path = PATH_SCRIPTED;
+    o.sequence_count = 1;
+    o.anim_mode = ANIM_STILL;
+    o.near_radius = radius;
+    o.screen = 0;
+    o.x = x;
+    o.y = y;
+    o.flags = flags;
+    return o;
+}
+
+class Parser_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::headless::Reset();
+        gfx::Reset_graphics();
+        gfx::_setvideomode(gfx::MRES16COLOR);
+        Reset_compositor();
+        Reset_clock();
+        Reset_recording();
+        Reset_sound();
+        Reset_core();
+        Reset_keyboard();
+        Reset_scenery_source();
+        Init_queue();
+        world = World_state{};
+        // Every object nameless and nowhere, so that only the test's own objects answer; the
+        // hero on screen 0 at (100, 100), steered by the keys.
+        for (Object& o : world.objects) {
+            o = Object{};
+            o.names = &nobody.list;
+            o.screen = 99;
+        }
+        hero().names = &noun_hero;
+        hero().screen = 0;
+        hero().x = 100;
+        hero().y = 100;
+        hero().path = PATH_KEYBOARD;
+        hero().sequence_count = 4;
+        hero().anim_mode = ANIM_STILL;
+        // The text lines as start-up leaves them: the cursor at the start of the prompt row.
+        Show_status();
+        Clear_prompt();
+        platform::headless::Set_idle_hook([this] { Watch_boxes(); });
+    }
+
+    void TearDown() override {
+        platform::headless::Set_idle_hook(nullptr);
+        if (!quit_dir.empty()) {
+            std::remove((quit_dir + "/" + startup_file_name).c_str());
+            rmdir(quit_dir.c_str());
+        }
+    }
+
+    // Makes a confirmed quit end in good order: a startup file, for the exit text, in a
+    // directory of the test's own. Call inside the death test's statement, where the child runs;
+    // the directory is made beforehand and removed by the parent.
+    void Prepare_quit() {
+        ASSERT_EQ(chdir(quit_dir.c_str()), 0);
+        const std::vector<uint8_t> file = Encode_startup_file(Startup_header{}, "Goodbye.");
+        std::FILE* f = std::fopen(startup_file_name, "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(file.data(), 1, file.size(), f);
+        std::fclose(f);
+    }
+
+    // Call before the death test that uses Prepare_quit.
+    void Make_quit_dir() {
+        if (!quit_dir.empty()) return;
+        char dir[] = "/tmp/glomwick-parser-XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        quit_dir = dir;
+    }
+
+    // Keys that close the boxes to come, one key (one or two codes) each, in order; Enter
+    // once they run out.
+    void Answer_boxes_with(std::initializer_list<std::vector<int>> keys) { closing_keys.assign(keys); }
+
+    // Runs a typed line through the interpreter; returns the texts of the boxes it showed.
+    std::vector<std::string> Command(const char* line) {
+        char buffer[command_line_size];
+        std::snprintf(buffer, sizeof buffer, "%s", line);
+        shown.clear();
+        Do_command(buffer);
+        return shown;
+    }
+
+    // Runs Do_key until every fed key has been taken; returns the texts of the boxes shown.
+    std::vector<std::string> Keys() {
+        shown.clear();
+        while (platform::headless::Keys_waiting() > 0) Do_key();
+        return shown;
+    }
+
+    std::vector<std::string> shown;  // texts of the boxes seen, in order
+
+private:
+    // At every wait: a box that was not there before (or whose closing key has been taken)
+    // is read and answered with the next closing key.
+    void Watch_boxes() {
+        std::string text;
+        if (!Read_box(text)) {
+            box_up = false;
+            return;
+        }
+        if (box_up && platform::headless::Keys_waiting() > 0) return;
+        box_up = true;
+        shown.push_back(text);
+        std::vector<int> key{enter_key};
+        if (!closing_keys.empty()) {
+            key = closing_keys.front();
+            closing_keys.pop_front();
+        }
+        for (int code : key) platform::headless::Feed_keys({code});
+    }
+
+    std::string quit_dir;
+    Test_words nobody{"nobody"};
+    std::deque<std::vector<int>> closing_keys;
+    bool box_up = false;
+};
+
+}  // namespace parser_test
