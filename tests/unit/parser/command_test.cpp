@@ -135,6 +135,8 @@ TEST_F(Command_test, LookAloneGivesImplicitObjectsInReachTheirChance) {
     EXPECT_EQ(Command("look"), Texts{"A damp bathroom."});
     Cupboard().x = 110;
     EXPECT_EQ(Command("look"), Texts{"Plates and cups."});
+    // Implicit and not takeable: the generic take passes it on to the fallback.
+    EXPECT_EQ(Command("take cupboard"), Texts{fallback});
 }
 
 TEST_F(Command_test, TheLastRefusalHidesTheScenery) {
