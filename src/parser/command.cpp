@@ -50,13 +50,6 @@ const Background* Screen_table() {
     return (screen >= 0 && screen < screen_count) ? scenery.screen_tables[screen] : nullptr;
 }
 
-// The quit question; 'y' or 'Y' ends the game. Any other answer is dropped.
-void Ask_quit() {
-    Box(false, quit_question);
-    const int answer = Read_game_key();
-    if (answer == 'y' || answer == 'Y') Quit_game();
-}
-
 // Tries every object for one noun (null: the implicit objects) and then this screen's
 // scenery for exactly that noun. True when something answered.
 bool Try_noun(const char* verb, const char* noun, char* refusal) {
@@ -70,6 +63,26 @@ bool Try_noun(const char* verb, const char* noun, char* refusal) {
 
 }  // namespace
 
+void Ask_quit() {
+    Box(false, quit_question);
+    const int answer = Read_game_key();
+    if (answer == 'y' || answer == 'Y') Quit_game();
+}
+
+void Ask_save() {
+    Speaker_off();
+    if (core.game_over) {
+        Box(false, game_over_refusal);
+    } else {
+        Open_save_dialog(true);
+    }
+}
+
+void Ask_restore() {
+    Speaker_off();
+    Open_save_dialog(false);
+}
+
 void Do_command(char* line) {
     Clear_prompt();
     Lowercase(line);
@@ -80,17 +93,11 @@ void Do_command(char* line) {
         return;
     }
     if (std::strcmp(line, "save") == 0) {
-        Speaker_off();
-        if (core.game_over) {
-            Box(false, game_over_refusal);
-        } else {
-            Open_save_dialog(true);
-        }
+        Ask_save();
         return;
     }
     if (std::strcmp(line, "restore") == 0) {
-        Speaker_off();
-        Open_save_dialog(false);
+        Ask_restore();
         return;
     }
     if (Only_spaces(line)) return;

@@ -18,6 +18,16 @@ extern Scenery_source scenery;
 // Back to the game's own scenery tables.
 void Reset_scenery_source();
 
+// The quit question in a box; the answer is the next key (the one that closed the box), and
+// 'y' or 'Y' ends the game. Any other key is dropped.
+void Ask_quit();
+
+// Silences the speaker and opens the save dialog, or refuses while the game is over.
+void Ask_save();
+
+// Silences the speaker and opens the restore dialog, in any state.
+void Ask_restore();
+
 // Lowercases `line` in place and answers it: the quit question, the save or restore dialog,
 // an object's own answer and script, a look, take or drop, a scenery answer, a refusal or the
 // fallback message. Called by Do_key on Enter with the command line.

@@ -5,18 +5,14 @@
 #include <cstring>
 #include <iterator>
 
-#include "core/game.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
-#include "files/fatal.h"
 #include "files/recording.h"
 #include "parser/command.h"
 #include "parser/file_calls.h"
 #include "parser/inventory.h"
 #include "parser/key_source.h"
-#include "parser/messages.h"
 #include "sound/speaker.h"
-#include "text/box.h"
 #include "text/lines.h"
 #include "world/world.h"
 
@@ -86,18 +82,12 @@ uint8_t Key_recall(uint8_t scan) {
 }
 
 uint8_t Key_save(uint8_t scan) {
-    Speaker_off();
-    if (core.game_over) {
-        Box(false, game_over_refusal);
-    } else {
-        Open_save_dialog(true);
-    }
+    Ask_save();
     return scan;
 }
 
 uint8_t Key_restore(uint8_t scan) {
-    Speaker_off();
-    Open_save_dialog(false);
+    Ask_restore();
     return scan;
 }
 
@@ -148,12 +138,6 @@ uint8_t Do_extended(uint8_t scan) {
     return scan;
 }
 
-void Ask_quit() {
-    Box(false, quit_question);
-    const int answer = Read_game_key();
-    if (answer == 'y' || answer == 'Y') Quit_game();
-}
-
 // A character key: line editing, Enter, Esc.
 void Do_char(uint8_t code) {
     if (code == KEY_BACKSPACE || code == KEY_DELETE) {
@@ -175,7 +159,8 @@ void Do_char(uint8_t code) {
     if (code == KEY_ESCAPE) {
         // Quirk: the previous key is one byte for characters and scan codes alike, so after
         // any of the characters ';' to 'C' Esc is ignored just as after F1 to F9.
-        const bool after_function_key = keyboard.last_key >= SCAN_F1 && keyboard.last_key <= SCAN_F9;
+        const bool after_function_key =
+            keyboard.last_key >= SCAN_F1 && keyboard.last_key <= SCAN_F9;
         if (!recording.playback_on && !after_function_key) Ask_quit();
         return;
     }

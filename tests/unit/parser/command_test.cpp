@@ -11,7 +11,8 @@ constexpr char fallback[] =
     "Apparently our hero either doesn't\nunderstand what you mean or doesn't\n"
     "think that would be very useful!";
 constexpr char quit_question[] = "Are you sure you want to QUIT?";
-constexpr char game_over_text[] = "I'm afraid all you can do\nat this point is restore\na saved game or quit!";
+constexpr char game_over_text[] =
+    "I'm afraid all you can do\nat this point is restore\na saved game or quit!";
 
 // A small world on screen 0 (the hero at (100, 100), no frame): a door with lock and unlock
 // entries, a mask with wear and off entries, a candle out of reach, a key elsewhere, an
@@ -55,9 +56,11 @@ protected:
     Object& Cupboard() { return world.objects[5]; }
 
     const Word_list* needs_key[2] = {&noun_key, nullptr};
-    Object_verb lock{&verb_lock, needs_key, "You don't have the key", 2, 0, "It is already locked", "Ok.", nullptr};
-    Object_verb unlock{&verb_unlock, needs_key, "You don't have the key", 0, 1, "It is already unlocked", "Ok.",
-                       nullptr};
+    Object_verb lock{&verb_lock, needs_key, "You don't have the key", 2, 0, "It is already locked",
+                     "Ok.",      nullptr};
+    Object_verb unlock{
+        &verb_unlock, needs_key, "You don't have the key", 0, 1, "It is already unlocked",
+        "Ok.",        nullptr};
     const Object_verb* door_verbs[3] = {&lock, &unlock, nullptr};
     Object_verb wear{&verb_wear, nullptr, nullptr, 0, 1, "Worn already", "Mask on.", nullptr};
     Object_verb off{&verb_off, nullptr, nullptr, 1, 0, "Not worn", "Mask off.", nullptr};

@@ -33,13 +33,19 @@ TEST_F(Inventory_test, Layouts) {
     const Case cases[] = {
         {"nothing", {}, "    You are carrying:\n\nPress ESCAPE to continue"},
         // The left column is widened to the closing text's 25 characters.
-        {"candle and knife", {{11, &noun_candle}, {13, &noun_knife}},
-         Blanks(6) + "You are carrying:\ncandle" + Blanks(19) + "knife\n\nPress ESCAPE to continue"},
+        {"candle and knife",
+         {{11, &noun_candle}, {13, &noun_knife}},
+         Blanks(6) + "You are carrying:\ncandle" + Blanks(19) +
+             "knife\n\nPress ESCAPE to continue"},
         // The third name stands alone; " oil" keeps its blank.
-        {"three, in table order", {{40, &noun_gold}, {5, &noun_pumpkin}, {28, &oil.list}},
-         Blanks(6) + "You are carrying:\npumpkin" + Blanks(18) + " oil\ngold\n\nPress ESCAPE to continue"},
-        {"a long left name", {{1, &long_name.list}, {2, &noun_whistle}},
-         Blanks(7) + "You are carrying:\nabcdefghijklmnopqrstuvwx whistle\n\nPress ESCAPE to continue"},
+        {"three, in table order",
+         {{40, &noun_gold}, {5, &noun_pumpkin}, {28, &oil.list}},
+         Blanks(6) + "You are carrying:\npumpkin" + Blanks(18) +
+             " oil\ngold\n\nPress ESCAPE to continue"},
+        {"a long left name",
+         {{1, &long_name.list}, {2, &noun_whistle}},
+         Blanks(7) +
+             "You are carrying:\nabcdefghijklmnopqrstuvwx whistle\n\nPress ESCAPE to continue"},
     };
     for (const Case& c : cases) {
         SetUp();

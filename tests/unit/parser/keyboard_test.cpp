@@ -4,7 +4,6 @@
 #include <string>
 
 #include "parser_fixture.h"
-#include "platform/headless/tone.h"
 #include "text/lines.h"
 
 namespace parser_test {
@@ -14,21 +13,16 @@ using Texts = std::vector<std::string>;
 
 constexpr char summary[] =
     "F1  - Press F1 again\n      for instructions\nF2  - Sound on/off\nF3  - Recall last line\n"
-    "F4  - Save game\nF5  - Restore game\nF6  - Inventory\nF9  - Boss button\n\nESC - Return to game";
+    "F4  - Save game\nF5  - Restore game\nF6  - Inventory\nF9  - Boss button\n\nESC - Return to "
+    "game";
 constexpr char quit_question[] = "Are you sure you want to QUIT?";
 constexpr char fallback[] =
     "Apparently our hero either doesn't\nunderstand what you mean or doesn't\n"
     "think that would be very useful!";
-constexpr char game_over_text[] = "I'm afraid all you can do\nat this point is restore\na saved game or quit!";
+constexpr char game_over_text[] =
+    "I'm afraid all you can do\nat this point is restore\na saved game or quit!";
 constexpr int escape = 27;
 constexpr int backspace = 8;
-
-int Beeps() {
-    const auto& log = platform::headless::Tone_log();
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [](const platform::headless::Tone_call& c) {
-        return c.kind == platform::headless::TONE_DIVISOR && c.divisor == 6000;
-    }));
-}
 
 class Keyboard_test : public Parser_test {
 protected:

@@ -5,17 +5,9 @@
 #include "display/graphics.h"
 #include "parser/line_input.h"
 #include "parser_fixture.h"
-#include "platform/headless/tone.h"
 
 namespace parser_test {
 namespace {
-
-int Beeps() {
-    const auto& log = platform::headless::Tone_log();
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [](const platform::headless::Tone_call& c) {
-        return c.kind == platform::headless::TONE_DIVISOR && c.divisor == 6000;
-    }));
-}
 
 class Line_input_test : public Parser_test {
 protected:
@@ -48,7 +40,8 @@ TEST_F(Line_input_test, KeysAndWhatTheyLeave) {
     for (const Case& c : cases) {
         SetUp();
         for (int k : c.keys) platform::headless::Feed_keys({k});
-        EXPECT_EQ(Get_line(buffer, c.max_length, true), static_cast<int>(std::strlen(c.text))) << c.name;
+        EXPECT_EQ(Get_line(buffer, c.max_length, true), static_cast<int>(std::strlen(c.text)))
+            << c.name;
         EXPECT_STREQ(buffer, c.text) << c.name;
         EXPECT_EQ(Beeps(), c.beeps) << c.name;
         EXPECT_EQ(platform::headless::Keys_waiting(), 0) << c.name;

@@ -126,10 +126,12 @@ protected:
     Action* actions[2] = {&action, nullptr};
     const Word_list* needs_key[2] = {&noun_key, nullptr};
     Object_verb lock{&verb_lock, needs_key, "No key", 2, 0, "Already locked", "Locked.", nullptr};
-    Object_verb unlock{&verb_unlock, needs_key, "No key", 0, 1, "Already unlocked", "Unlocked.", actions};
+    Object_verb unlock{&verb_unlock,       needs_key,   "No key", 0, 1,
+                       "Already unlocked", "Unlocked.", actions};
     Object_verb open{&verb_open, nullptr, nullptr, 1, 2, nullptr, nullptr, nullptr};
     Object_verb knock{&verb_knock, nullptr, nullptr, 255, 7, "never", "Nobody answers!", nullptr};
-    Object_verb knock_again{&verb_knock, nullptr, nullptr, 255, 0, nullptr, "Second entry", nullptr};
+    Object_verb knock_again{&verb_knock, nullptr, nullptr,        255,
+                            0,           nullptr, "Second entry", nullptr};
     const Object_verb* door_verbs[6] = {&lock, &unlock, &open, &knock, &knock_again, nullptr};
 };
 
@@ -144,7 +146,8 @@ TEST_F(Verb_entry_test, NeededObjectsStatesRepliesAndScripts) {
     ASSERT_NE(queue.queue_head, nullptr);
     EXPECT_EQ(queue.queue_head->action, &action);
 
-    EXPECT_EQ(Shown([&] { EXPECT_TRUE(Do_object_verb("unlock", Door())); }), Texts{"Already unlocked"});
+    EXPECT_EQ(Shown([&] { EXPECT_TRUE(Do_object_verb("unlock", Door())); }),
+              Texts{"Already unlocked"});
     EXPECT_EQ(Shown([&] { EXPECT_TRUE(Do_object_verb("lock", Door())); }), Texts{"Already locked"});
     EXPECT_EQ(Door().state, 1);
 
@@ -162,7 +165,8 @@ TEST_F(Verb_entry_test, NeededObjectsStatesRepliesAndScripts) {
 TEST_F(Verb_entry_test, AnyStateActsAlwaysAndKeepsTheState) {
     for (uint8_t state : {0, 1, 2, 200}) {
         Door().state = state;
-        EXPECT_EQ(Shown([&] { EXPECT_TRUE(Do_object_verb("knock", Door())); }), Texts{"Nobody answers!"});
+        EXPECT_EQ(Shown([&] { EXPECT_TRUE(Do_object_verb("knock", Door())); }),
+                  Texts{"Nobody answers!"});
         EXPECT_EQ(Door().state, state);
     }
 }
@@ -182,7 +186,8 @@ TEST_F(Verb_entry_test, TakeAndDropEntriesAreFollowedByTheGenericVerb) {
     ASSERT_NE(queue.queue_head, nullptr);
     EXPECT_EQ(queue.queue_head->action, &action);
 
-    EXPECT_EQ(Shown([&] { EXPECT_TRUE(Do_object_verb("drop", knife)); }), (Texts{"Mind your toes", "Ok"}));
+    EXPECT_EQ(Shown([&] { EXPECT_TRUE(Do_object_verb("drop", knife)); }),
+              (Texts{"Mind your toes", "Ok"}));
     EXPECT_FALSE(knife.carried);
     EXPECT_EQ(world.score, 0);
 }
@@ -201,17 +206,44 @@ TEST_F(Object_verbs_test, GenericLookTakeAndDrop) {
     const Case cases[] = {
         {"look", LOOKABLE, 0, 0, "A tall candle.", "look", true, {"A tall candle."}},
         {"look, no description", LOOKABLE, 0, 0, nullptr, "look", true, {}},
-        {"look, not lookable", TAKEABLE, 0, 0, "A tall candle.", "look", true,
+        {"look, not lookable",
+         TAKEABLE,
+         0,
+         0,
+         "A tall candle.",
+         "look",
+         true,
          {"I see nothing special about it"}},
         {"look, no flags", 0, 0, 0, "A tall candle.", "look", false, {}},
-        {"take, carried", LOOKABLE | TAKEABLE, 1, 0, nullptr, "take", true, {"You already have it"}},
+        {"take, carried",
+         LOOKABLE | TAKEABLE,
+         1,
+         0,
+         nullptr,
+         "take",
+         true,
+         {"You already have it"}},
         {"take", LOOKABLE | TAKEABLE, 0, 0, nullptr, "take", true, {"Ok"}},
         {"take, fixed", LOOKABLE, 0, 0, nullptr, "take", true, {"It is of no use to you"}},
         {"take, fixed implicit", LOOKABLE, 0, 1, nullptr, "take", false, {}},
         {"take, no flags", 0, 0, 0, nullptr, "take", false, {}},
-        {"drop, not carried", LOOKABLE | DROPPABLE, 0, 0, nullptr, "drop", true, {"You don't have it"}},
+        {"drop, not carried",
+         LOOKABLE | DROPPABLE,
+         0,
+         0,
+         nullptr,
+         "drop",
+         true,
+         {"You don't have it"}},
         {"drop", LOOKABLE | DROPPABLE, 1, 0, nullptr, "drop", true, {"Ok"}},
-        {"drop, kept", LOOKABLE | TAKEABLE, 1, 0, nullptr, "drop", true, {"No! You'll be needing it"}},
+        {"drop, kept",
+         LOOKABLE | TAKEABLE,
+         1,
+         0,
+         nullptr,
+         "drop",
+         true,
+         {"No! You'll be needing it"}},
         {"drop, no flags", 0, 1, 0, nullptr, "drop", false, {}},
         {"another verb", LOOKABLE | TAKEABLE | DROPPABLE, 0, 0, nullptr, "eat", false, {}},
     };
@@ -303,7 +335,8 @@ TEST_F(Object_verbs_test, SceneryExactAndAny) {
     for (const Case& c : cases) {
         bool answered = false;
         const Texts texts = Shown([&] {
-            answered = c.exact ? Scenery_exact(c.noun, c.verb, table) : Scenery_any(c.need_noun, c.noun, c.verb, table);
+            answered = c.exact ? Scenery_exact(c.noun, c.verb, table)
+                               : Scenery_any(c.need_noun, c.noun, c.verb, table);
         });
         EXPECT_EQ(texts, c.texts) << c.name;
         EXPECT_EQ(answered, !c.texts.empty()) << c.name;

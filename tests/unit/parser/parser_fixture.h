@@ -23,6 +23,7 @@
 #include "parser/keyboard.h"
 #include "parser/vocabulary.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/tone.h"
 #include "platform/platform.h"
 #include "script/event_queue.h"
 #include "sound/speaker.h"
@@ -56,7 +57,8 @@ inline char Cell_char(const platform::Page& page, int x, int y, int colour) {
         }
     }
     for (int code = 0x20; code <= 0x7E; ++code) {
-        if (std::equal(rows, rows + gfx::font_8x8_rows, gfx::font_8x8[code])) return static_cast<char>(code);
+        if (std::equal(rows, rows + gfx::font_8x8_rows, gfx::font_8x8[code]))
+            return static_cast<char>(code);
     }
     return '?';
 }
@@ -69,9 +71,11 @@ inline bool Read_box(std::string& text) {
         for (int x = 0; x < platform::screen_width; ++x) {
             if (Colour_at(page, x, y) != frame_colour) continue;
             int x2 = x;
-            while (x2 + 1 < platform::screen_width && Colour_at(page, x2 + 1, y) == frame_colour) ++x2;
+            while (x2 + 1 < platform::screen_width && Colour_at(page, x2 + 1, y) == frame_colour)
+                ++x2;
             int y2 = y;
-            while (y2 + 1 < platform::screen_height && Colour_at(page, x, y2 + 1) == frame_colour) ++y2;
+            while (y2 + 1 < platform::screen_height && Colour_at(page, x, y2 + 1) == frame_colour)
+                ++y2;
             const int columns = (x2 - x) / 8 - 2;
             const int lines = (y2 - y) / 8 - 2;
             text.clear();
@@ -97,6 +101,15 @@ inline std::string Prompt_text() {
     for (int col = 2; col <= 39; ++col) row += Cell_char(page, 8 * (col - 1), 8 * 24, 14);
     row.erase(row.find_last_not_of(' ') + 1);
     return row;
+}
+
+// Error beeps sounded since the last reset of the machine.
+inline int Beeps() {
+    const auto& log = platform::headless::Tone_log();
+    return static_cast<int>(
+        std::count_if(log.begin(), log.end(), [](const platform::headless::Tone_call& c) {
+            return c.kind == platform::headless::TONE_DIVISOR && c.divisor == 6000;
+        }));
 }
 
 // The status line on row 1, in its colour 3.
@@ -136,7 +149,8 @@ struct Test_words {
 
 // An object of the current screen, on view, with the given name and flags; the other fields
 // as a new game's plain record.
-inline Object Make_object(const Word_list& names, uint16_t flags, int16_t x, int16_t y, uint8_t radius) {
+inline Object Make_object(const Word_list& names, uint16_t flags, int16_t x, int16_t y,
+                          uint8_t radius) {
     Object o{};
     o.names = &names;
     o.path = PATH_SCRIPTED;
@@ -215,7 +229,9 @@ protected:
 
     // Keys that close the boxes to come, one key (one or two codes) each, in order; Enter
     // once they run out.
-    void Answer_boxes_with(std::initializer_list<std::vector<int>> keys) { closing_keys.assign(keys); }
+    void Answer_boxes_with(std::initializer_list<std::vector<int>> keys) {
+        closing_keys.assign(keys);
+    }
 
     // Runs a typed line through the interpreter; returns the texts of the boxes it showed.
     std::vector<std::string> Command(const char* line) {

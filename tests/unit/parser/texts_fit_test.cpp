@@ -63,7 +63,8 @@ TEST(Texts_fit, ObjectTextsFitABox) {
         for (Verb_table e = o.verbs; *e != nullptr; ++e) {
             EXPECT_TRUE(In_table((*e)->verb_list, verb_lists)) << "object " << i << " verb";
             for (const char* text : {(*e)->missing_text, (*e)->state_text, (*e)->reply}) {
-                EXPECT_EQ(Misfit(text), "") << "object " << i << " verb " << (*e)->verb_list->canonical();
+                EXPECT_EQ(Misfit(text), "")
+                    << "object " << i << " verb " << (*e)->verb_list->canonical();
             }
         }
     }
