@@ -3,35 +3,46 @@
 
 #include <csignal>
 
+#include "display/pictures.h"
+#include "display/video_mode.h"
 #include "files/fatal.h"
 #include "platform/platform.h"
+#include "text/box.h"
+#include "text/lines.h"
+#include "world/world.h"
 
 namespace {
 
-void Set_interrupt_handler(void (*handler)(int)) {
+void Set_handler(int signal_number, void (*handler)(int)) {
     struct sigaction action = {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
+    sigaction(signal_number, &action, nullptr);
 }
+
+bool Is_yes(int key) { return key == 'y' || key == 'Y'; }
 
 }  // namespace
 
 void Break_handler(int) { platform::Raise_break(); }
 
 void Install_break_handler() {
-    struct sigaction action = {};
-    action.sa_handler = Break_handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGABRT, &action, nullptr);
-    Set_interrupt_handler(Break_handler);
+    Set_handler(SIGABRT, Break_handler);
+    Set_handler(SIGINT, Break_handler);
 }
 
 void Quit_dialogue() {
-    Set_interrupt_handler(SIG_IGN);
+    Set_handler(SIGINT, SIG_IGN);
     platform::Clear_break();
-    // Until the message box exists the request is taken as confirmed.
-    Quit_game();
+    Box(false, "Are you sure you want to QUIT?");
+    // The answer comes from the keyboard itself, also during playback.
+    if (Is_yes(platform::Read_key())) Quit_game();
+    Freeze_display();
+    Load_screen_pictures(current_screen());
+    Show_prompt();
+    Show_status();
+    // A break raised in the window while the question was up has been answered by it.
+    platform::Clear_break();
+    Set_handler(SIGINT, Break_handler);
 }

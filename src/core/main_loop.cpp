@@ -2,17 +2,22 @@
 #include "core/main_loop.h"
 
 #include "core/break_handler.h"
-#include "core/clock.h"
 #include "core/game.h"
-#include "files/recording.h"
+#include "display/compositor.h"
+#include "parser/keyboard.h"
 #include "platform/platform.h"
+#include "script/event_queue.h"
+#include "sound/speaker.h"
+#include "world/motion.h"
 
 void Main_pass() {
     if (platform::Break_requested()) Quit_dialogue();
-    // Until the keyboard dispatch exists, keys are read and dropped.
-    while (recording.playback_on ? Recorded_key_ready() : platform::Key_ready()) Next_key();
-    if (core.game_over) return;
-    Wait_tick();
+    if (sound.sound_on) Play_tune();  // 1
+    Do_key();                         // 2
+    if (core.game_over) return;       // 3
+    Move_objects();                   // 4
+    Run_due_events();                 // 5
+    Redraw();                         // 6: waits for the next tick
 }
 
 void Main_loop() {

@@ -7,10 +7,16 @@
 #include "core/break_handler.h"
 #include "core/main_loop.h"
 #include "core/random.h"
+#include "display/video_mode.h"
 #include "files/command_line.h"
 #include "files/fatal.h"
 #include "files/startup_file.h"
 #include "platform/platform.h"
+#include "script/event_queue.h"
+#include "sound/speaker.h"
+#include "text/lines.h"
+#include "world/screens.h"
+#include "world/world.h"
 
 int Game_main(int argc, char** argv) {
     Program_options options = Parse_program_options(argc, argv);
@@ -23,13 +29,18 @@ int Game_main(int argc, char** argv) {
         return exit_status_quit;
     }
     platform::Init(options.platform);
+    Reset_world();
 
-    Read_startup_file();              // 1
-    Parse_command_line(argc, argv);   // 2
-    if (!platform::Set_graphics(true)) {  // 5
-        Fatal_error(FATAL_VIDEO, "Your video adapter does not appear to support graphics mode 13.");
-    }
-    Install_break_handler();          // 6
-    Seed_random(random_seed);         // 11
+    Read_startup_file();               // 1
+    Parse_command_line(argc, argv);    // 2
+    Init_speaker();                    // 3
+    Init_queue();                      // 4
+    Set_graphics_mode();               // 5
+    Install_break_handler();           // 6
+    world.max_score = Compute_max_score();  // 9
+    Show_prompt();                     // 10
+    Show_status();
+    Seed_random(random_seed);          // 11
+    Enter_screen(0);                   // 12
     Main_loop();
 }

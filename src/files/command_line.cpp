@@ -10,8 +10,7 @@
 #include "files/fatal.h"
 #include "files/recording.h"
 #include "files/startup_file.h"
-
-Argument_state arguments;
+#include "sound/speaker.h"
 
 namespace {
 
@@ -106,7 +105,7 @@ void Parse_command_line(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         if (Equal_ignoring_case(argument, Switch_word())) recording.playback_on = 1;
-        if (argument == "-s") arguments.silent = true;
+        if (argument == "-s") sound.sound_on = 0;
     }
     if (recording.record_on && recording.playback_on) {
         Fatal_error(FATAL_MESSAGE, "Can't record AND playback simultaneously!");

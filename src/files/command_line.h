@@ -18,12 +18,7 @@ Program_options Parse_program_options(int argc, char** argv);
 void Print_usage();
 
 // The game's arguments: one equal to the playback switch word, in any letter case, switches
-// playback on; one exactly "-s" switches sound off; others are ignored. Opens the recording when
-// playback is on. Called by start-up after Read_startup_file.
+// playback on; one exactly "-s" clears `sound_on`; others are ignored. Fatal error 0 when
+// recording and playback are both on; opens the recording when either is. Called by start-up
+// after Read_startup_file.
 void Parse_command_line(int argc, char** argv);
-
-// "-s" was given. Read by start-up, which hands it to the sound switch.
-struct Argument_state {
-    bool silent = false;
-};
-extern Argument_state arguments;

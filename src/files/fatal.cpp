@@ -10,9 +10,11 @@
 #include <string_view>
 
 #include "build_settings.h"
+#include "display/video_mode.h"
 #include "files/recording.h"
 #include "files/startup_file.h"
 #include "platform/platform.h"
+#include "sound/speaker.h"
 
 const char* const maker_notice = "version " GLOMWICK_VERSION;
 
@@ -57,8 +59,8 @@ void Print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), std
 
 // The machine as the player found it: speaker silent, text mode.
 void Leave_machine() {
-    platform::Tone_off();
-    platform::Set_graphics(false);
+    Speaker_off();
+    Set_text_mode();
 }
 
 [[noreturn]] void End_process(int status) {

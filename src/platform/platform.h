@@ -81,9 +81,9 @@ struct Wall_time {
 // 60 times a second) here; the headless backend's virtual clock advances by 1 ms each reading.
 Wall_time Read_clock();
 
-// Blocks until the clock reaches `deadline` or a key or break arrives, whichever comes first,
-// without burning the processor; the caller re-reads the clock afterwards. Headless: the virtual
-// clock jumps to the deadline.
+// Blocks until the clock reaches `deadline` without burning the processor; keys, the break
+// request and window events that arrive meanwhile are taken in and wait for the game. The
+// caller re-reads the clock afterwards. Headless: the virtual clock jumps to the deadline.
 void Idle_until(Wall_time deadline);
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "files/command_line.h"
 #include "files/recording.h"
 #include "files/startup_file.h"
+#include "sound/speaker.h"
 #include "temp_dir.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 void Parse(std::vector<const char*> args, const char* switch_word = "demo") {
     std::memset(startup_header.switch_word, 0, switch_word_size);
     std::memcpy(startup_header.switch_word, switch_word, std::strlen(switch_word));
-    arguments = Argument_state{};
+    Reset_sound();
     Reset_recording();
     args.insert(args.begin(), "glomwick");
     Parse_command_line(static_cast<int>(args.size()), const_cast<char**>(args.data()));
@@ -44,7 +45,7 @@ TEST(Command_line, GameArguments) {
     };
     for (const Case& c : cases) {
         Parse(c.args, c.switch_word);
-        EXPECT_EQ(arguments.silent, c.silent);
+        EXPECT_EQ(sound.sound_on, c.silent ? 0 : 1);
         EXPECT_EQ(recording.playback_on, c.playback);
         EXPECT_EQ(recording.file != nullptr, c.playback) << "the recording is opened for playback";
     }

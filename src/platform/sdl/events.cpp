@@ -1,0 +1,207 @@
+// The window backend's input and time: window events, the keyboard as the PC's BIOS delivers
+// it, the break request, the wall clock and the waits that block instead of spinning.
+#include <time.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "platform/sdl/sdl_machine.h"
+
+namespace platform {
+
+namespace {
+
+volatile std::sig_atomic_t break_flag = 0;
+
+constexpr int key_backspace = 8;
+constexpr int key_tab = 9;
+constexpr int key_enter = 13;
+constexpr int key_esc = 27;
+constexpr int first_printable = 0x20;
+constexpr int last_printable = 0x7E;
+constexpr int key_wait_slice_ms = 250;  // a key wait wakes this often to look at the break flag
+
+// Keys that arrive as 0 then a PC scan code. The keypad's keys count only with Num Lock off
+// (with it on they type their digits through text input).
+struct Scan_key {
+    SDL_Scancode scancode;
+    uint8_t scan;
+    bool keypad;
+};
+
+constexpr Scan_key scan_keys[] = {
+    {SDL_SCANCODE_F1, 0x3B, false},        // 0
+    {SDL_SCANCODE_F2, 0x3C, false},        // 1
+    {SDL_SCANCODE_F3, 0x3D, false},        // 2
+    {SDL_SCANCODE_F4, 0x3E, false},        // 3
+    {SDL_SCANCODE_F5, 0x3F, false},        // 4
+    {SDL_SCANCODE_F6, 0x40, false},        // 5
+    {SDL_SCANCODE_F7, 0x41, false},        // 6
+    {SDL_SCANCODE_F8, 0x42, false},        // 7
+    {SDL_SCANCODE_F9, 0x43, false},        // 8
+    {SDL_SCANCODE_F10, 0x44, false},       // 9
+    {SDL_SCANCODE_HOME, 0x47, false},      // 10
+    {SDL_SCANCODE_UP, 0x48, false},        // 11
+    {SDL_SCANCODE_PAGEUP, 0x49, false},    // 12
+    {SDL_SCANCODE_LEFT, 0x4B, false},      // 13
+    {SDL_SCANCODE_RIGHT, 0x4D, false},     // 14
+    {SDL_SCANCODE_END, 0x4F, false},       // 15
+    {SDL_SCANCODE_DOWN, 0x50, false},      // 16
+    {SDL_SCANCODE_PAGEDOWN, 0x51, false},  // 17
+    {SDL_SCANCODE_INSERT, 0x52, false},    // 18
+    {SDL_SCANCODE_DELETE, 0x53, false},    // 19
+    {SDL_SCANCODE_KP_7, 0x47, true},       // 20
+    {SDL_SCANCODE_KP_8, 0x48, true},       // 21
+    {SDL_SCANCODE_KP_9, 0x49, true},       // 22
+    {SDL_SCANCODE_KP_4, 0x4B, true},       // 23
+    {SDL_SCANCODE_KP_6, 0x4D, true},       // 24
+    {SDL_SCANCODE_KP_1, 0x4F, true},       // 25
+    {SDL_SCANCODE_KP_2, 0x50, true},       // 26
+    {SDL_SCANCODE_KP_3, 0x51, true},       // 27
+    {SDL_SCANCODE_KP_0, 0x52, true},       // 28
+    {SDL_SCANCODE_KP_PERIOD, 0x53, true},  // 29
+};
+
+void Key_down(const SDL_KeyboardEvent& key) {
+    using sdl::machine;
+    SDL_Keymod mod = static_cast<SDL_Keymod>(key.keysym.mod);
+    SDL_Scancode code = key.keysym.scancode;
+    bool ctrl = mod & KMOD_CTRL;
+    bool alt = mod & KMOD_ALT;
+    bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    if (alt && enter) {
+        if (!key.repeat) sdl::Toggle_fullscreen();
+        return;
+    }
+    if ((ctrl && key.keysym.sym == SDLK_c) || (ctrl && code == SDL_SCANCODE_PAUSE) ||
+        code == SDL_SCANCODE_CANCEL) {
+        Raise_break();
+        return;
+    }
+    if (enter) return machine.keys.Push(key_enter);
+    if (code == SDL_SCANCODE_BACKSPACE) return machine.keys.Push(key_backspace);
+    if (code == SDL_SCANCODE_ESCAPE) return machine.keys.Push(key_esc);
+    if (code == SDL_SCANCODE_TAB) return machine.keys.Push(key_tab);
+    for (const Scan_key& k : scan_keys) {
+        if (k.scancode != code) continue;
+        if (k.keypad && (mod & KMOD_NUM)) return;  // the digit comes as text
+        return machine.keys.Push_extended(k.scan);
+    }
+}
+
+// Printable characters as the keyboard layout types them; other characters are not the PC's.
+void Text_input(const char* text) {
+    for (const char* p = text; *p; ++p) {
+        int c = static_cast<unsigned char>(*p);
+        if (c >= first_printable && c <= last_printable) sdl::machine.keys.Push(c);
+    }
+}
+
+Wall_time Wall_clock() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    // One day on, so that no reading lies in second 0, which the game clock takes as "not set".
+    constexpr uint32_t seconds_offset = 86400;
+    return {static_cast<uint32_t>(now.tv_sec) + seconds_offset,
+            static_cast<uint32_t>(now.tv_nsec / 1000000)};
+}
+
+int64_t Ms_until(Wall_time deadline) {
+    Wall_time now = Wall_clock();
+    return (int64_t{deadline.seconds} - now.seconds) * ms_per_second +
+           (int64_t{deadline.ms} - now.ms);
+}
+
+// Blocks for at most `ms` milliseconds or until a window event arrives, and handles it.
+void Wait_for_event(int ms) {
+    if (!sdl::machine.video_ready) {
+        timespec pause{ms / 1000, (ms % 1000) * 1000000L};
+        nanosleep(&pause, nullptr);
+        return;
+    }
+    int due = sdl::Refresh_due_in_ms();
+    if (due >= 0 && due < ms) ms = due;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, ms)) sdl::Handle_event(event);
+    sdl::Pump_events();
+    if (sdl::Refresh_due_in_ms() == 0) sdl::Refresh(false);
+}
+
+}  // namespace
+
+namespace sdl {
+
+void Handle_event(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Raise_break();
+            break;
+        case SDL_KEYDOWN:
+            Key_down(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            Text_input(event.text.text);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                Raise_break();
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                machine.force_present = true;
+                Refresh(true);
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            machine.force_present = true;
+            Refresh(true);
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            Reset_renderer();
+            Refresh(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void Pump_events() {
+    if (!machine.video_ready) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle_event(event);
+}
+
+}  // namespace sdl
+
+Wall_time Read_clock() {
+    sdl::Pump_events();
+    sdl::Refresh(false);
+    return Wall_clock();
+}
+
+void Idle_until(Wall_time deadline) {
+    for (;;) {
+        int64_t left = Ms_until(deadline);
+        if (left <= 0) return;
+        Wait_for_event(static_cast<int>(left));
+    }
+}
+
+bool Key_ready() {
+    sdl::Pump_events();
+    sdl::Refresh(false);
+    return sdl::machine.keys.Ready();
+}
+
+int Read_key() {
+    while (!Key_ready()) Wait_for_event(key_wait_slice_ms);
+    return sdl::machine.keys.Pop();
+}
+
+void Push_back_key(int key) { sdl::machine.keys.Push_back(key); }
+
+bool Break_requested() { return break_flag != 0; }
+void Clear_break() { break_flag = 0; }
+void Raise_break() { break_flag = 1; }
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// Internal to the window backend: the state its files share (window, renderer, textures,
+// keyboard buffer) and the routines they call on each other.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/key_fifo.h"
+#include "platform/platform.h"
+
+namespace platform::sdl {
+
+constexpr double refresh_interval_ms = 1000.0 / 60;  // the window refreshes at most 60 times a second
+
+struct Machine {
+    Options options;
+    bool video_ready = false;  // the SDL video subsystem is up
+    bool graphics_on = false;  // the window is shown
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* source = nullptr;  // 320x200, the page on view
+    SDL_Texture* target = nullptr;  // the page scaled by `prescale` with nearest sampling
+    int prescale = 0;
+    Key_fifo keys;
+    uint64_t last_refresh_ms = 0;
+    bool refresh_pending = false;  // video memory may differ from what the window shows
+    bool force_present = false;    // the window needs drawing again (exposed, resized, reset)
+    Page shown_page{};             // what the window shows, to skip refreshes that change nothing
+    Rgb shown_palette[colour_count]{};
+    bool shown_valid = false;
+    std::vector<uint32_t> pixels;  // 320x200 ARGB
+};
+
+extern Machine machine;
+
+// Handles every waiting window event without blocking.
+void Pump_events();
+// Acts on one window event: keys, close, resize, fullscreen toggle, render resets.
+void Handle_event(const SDL_Event& event);
+// Shows the page on view when it changed (or `force`), at most 60 times a second unless `now`.
+void Refresh(bool now);
+// Milliseconds until a held-back refresh is due; -1 when none is held back.
+int Refresh_due_in_ms();
+// Alt+Enter: fullscreen on the desktop's resolution, or back to the window.
+void Toggle_fullscreen();
+// The renderer lost its textures (render device reset): makes them again.
+void Reset_renderer();
+// Milliseconds since the backend started.
+uint64_t Now_ms();
+
+}  // namespace platform::sdl

@@ -1,0 +1,231 @@
+// The window: shows the page on view of video memory the way a monitor shows the adapter's
+// memory, 4:3 by default, scaled sharply (integer prescale with nearest sampling, then linear
+// to the window), letterboxed, resizable and with a fullscreen toggle.
+#include <cmath>
+#include <cstring>
+
+#include "platform/ega_palette.h"
+#include "platform/sdl/sdl_machine.h"
+#include "platform/sdl/voice.h"
+
+namespace platform {
+
+Video_memory video = [] {
+    Video_memory memory;
+    Reset_video_memory(memory);
+    return memory;
+}();
+
+namespace sdl {
+
+Machine machine;
+
+namespace {
+
+constexpr const char* window_title = "Quib's Glomwick";
+constexpr int default_scale = 3;               // 960x720 with the aspect correction
+constexpr int aspect_height = 240;             // 320x200 shown as 4:3
+constexpr int max_prescale = 8;
+constexpr uint32_t opaque = 0xFF000000u;
+
+// The shape the picture is shown in: 320 x 240 (4:3) or 320 x 200 (square pixels).
+int Shown_height() { return machine.options.aspect ? aspect_height : screen_height; }
+
+void Destroy_textures() {
+    if (machine.target) SDL_DestroyTexture(machine.target);
+    if (machine.source) SDL_DestroyTexture(machine.source);
+    machine.target = machine.source = nullptr;
+    machine.prescale = 0;
+}
+
+bool Create_source() {
+    machine.source = SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
+    if (!machine.source) return false;
+    SDL_SetTextureScaleMode(machine.source, SDL_ScaleModeNearest);
+    machine.shown_valid = false;
+    return true;
+}
+
+// The render target for a prescale of `k`: every source row becomes exactly k rows.
+bool Ensure_target(int k) {
+    if (machine.target && machine.prescale == k) return true;
+    if (machine.target) SDL_DestroyTexture(machine.target);
+    machine.target = SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, screen_width * k, screen_height * k);
+    machine.prescale = machine.target ? k : 0;
+    if (!machine.target) return false;
+    SDL_SetTextureScaleMode(machine.target, SDL_ScaleModeLinear);
+    return true;
+}
+
+bool Create_renderer() {
+    machine.renderer = SDL_CreateRenderer(machine.window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!machine.renderer) {
+        machine.renderer = SDL_CreateRenderer(machine.window, -1,
+                                              SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    return machine.renderer && Create_source();
+}
+
+bool Open_window() {
+    if (!machine.video_ready) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        machine.video_ready = true;
+    }
+    if (machine.window) return true;
+    int scale = machine.options.scale > 0 ? machine.options.scale : default_scale;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (machine.options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    machine.window = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      screen_width * scale, Shown_height() * scale, flags);
+    if (!machine.window) return false;
+    SDL_SetWindowMinimumSize(machine.window, screen_width, Shown_height());
+    if (!Create_renderer()) {
+        SDL_DestroyWindow(machine.window);
+        machine.window = nullptr;
+        machine.renderer = nullptr;
+        return false;
+    }
+    machine.pixels.assign(screen_width * screen_height, opaque);
+    SDL_StartTextInput();
+    return true;
+}
+
+// Converts the page on view to pixels; false when neither it nor the palette changed since the
+// last upload.
+bool Convert_page() {
+    const Page& page = video.pages[video.visual_page];
+    if (machine.shown_valid && std::memcmp(&page, &machine.shown_page, sizeof page) == 0 &&
+        std::memcmp(video.palette, machine.shown_palette, sizeof video.palette) == 0) {
+        return false;
+    }
+    std::memcpy(&machine.shown_page, &page, sizeof page);
+    std::memcpy(machine.shown_palette, video.palette, sizeof video.palette);
+    machine.shown_valid = true;
+    uint32_t colours[colour_count];
+    for (int i = 0; i < colour_count; ++i) {
+        const Rgb& c = video.palette[i];
+        colours[i] = opaque | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+    }
+    for (int y = 0; y < screen_height; ++y) {
+        for (int x = 0; x < screen_width; ++x) {
+            machine.pixels[y * screen_width + x] = colours[Pixel_index(page, x, y)];
+        }
+    }
+    return true;
+}
+
+void Present() {
+    int out_w = 0, out_h = 0;
+    if (SDL_GetRendererOutputSize(machine.renderer, &out_w, &out_h) != 0 || out_w <= 0 || out_h <= 0) return;
+    // The largest rectangle of the picture's shape that fits, centred: the rest stays black.
+    double shape = static_cast<double>(screen_width) / Shown_height();
+    int w = out_w, h = out_h;
+    if (out_w > out_h * shape) {
+        w = static_cast<int>(std::lround(out_h * shape));
+    } else {
+        h = static_cast<int>(std::lround(out_w / shape));
+    }
+    SDL_Rect destination{(out_w - w) / 2, (out_h - h) / 2, w, h};
+    int k = static_cast<int>(std::ceil(static_cast<double>(h) / screen_height));
+    k = std::max(1, std::min(k, max_prescale));
+    if (!Ensure_target(k)) return;
+    SDL_SetRenderTarget(machine.renderer, machine.target);
+    SDL_RenderCopy(machine.renderer, machine.source, nullptr, nullptr);
+    SDL_SetRenderTarget(machine.renderer, nullptr);
+    SDL_SetRenderDrawColor(machine.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(machine.renderer);
+    SDL_RenderCopy(machine.renderer, machine.target, nullptr, &destination);
+    SDL_RenderPresent(machine.renderer);
+}
+
+}  // namespace
+
+uint64_t Now_ms() { return SDL_GetTicks64(); }
+
+void Refresh(bool now) {
+    if (!machine.graphics_on || !machine.renderer) return;
+    uint64_t t = Now_ms();
+    if (!now && machine.last_refresh_ms != 0 && t - machine.last_refresh_ms < refresh_interval_ms) {
+        machine.refresh_pending = true;
+        return;
+    }
+    machine.refresh_pending = false;
+    bool changed = Convert_page();
+    if (!changed && !machine.force_present) return;
+    machine.last_refresh_ms = t;
+    if (changed) {
+        SDL_UpdateTexture(machine.source, nullptr, machine.pixels.data(), screen_width * sizeof(uint32_t));
+    }
+    machine.force_present = false;
+    Present();
+}
+
+int Refresh_due_in_ms() {
+    if (!machine.refresh_pending) return -1;
+    double left = refresh_interval_ms - static_cast<double>(Now_ms() - machine.last_refresh_ms);
+    return left > 0 ? static_cast<int>(std::ceil(left)) : 0;
+}
+
+void Toggle_fullscreen() {
+    if (!machine.window) return;
+    bool full = SDL_GetWindowFlags(machine.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(machine.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    machine.force_present = true;
+}
+
+void Reset_renderer() {
+    // The device is gone with every texture: make them again and upload the page anew.
+    Destroy_textures();
+    Create_source();
+    machine.force_present = true;
+}
+
+}  // namespace sdl
+
+void Reset_video() { Reset_video_memory(video); }
+
+void Visual_page_changed() { sdl::Refresh(true); }
+
+bool Set_graphics(bool on) {
+    using sdl::machine;
+    if (!on) {
+        if (machine.window) SDL_HideWindow(machine.window);
+        machine.graphics_on = false;
+        std::fflush(stdout);
+        return true;
+    }
+    if (!sdl::Open_window()) return false;
+    SDL_ShowWindow(machine.window);
+    SDL_RaiseWindow(machine.window);
+    machine.graphics_on = true;
+    machine.force_present = true;
+    sdl::Refresh(true);
+    return true;
+}
+
+void Init(const Options& options) {
+    using sdl::machine;
+    machine.options = options;
+    // The game installs its own handler for the interrupt signal (the break key).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_Init(SDL_INIT_EVENTS);
+    Reset_video();
+    sdl::Open_voice(options);
+}
+
+void Shutdown() {
+    using sdl::machine;
+    sdl::Close_voice();
+    sdl::Destroy_textures();
+    if (machine.renderer) SDL_DestroyRenderer(machine.renderer);
+    if (machine.window) SDL_DestroyWindow(machine.window);
+    machine.renderer = nullptr;
+    machine.window = nullptr;
+    machine.graphics_on = false;
+    SDL_Quit();
+}
+
+}  // namespace platform
