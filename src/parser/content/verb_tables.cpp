@@ -1,0 +1,207 @@
+// The objects' own verbs: for each object that has them, the entries that answer a verb with
+// the things the hero must carry, the state needed, the reply and the script queued.
+#include "parser/content/verb_tables.h"
+
+#include "parser/vocabulary.h"
+#include "script/content/scripts.h"
+
+namespace {
+
+constexpr uint8_t ANY_STATE = 255;
+
+// Objects the hero must carry for an entry to act, by their canonical names.
+constexpr const Word_list* needs_key[] = {&noun_key, nullptr};
+constexpr const Word_list* needs_pumpkin[] = {&noun_pumpkin, nullptr};
+constexpr const Word_list* needs_candle[] = {&noun_candle, nullptr};
+constexpr const Word_list* needs_mask[] = {&noun_mask, nullptr};
+constexpr const Word_list* needs_oil[] = {&noun_oil, nullptr};
+constexpr const Word_list* needs_knife[] = {&noun_knife, nullptr};
+constexpr const Word_list* needs_bung[] = {&noun_bung, nullptr};
+
+constexpr const char too_dark[] = "It is too dark to see\nanything in there";
+constexpr const char not_carried[] = "You don't have it";
+constexpr const char already_closed[] = "It is already closed";
+constexpr const char already_open[] = "It is already open";
+
+// Knocking on any door: one entry in the tables of all seven.
+constexpr Object_verb knock = {&verb_knock, nullptr, nullptr, ANY_STATE, 0, nullptr,
+                               "Nobody answers!", nullptr};
+
+// 1 front door: state 0 locked, 1 unlocked, 2 open.
+constexpr Object_verb front_door_lock = {&verb_lock, needs_key, "You don't have the key", 2, 0,
+                                         "It is already locked", "Ok.", nullptr};
+constexpr Object_verb front_door_unlock = {&verb_unlock, needs_key, "You don't have the key", 0,
+                                           1, "It is already unlocked", "Ok.", nullptr};
+constexpr Object_verb front_door_open = {&verb_open, nullptr, nullptr, 1, 2, "It is locked",
+                                         nullptr, front_door_opens.list};
+constexpr Object_verb front_door_close = {&verb_close, nullptr, nullptr, 2, 0, already_closed,
+                                          nullptr, front_door_closes.list};
+
+// 5 pumpkin: broken open in four ways, once.
+constexpr Object_verb pumpkin_attack = {&verb_attack, nullptr, nullptr, 0, 1, nullptr, "Ok.",
+                                        pumpkin_breaks.list};
+constexpr Object_verb pumpkin_break = {&verb_break, nullptr, nullptr, 0, 1, nullptr, "Ok.",
+                                       pumpkin_breaks.list};
+constexpr Object_verb pumpkin_open = {&verb_open, nullptr, nullptr, 0, 1, nullptr, "Ok.",
+                                      pumpkin_breaks.list};
+constexpr Object_verb pumpkin_drop = {&verb_drop, needs_pumpkin, not_carried, 0, 1, nullptr,
+                                      nullptr, pumpkin_breaks.list};
+
+// 7 and 8 doors on the landing: state 1 while the hero goes through.
+constexpr Object_verb bedroom_door_open = {&verb_open, nullptr, nullptr, 0, 1, already_open,
+                                           nullptr, bedroom_door_opens.list};
+constexpr Object_verb bathroom_door_open = {&verb_open, nullptr, nullptr, 0, 1, already_open,
+                                            nullptr, bathroom_door_opens.list};
+constexpr Object_verb landing_door_close = {&verb_close, nullptr, nullptr, 1, 0, already_closed,
+                                            nullptr, nullptr};
+constexpr Object_verb landing_door_unlock = {&verb_unlock, nullptr, nullptr, ANY_STATE, 0,
+                                             nullptr, "It's not locked!", nullptr};
+
+// 12 cupboard, 13 knife, 14 whistle.
+constexpr Object_verb cupboard_look = {&verb_look, needs_candle, too_dark, ANY_STATE, 0, nullptr,
+                                       nullptr, cupboard_looked_into.list};
+constexpr Object_verb knife_take = {&verb_take, nullptr, nullptr, 0, 0, nullptr, nullptr,
+                                    knife_taken.list};
+constexpr Object_verb whistle_take = {&verb_take, nullptr, nullptr, 0, 0, nullptr, nullptr,
+                                      whistle_taken.list};
+constexpr Object_verb whistle_blow = {&verb_blow, nullptr, nullptr, 0, 0, nullptr, "Ok.",
+                                      whistle_blown.list};
+
+// 15 wardrobe.
+constexpr Object_verb wardrobe_open = {&verb_open, nullptr, nullptr, 0, 1, already_open, nullptr,
+                                       wardrobe_opens.list};
+constexpr Object_verb wardrobe_close = {&verb_close, nullptr, nullptr, 1, 0, already_closed,
+                                        nullptr, wardrobe_closes.list};
+
+// 18 mask: state 1 while worn.
+constexpr Object_verb mask_wear = {&verb_wear, needs_mask, not_carried, 0, 1,
+                                   "You are already wearing it\nyou cross-eyed baboon!", "Ok.",
+                                   mask_swapped.list};
+constexpr Object_verb mask_off = {&verb_off, nullptr, nullptr, 1, 0,
+                                  "You don't have it on,\nI know it's hard to tell!", "Ok.",
+                                  mask_swapped.list};
+constexpr Object_verb mask_drop = {&verb_drop, nullptr, nullptr, 0, 0,
+                                   "You'll need to\ntake it off first", nullptr,
+                                   mask_dropped.list};
+
+// 21 chop.
+constexpr Object_verb chop_eat = {&verb_eat, nullptr, nullptr, 0, 0, nullptr, nullptr,
+                                  chop_eaten.list};
+constexpr Object_verb chop_throw = {&verb_throw, nullptr, nullptr, 0, 0, nullptr, nullptr,
+                                    chop_thrown.list};
+
+// 26 shed door and 39 mummy's door (one table): state 1 once the combination is found.
+constexpr Object_verb combination_door_open = {&verb_open, nullptr, nullptr, 0, 0, already_open,
+                                               nullptr, combination_asked.list};
+constexpr Object_verb combination_door_close = {&verb_close, nullptr, nullptr, 1, 0,
+                                                already_closed, nullptr,
+                                                garden_door_closes.list};
+
+// 27 shed (state 1 once the oilcan is gone) and 28 oil.
+constexpr Object_verb shed_look = {
+    &verb_look, needs_candle, too_dark, 0, 0, "There is nothing in there",
+    "By the light of the candle you\nsee rakes, a rusty mower and, on\na shelf, an oilcan.",
+    nullptr};
+constexpr Object_verb oil_take = {&verb_take, nullptr, nullptr, 0, 0, nullptr, nullptr,
+                                  oil_taken.list};
+constexpr Object_verb oil_rub = {&verb_rub, nullptr, nullptr, 0, 0, nullptr,
+                                 "I said it's an oil-CAN,\nnot an oil-LAMP dummy!", nullptr};
+
+// 30 carpet.
+constexpr Object_verb carpet_move = {&verb_move, nullptr, nullptr, 0, 0, nullptr, "Ok.",
+                                     carpet_moved.list};
+constexpr Object_verb carpet_lift = {&verb_lift, nullptr, nullptr, 0, 0, nullptr, "Ok.",
+                                     carpet_moved.list};
+constexpr Object_verb carpet_under = {&verb_under, nullptr, nullptr, 0, 0, nullptr, "Ok.",
+                                      carpet_moved.list};
+
+// 31 trapdoor and 32 its bolt: state 0 rusted, 1 oiled, 2 drawn.
+constexpr Object_verb trap_open = {&verb_open, nullptr, nullptr, 0, 0, nullptr, nullptr,
+                                   trapdoor_tried.list};
+constexpr Object_verb trap_close = {&verb_close, nullptr, nullptr, 1, 0, already_closed, "Ok.",
+                                    trapdoor_closes.list};
+constexpr Object_verb bolt_oil = {&verb_oil, needs_oil, "You don't have anything\nto oil it with",
+                                  0, 1, "You already oiled it,\nwhy don't you just\nopen it???",
+                                  "Ok.", nullptr};
+constexpr const char bolt_stuck[] = "Despite your best efforts the\nbolt refuses to budge";
+constexpr Object_verb bolt_open = {&verb_open, nullptr, nullptr, 1, 2, bolt_stuck, "Ok.", nullptr};
+constexpr Object_verb bolt_unlock = {&verb_unlock, nullptr, nullptr, 1, 2, bolt_stuck, "Ok.",
+                                     nullptr};
+constexpr Object_verb bolt_close = {&verb_close, nullptr, nullptr, 2, 1, already_closed, "Ok.",
+                                    nullptr};
+constexpr Object_verb bolt_lock = {&verb_lock, nullptr, nullptr, 2, 1, already_closed, "Ok.",
+                                   nullptr};
+
+// 40 gold.
+constexpr Object_verb gold_give = {&verb_give, nullptr, nullptr, 0, 0, nullptr, nullptr,
+                                   gold_given.list};
+
+// 41 boat: state 0 at the near shore, 2 crossing, 1 at the far shore.
+constexpr Object_verb boat_get_in = {&verb_get_in, nullptr, nullptr, ANY_STATE, 0, nullptr,
+                                     nullptr, boat_boarded.list};
+constexpr Object_verb boat_get_out = {&verb_get_out, nullptr, nullptr, ANY_STATE, 0, nullptr,
+                                      nullptr, boat_left.list};
+constexpr Object_verb boat_push = {&verb_push, nullptr, nullptr, ANY_STATE, 0, nullptr, nullptr,
+                                   boat_pushed.list};
+
+// 42 rope: state 1 once cut.
+constexpr Object_verb rope_cut_entry = {&verb_cut, needs_knife,
+                                        "You don't have anything\nto cut it with", 0, 1,
+                                        "I believe you already did!",
+                                        "The boat is now floating free!", rope_cut.list};
+constexpr Object_verb rope_untie = {&verb_untie, nullptr, nullptr, ANY_STATE, 0, nullptr,
+                                    "The knots are wet and swollen.\nYou will never undo them!",
+                                    nullptr};
+constexpr Object_verb rope_break = {&verb_break, nullptr, nullptr, ANY_STATE, 0, nullptr,
+                                    "It's far too strong for that.\nYou need something sharp.",
+                                    nullptr};
+
+// 43 old man: state 1 once the quiz is passed.
+constexpr const char old_man_reproof[] =
+    "Shame on you! Would you strike an\nold man who has done you no harm?\nHe only wants to "
+    "know whether\nyou have kept your eyes open.\nTalk to him instead, and mind\nyour manners!";
+constexpr Object_verb old_man_attack = {&verb_attack, nullptr, nullptr, 0, 0, nullptr,
+                                        old_man_reproof, nullptr};
+constexpr Object_verb old_man_break = {&verb_break, nullptr, nullptr, 0, 0, nullptr,
+                                       old_man_reproof, nullptr};
+constexpr Object_verb old_man_talk = {&verb_talk, nullptr, nullptr, ANY_STATE, 0, nullptr,
+                                      nullptr, old_man_talked_to.list};
+
+// 47 Igor and 48 bung.
+constexpr Object_verb igor_push = {&verb_push, nullptr, nullptr, 0, 0, nullptr, nullptr,
+                                   igor_pushed.list};
+constexpr Object_verb bung_plug = {&verb_plug, needs_bung, not_carried, 0, 1, nullptr, "Ok.",
+                                   bung_plugged.list};
+
+}  // namespace
+
+const Object_verb* const front_door_verbs[] = {&front_door_lock, &front_door_unlock,
+                                               &front_door_open, &front_door_close, &knock,
+                                               nullptr};
+const Object_verb* const pumpkin_verbs[] = {&pumpkin_attack, &pumpkin_break, &pumpkin_open,
+                                            &pumpkin_drop, nullptr};
+const Object_verb* const bedroom_door_verbs[] = {&bedroom_door_open, &landing_door_close,
+                                                 &landing_door_unlock, &knock, nullptr};
+const Object_verb* const bathroom_door_verbs[] = {&bathroom_door_open, &landing_door_close,
+                                                  &landing_door_unlock, &knock, nullptr};
+const Object_verb* const cupboard_verbs[] = {&cupboard_look, nullptr};
+const Object_verb* const knife_verbs[] = {&knife_take, nullptr};
+const Object_verb* const whistle_verbs[] = {&whistle_take, &whistle_blow, nullptr};
+const Object_verb* const wardrobe_verbs[] = {&wardrobe_open, &wardrobe_close, &knock, nullptr};
+const Object_verb* const mask_verbs[] = {&mask_wear, &mask_off, &mask_drop, nullptr};
+const Object_verb* const chop_verbs[] = {&chop_eat, &chop_throw, nullptr};
+const Object_verb* const combination_door_verbs[] = {&combination_door_open,
+                                                     &combination_door_close, &knock, nullptr};
+const Object_verb* const shed_verbs[] = {&shed_look, nullptr};
+const Object_verb* const oil_verbs[] = {&oil_take, &oil_rub, nullptr};
+const Object_verb* const carpet_verbs[] = {&carpet_move, &carpet_lift, &carpet_under, nullptr};
+const Object_verb* const trap_verbs[] = {&trap_open, &trap_close, &knock, nullptr};
+const Object_verb* const bolt_verbs[] = {&bolt_oil, &bolt_open, &bolt_unlock, &bolt_close,
+                                         &bolt_lock, nullptr};
+const Object_verb* const gold_verbs[] = {&gold_give, nullptr};
+const Object_verb* const boat_verbs[] = {&boat_get_in, &boat_get_out, &boat_push, nullptr};
+const Object_verb* const rope_verbs[] = {&rope_cut_entry, &rope_untie, &rope_break, nullptr};
+const Object_verb* const old_man_verbs[] = {&old_man_attack, &old_man_break, &old_man_talk,
+                                            nullptr};
+const Object_verb* const igor_verbs[] = {&igor_push, nullptr};
+const Object_verb* const bung_verbs[] = {&bung_plug, nullptr};
