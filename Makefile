@@ -1,10 +1,11 @@
 # Front door: `make play` builds the game and its data and starts it; `make test` builds
-# everything and runs every test. Both install missing Debian packages first.
+# everything and runs every test; `make bench` runs the benchmarks. All install missing Debian
+# packages first.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build play test clean
+.PHONY: all deps configure build play test bench clean
 
 all: build
 
@@ -24,6 +25,9 @@ play: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
+
+bench: build
+	cmake --build $(BUILD) --target bench
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,60 @@
+// A new game started headless on the built data directory, the way the program starts one:
+// used by the world's integration tests and the pass benchmark.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/clock.h"
+#include "core/game.h"
+#include "core/random.h"
+#include "display/compositor.h"
+#include "display/graphics.h"
+#include "display/pictures.h"
+#include "display/title.h"
+#include "display/video_mode.h"
+#include "files/recording.h"
+#include "files/startup_file.h"
+#include "parser/keyboard.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "script/event_queue.h"
+#include "sound/speaker.h"
+#include "text/lines.h"
+#include "world/screens.h"
+#include "world/world.h"
+
+// Every subsystem back to program start, then start-up's steps in their order (no command-line
+// arguments, no break handler) in the data directory.
+inline void Start_world_run() {
+    if (chdir(GLOMWICK_DATA_DIR) != 0) {
+        std::perror(GLOMWICK_DATA_DIR);
+        std::abort();
+    }
+    platform::headless::Reset();
+    Reset_clock();
+    Reset_core();
+    Reset_world();
+    Reset_pictures();
+    Reset_compositor();
+    Reset_title();
+    gfx::Reset_graphics();
+    Reset_sound();
+    Reset_keyboard();
+    Reset_recording();
+    platform::Init(platform::Options{});
+
+    Read_startup_file();
+    Init_speaker();
+    Init_queue();
+    Set_graphics_mode();
+    Load_object_pictures();
+    Load_screen_pictures(0);
+    Compute_max_score();
+    Show_prompt();
+    Show_status();
+    Seed_random(random_seed);
+    Enter_screen(0);
+}
