@@ -1,9 +1,10 @@
-# Front door: `make play` builds the game and its data and starts it; `make test` builds
-# everything and runs every test; `make bench` runs the benchmarks. All install missing Debian
-# packages first.
+# Front door: `make play` builds the game and its data and starts it (ARGS="..." passes the
+# game's arguments); `make test` builds everything and runs every test; `make bench` runs the
+# benchmarks. All install missing Debian packages first.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
+ARGS ?=
 
 .PHONY: all deps configure build play test bench clean
 
@@ -20,6 +21,7 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The game plays from its data directory: pictures, help, startup file and recording are there.
 play: build
 	cd $(BUILD)/data && ../glomwick $(ARGS)
 

@@ -1,0 +1,124 @@
+// The window backend on SDL's dummy video driver: key codes as the PC delivers them, the break
+// request, and waits that end at their deadline.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace {
+
+class Sdl_backend : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        platform::Init(platform::Options{});
+        ASSERT_TRUE(platform::Set_graphics(true)) << SDL_GetError();
+    }
+    static void TearDownTestSuite() { platform::Shutdown(); }
+    void SetUp() override {
+        Drain();
+        platform::Clear_break();
+    }
+
+    static void Key(SDL_Scancode code, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.scancode = code;
+        event.key.keysym.sym = sym;
+        event.key.keysym.mod = mod;
+        SDL_PushEvent(&event);
+    }
+    static void Text(const char* text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+        SDL_PushEvent(&event);
+    }
+    static std::vector<int> Drain() {
+        std::vector<int> codes;
+        while (platform::Key_ready()) codes.push_back(platform::Read_key());
+        return codes;
+    }
+};
+
+TEST_F(Sdl_backend, KeysArriveAsThePcCodesOnce) {
+    struct Case {
+        const char* name;
+        void (*send)();
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {"letter: key-down and text input", [] { Key(SDL_SCANCODE_A, SDLK_a); Text("a"); }, {'a'}},
+        {"layout's character", [] { Key(SDL_SCANCODE_Q, SDLK_a); Text("A"); }, {'A'}},
+        {"non-ASCII text", [] { Text("\xC3\xA9x"); }, {'x'}},
+        {"Enter", [] { Key(SDL_SCANCODE_RETURN, SDLK_RETURN); }, {13}},
+        {"keypad Enter", [] { Key(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER); }, {13}},
+        {"Backspace", [] { Key(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE); }, {8}},
+        {"Esc", [] { Key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE); }, {27}},
+        {"F1", [] { Key(SDL_SCANCODE_F1, SDLK_F1); }, {0, 0x3B}},
+        {"F10", [] { Key(SDL_SCANCODE_F10, SDLK_F10); }, {0, 0x44}},
+        {"Up", [] { Key(SDL_SCANCODE_UP, SDLK_UP); }, {0, 0x48}},
+        {"PgDn", [] { Key(SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN); }, {0, 0x51}},
+        {"keypad 7, Num Lock off", [] { Key(SDL_SCANCODE_KP_7, SDLK_KP_7); }, {0, 0x47}},
+        {"keypad 7, Num Lock on", [] { Key(SDL_SCANCODE_KP_7, SDLK_KP_7, KMOD_NUM); Text("7"); }, {'7'}},
+        {"Alt+Enter toggles fullscreen", [] { Key(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT); }, {}},
+    };
+    for (const Case& c : cases) {
+        c.send();
+        EXPECT_EQ(Drain(), c.codes) << c.name;
+        EXPECT_FALSE(platform::Break_requested()) << c.name;
+    }
+}
+
+TEST_F(Sdl_backend, CtrlCCtrlBreakAndClosingRaiseTheBreak) {
+    struct Case {
+        const char* name;
+        void (*send)();
+    };
+    const Case cases[] = {
+        {"Ctrl-C", [] { Key(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL); }},
+        {"Ctrl-Break", [] { Key(SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_RCTRL); }},
+        {"close button", [] {
+             SDL_Event event{};
+             event.type = SDL_QUIT;
+             SDL_PushEvent(&event);
+         }},
+    };
+    for (const Case& c : cases) {
+        platform::Clear_break();
+        c.send();
+        EXPECT_TRUE(Drain().empty()) << c.name;
+        EXPECT_TRUE(platform::Break_requested()) << c.name;
+    }
+}
+
+TEST_F(Sdl_backend, IdleEndsAtItsDeadlineAndKeepsKeys) {
+    platform::Wall_time start = platform::Read_clock();
+    uint32_t start_ms = start.seconds * 1000 + start.ms;
+    uint32_t deadline_ms = start_ms + 40;
+    Text("k");
+    platform::Idle_until({deadline_ms / 1000, deadline_ms % 1000});
+    platform::Wall_time end = platform::Read_clock();
+    uint32_t end_ms = end.seconds * 1000 + end.ms;
+    EXPECT_GE(end_ms, deadline_ms);
+    EXPECT_LT(end_ms, deadline_ms + 30);
+    EXPECT_EQ(Drain(), std::vector<int>{'k'});
+}
+
+TEST_F(Sdl_backend, PageChangesAndTextModeAreSafe) {
+    platform::video.pages[1].planes[0][0] = 0xFF;
+    platform::video.visual_page = 1;
+    platform::Visual_page_changed();
+    platform::Read_clock();
+    EXPECT_TRUE(platform::Set_graphics(false));
+    platform::Visual_page_changed();
+    EXPECT_TRUE(platform::Set_graphics(true));
+    platform::video.visual_page = 0;
+}
+
+}  // namespace
