@@ -216,6 +216,20 @@ TEST_F(World_run_test, ScreenChangeSilencesDiscardsAndTakesCarriedObjects) {
     EXPECT_EQ(platform::video.visual_page, save_page);  // frozen until the next redraw
 }
 
+TEST_F(World_run_test, ShowingAScreenAfterARestoreKeepsTheQueue) {
+    for (int pass = 0; pass < 10; ++pass) Main_pass();
+    const std::vector<const Action*> pending = Pending();
+    ASSERT_FALSE(pending.empty());
+
+    Show_screen(3);
+
+    EXPECT_EQ(current_screen(), 3);
+    EXPECT_EQ(Pending(), pending);
+    Main_pass();
+    const Picture on_view = Page_picture(platform::video.pages[platform::video.visual_page]);
+    EXPECT_EQ(Differences(on_view, Composed_screen(3)), 0);
+}
+
 TEST_F(World_run_test, DoorwayTouchedTwiceChangesScreenOnce) {
     const Hotspot* into_hall = Exit(0, 1);
     ASSERT_NE(into_hall, nullptr);
