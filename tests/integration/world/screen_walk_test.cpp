@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "composed_screen.h"
@@ -26,13 +25,7 @@ namespace {
 
 class World_run_test : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // Until the data tools build the pictures there is no world to run.
-        if (!std::filesystem::exists(GLOMWICK_DATA_DIR "/House.ART")) {
-            GTEST_SKIP() << "no pictures in " GLOMWICK_DATA_DIR;
-        }
-        Start_world_run();
-    }
+    void SetUp() override { Start_world_run(); }
 };
 
 TEST_F(World_run_test, ScreenZeroOnViewIsItsBackgroundWithItsObjects) {

@@ -20,6 +20,8 @@ struct Clip_case {
     int expected;
 };
 
+void PrintTo(const Clip_case& c, std::ostream* os) { *os << c.name; }
+
 class Clip_x_test : public Motion_test, public ::testing::WithParamInterface<Clip_case> {};
 class Clip_y_test : public Motion_test, public ::testing::WithParamInterface<Clip_case> {};
 
@@ -91,6 +93,8 @@ struct Mark_case {
     int x1, x2, y;
     std::vector<std::pair<int, uint8_t>> bytes;  // offset, expected occupancy byte
 };
+
+void PrintTo(const Mark_case& c, std::ostream* os) { *os << c.name; }
 
 class Mark_test : public Motion_test, public ::testing::WithParamInterface<Mark_case> {};
 

@@ -344,6 +344,8 @@ struct Near_case {
     bool queued;
 };
 
+void PrintTo(const Near_case& c, std::ostream* os) { *os << c.name; }
+
 class Near_test : public Motion_test, public ::testing::WithParamInterface<Near_case> {};
 
 TEST_P(Near_test, QueuesWhenTheHeroIsWithinRadiusOnBothAxes) {
