@@ -1,0 +1,83 @@
+// The spine: the program options that end at once, the break request and its quit dialogue,
+// and the pace of a main-loop pass with and without the game over.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "child_process.h"
+#include "core/break_handler.h"
+#include "core/clock.h"
+#include "core/game.h"
+#include "core/main_loop.h"
+#include "core/startup.h"
+#include "files/startup_file.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "temp_dir.h"
+
+namespace {
+
+TEST(Spine, HelpAndVersionNeedNoStartupFile) {
+    Temp_dir dir;
+    for (const char* option : {"--help", "--version"}) {
+        Child_result result = Run_in_child([&] {
+            const char* argv[] = {"glomwick", "-s", option, nullptr};
+            std::exit(Game_main(3, const_cast<char**>(argv)));
+        });
+        EXPECT_EQ(result.status, 0) << option;
+        EXPECT_TRUE(result.out.starts_with(std::string(option) == "--help" ? "Usage: glomwick" : "Quib's Glomwick "))
+            << result.out;
+    }
+}
+
+TEST(Spine, InterruptSignalOnlyRecordsTheRequest) {
+    platform::headless::Reset();
+    Install_break_handler();
+    std::raise(SIGINT);
+    EXPECT_TRUE(platform::Break_requested());
+    platform::Clear_break();
+    std::signal(SIGINT, SIG_DFL);
+}
+
+TEST(Spine, BreakDialogueQuitsOnYOfEitherCase) {
+    Temp_dir dir;
+    Temp_dir::Write(startup_file_name, Encode_startup_file(Startup_header{}, "See you."));
+    for (int answer : {'y', 'Y'}) {
+        Child_result result = Run_in_child([&] {
+            platform::headless::Reset();
+            Read_startup_file();
+            Install_break_handler();
+            platform::Raise_break();
+            // The answer is typed once the box is up (it drops keys typed before it).
+            platform::headless::Set_idle_hook([&] {
+                if (platform::headless::Keys_waiting() == 0) platform::headless::Feed_keys({answer});
+            });
+            Main_pass();
+        });
+        EXPECT_EQ(result.status, 0);
+        EXPECT_TRUE(result.out.ends_with("See you.\n")) << result.out;
+    }
+}
+
+TEST(Spine, PassesArePacedByTheClockUntilTheGameIsOver) {
+    platform::headless::Reset();
+    Reset_clock();
+    Reset_core();
+    platform::Idle_until({10, 0});
+    Main_pass();  // the first wait returns at once
+    uint32_t ticks = Get_ticks(false);
+    uint64_t before = platform::headless::Now_ms();
+    Main_pass();
+    EXPECT_EQ(Get_ticks(false), ticks + 1);
+    EXPECT_GE(platform::headless::Now_ms() - before, 120u);
+
+    core.game_over = 1;
+    before = platform::headless::Now_ms();
+    Main_pass();
+    EXPECT_EQ(Get_ticks(false), ticks + 1) << "a pass of a game that is over does not wait";
+    EXPECT_LT(platform::headless::Now_ms() - before, 20u);
+    Reset_core();
+}
+
+}  // namespace
