@@ -2,6 +2,7 @@
 // steer the run, and the fatal error for a record of no known kind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -317,6 +318,36 @@ TEST_F(Interpreter_test, AQuestionMatchesItsAnswerAnywhereInTheTypedLine) {
         EXPECT_EQ(gfx::_gettextposition().row, 25);
         EXPECT_EQ(gfx::_gettextposition().col, 2) << "the prompt line is cleared";
     }
+}
+
+TEST_F(Interpreter_test, AScreenChangeEndsTheRunAndDiscardsTheRestOfTheList) {
+    // The screen change loads the new screen's pictures from the data directory.
+    const std::filesystem::path kept = std::filesystem::current_path();
+    std::filesystem::current_path(GLOMWICK_DATA_DIR);
+    const int bedroom = 2;  // a screen without entry lists
+    Action place_hero = Make_action(ACT_PLACE, 0, {0, 100, 120});
+    Action change = Make_action(ACT_SCREEN, 0, {bedroom});
+    Action same_time = Make_action(ACT_SET_STATE, 0, {1, 9});
+    Action later = Make_action(ACT_SET_STATE, 5, {2, 9});
+    Test_list list{&place_hero, &change, &same_time, &later};
+    Action elsewhere = Make_action(ACT_SET_STATE, 3, {3, 9});
+    Queue_action(elsewhere);
+    Queue_list(list.list());
+
+    Run_due_events();
+    std::filesystem::current_path(kept);
+    EXPECT_EQ(hero().x, 100) << "queue order: the hero is placed before the change";
+    EXPECT_EQ(hero().y, 120);
+    EXPECT_EQ(current_screen(), bedroom);
+    EXPECT_EQ(world.objects[1].state, 0) << "the run ended at the change";
+    EXPECT_EQ(queue.queue_head, nullptr) << "everything pending was discarded";
+    int free = 0;
+    for (const Event* e = queue.free_events; e != nullptr; e = e->next) ++free;
+    EXPECT_EQ(free, event_pool_size);
+    Set_clock(10);
+    Run_due_events();
+    EXPECT_EQ(world.objects[2].state, 0);
+    EXPECT_EQ(world.objects[3].state, 0);
 }
 
 TEST_F(Interpreter_test, NamesFeedTraces) {
