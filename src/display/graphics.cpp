@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/font_8x8.h"
+#include "display/page_pixels.h"
 #include "platform/ega_palette.h"
 #include "platform/platform.h"
 
@@ -29,21 +30,7 @@ bool Valid_page(int16_t page) { return page >= 0 && page < platform::page_count;
 
 platform::Page& Active_page() { return platform::video.pages[state.active_page]; }
 
-bool On_screen(int x, int y) { return x >= 0 && x < screen_width && y >= 0 && y < screen_height; }
-
 int Pixel(const platform::Page& page, int x, int y) { return platform::Pixel_index(page, x, y); }
-
-// Sets the pixels of byte `offset` chosen by `bits` to `colour`, leaving the others.
-void Put_bits(platform::Page& page, int offset, uint8_t bits, int colour) {
-    for (int p = 0; p < plane_count; ++p) {
-        uint8_t& b = page.planes[p][offset];
-        b = (colour >> p & 1) ? (b | bits) : (b & ~bits);
-    }
-}
-
-void Plot(platform::Page& page, int x, int y, int colour) {
-    if (On_screen(x, y)) Put_bits(page, y * bytes_per_line + x / 8, 0x80 >> (x % 8), colour);
-}
 
 // Pixels x1..x2 (x1 <= x2) of row y, clipped to the screen.
 void Span(platform::Page& page, int y, int x1, int x2, int colour) {
@@ -96,6 +83,7 @@ void Draw_cell(platform::Page& page, int row, int col, uint8_t code, int colour)
 
 void Reset_graphics() {
     state = Graphics_state{};
+    _unregisterfonts();
 }
 
 int16_t _setvideomode(int16_t mode) {

@@ -4,7 +4,10 @@
 // clipped to the 320 x 200 screen, so no coordinate writes outside a page.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace gfx {
 
@@ -55,7 +58,8 @@ struct Graphics_state {
 
 extern Graphics_state state;
 
-// Puts the library back to its state at program start (text mode, page 0, position (1, 1)).
+// Puts the library back to its state at program start (text mode, page 0, position (1, 1),
+// no fonts registered).
 void Reset_graphics();
 
 // 13: switches the window on, clears all four pages, restores the default palette and shows
@@ -115,5 +119,54 @@ int16_t _gettextcolor();
 // after column 40 goes to column 1 of the next row. A newline moves to column 1 of the next
 // row. Cells below row 25 are not drawn (the grid does not scroll).
 void _outtext(const char* text);
+
+// ---------------------------------------------------------------------------------------------
+// Proportional fonts, registered from Windows bitmap-font files (.fon) and drawn at the graphics
+// position in the current colour, transparently.
+
+constexpr int font_codes = 256;
+
+// One character of a registered font: `rows` rows of `width` pixels (1 = set), placed `left`
+// pixels right of the pen and `top` rows above the baseline; the pen then moves `advance`.
+struct Glyph {
+    int16_t left = 0, top = 0, width = 0, rows = 0, advance = 0;
+    std::vector<uint8_t> pixels;
+};
+
+struct Registered_font {
+    std::string face;    // typeface name, e.g. "tms rmn"
+    int16_t height = 0;  // character height in pixels
+    int16_t width = 0;   // average character width in pixels
+    int16_t ascent = 0;  // rows from the top of the text to the baseline
+    std::array<Glyph, font_codes> glyphs;
+};
+
+struct Font_registry {
+    std::vector<Registered_font> fonts;
+    int selected = -1;  // index into `fonts`; -1 = none
+};
+
+extern Font_registry font_registry;
+
+// Registers every font of the files matching `pattern` (a file pattern such as "*.fon", letter
+// case ignored, optionally with a directory) in name order. Files that are not Windows bitmap
+// fonts, or are damaged, are skipped. Returns the number of fonts registered by this call;
+// -1 (errno ENOENT) when no file matches, -2 (errno EINVAL) when none could be registered.
+int16_t _registerfonts(const char* pattern);
+
+// Selects a registered font by an option string: t'face' (typeface), hN (height), wN (width),
+// b (best fit when there is no exact match), nN (font number N, from 1); other letters are
+// accepted and ignored. Returns the index of the font selected, or -1 (nothing changes).
+int16_t _setfont(const char* options);
+
+// The width in pixels of `text` in the current font; -1 when no font is selected.
+int16_t _getgtextextent(const char* text);
+
+// Writes `text` in the current font and colour with the top of the text at the graphics
+// position, which moves on by the text's width. Off-screen pixels are not drawn.
+void _outgtext(const char* text);
+
+// Releases every registered font; no font is selected afterwards.
+void _unregisterfonts();
 
 }  // namespace gfx

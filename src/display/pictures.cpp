@@ -39,6 +39,7 @@ constexpr int max_frame_height = 200;
 constexpr int background_bytes = scanline_bytes * platform::screen_height;
 constexpr int file_name_size = 80;
 constexpr int scanline_pages = 3;  // Write_scanline writes pages 0, 1 and 2
+constexpr uint32_t ms_per_eighth = ms_per_second / eighths_per_second;
 
 struct File_closer {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -172,6 +173,29 @@ void Read_frame(Block_reader& in, Frame& frame, const char* file_name) {
     }
 }
 
+// The game clock at the next title step, past `mark`. Paced, it waits (without burning the
+// processor) for the clock to move on, so that the whole sequence is seen; a key pressed
+// meanwhile ends the pacing and is not passed to the game. Unpaced, the ticks pass without
+// waiting, so start-up ends at the same tick either way.
+uint32_t Title_clock(uint32_t mark) {
+    while (title.paced) {
+        uint32_t now = Get_ticks(true);
+        if (now > mark) return now;
+        if (platform::Key_ready() || platform::Break_requested()) {
+            if (platform::Key_ready() && platform::Read_key() == 0 && platform::Key_ready())
+                platform::Read_key();  // the scan code of an extended key
+            title.paced = false;
+            break;
+        }
+        platform::Wall_time t = platform::Read_clock();
+        uint32_t next = (t.ms / ms_per_eighth + 1) * ms_per_eighth;
+        platform::Idle_until(next < ms_per_second ? platform::Wall_time{t.seconds, next}
+                                                  : platform::Wall_time{t.seconds + 1, next - ms_per_second});
+    }
+    game_clock.ticks = std::max(game_clock.ticks, mark + 1);
+    return game_clock.ticks;
+}
+
 }  // namespace
 
 void Reset_pictures() {
@@ -220,10 +244,14 @@ void Read_image(const char* file_name, Object& object) {
 void Load_object_pictures() {
     uint32_t mark = 0;
     for (Object& object : world.objects) {
-        uint32_t now = Get_ticks(true);
-        if (now > mark) {
-            Title_step();
-            mark = now + 1;
+        // Hardened: once the title has shown its last step the clock is no longer read, so the
+        // ticks at the end of start-up do not depend on the speed of the disk.
+        if (title.step < title_step_count) {
+            uint32_t now = Title_clock(mark);
+            if (now > mark) {
+                Title_step();
+                mark = now + 1;
+            }
         }
         char file_name[file_name_size];
         std::snprintf(file_name, sizeof file_name, "%s.PIX",
