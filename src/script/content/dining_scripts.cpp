@@ -21,11 +21,14 @@ constinit Script<8> butler_sees_through{
     Game_over(7),                                                           // 7
 };
 
+// The butler's state: 0 ready to offer the chop, 1 offering or just refused, 2 chop served.
+constexpr int16_t BUTLER_SERVED = 2;
+
 // Masked, and yes to the chop: the hero carries it away; the butler goes about his business.
 constinit Script<7> butler_serves{
     Carry(OBJ_CHOP, 1),                                                     // 0
     Add_points(OBJ_CHOP),                                                   // 1
-    Set_state(OBJ_BUTLER, 1),                                               // 2
+    Set_state(OBJ_BUTLER, BUTLER_SERVED),                                   // 2
     Set_path(OBJ_BUTLER, PATH_WANDER, 3, 2),                                // 3
     Set_path(OBJ_HERO, PATH_KEYBOARD, 0, 0),                                // 4
     Say("The butler hands you a juicy\nchop.", 2),                          // 5
@@ -55,19 +58,23 @@ constinit Script<2> butler_asks{
 // The butler's near trigger: he speaks only while his state is 0.
 constinit Script<1> butler_near{If_state(OBJ_BUTLER, 0, butler_asks.list, nullptr)};
 
-// Screen 3 entry. The butler walks in and makes for the hero; once he has nothing more to
-// offer he walks about instead.
-constinit Script<3> butler_comes{
+// Screen 3 entry. The butler walks in and makes for the hero; once he has served the chop he
+// walks about instead.
+// Hardened: he is ready to offer the chop again ten seconds after walking in, as after a
+// refusal, so that leaving the room before a refusal's reset does not leave him silent for
+// good (the game could not be won without the chop).
+constinit Script<4> butler_comes{
     Animate(OBJ_BUTLER, ENDLESS, ANIM_FORWARD, 32),  // 0
     Velocity(OBJ_BUTLER, 3, 0, 32),                   // 1
     Set_path(OBJ_BUTLER, PATH_CHASE, 3, 2, 64),       // 2
+    Use(butler_refuses.records[2]),                   // 3
 };
 constinit Script<2> butler_idles{
     Use(butler_comes.records[0]),   // 0
     Use(butler_serves.records[3]),  // 1
 };
 constinit Script<1> butler_enters{
-    If_state(OBJ_BUTLER, 0, butler_comes.list, butler_idles.list)};
+    If_state(OBJ_BUTLER, BUTLER_SERVED, butler_idles.list, butler_comes.list)};
 
 constinit Script<5> red_eyes_blink{
     Hide(OBJ_RED_EYES, 0),          // 0

@@ -30,6 +30,8 @@ extern Script<2> arm_moves;
 extern Script<2> store_room_entered;
 extern Script<2> basement_hints;
 extern Script<13> bats_wake;
+// The bats' loop, which the whistle cancels for good.
+extern Script<9> bats_attack_again;
 extern Script<5> mummy_wakes;
 extern Script<9> jail_entered;
 extern Script<2> the_end;

@@ -1,0 +1,347 @@
+// Scenes of the story played through the real engine headless: the scripts as the player
+// meets them, one scene per test.
+#include <gtest/gtest.h>
+
+#include "script/content/scripts.h"
+#include "sound/tunes.h"
+#include "story_fixture.h"
+
+namespace story {
+namespace {
+
+using Scenes = Story_test;
+
+bool Visible(int object) { return world.objects[object].anim_mode >= ANIM_STILL; }
+
+TEST_F(Scenes, HouseEntryLoopsStartAndRestartOnReEntry) {
+    EXPECT_EQ(Pending_events(), 23);  // tune, door, eyes, lightning, bat
+    Passes(1);
+    EXPECT_EQ(sound.tune, opening_tune);
+    EXPECT_EQ(world.objects[OBJ_HOUSE_BAT].vx, 2);
+    Passes(100);
+    EXPECT_TRUE(Pending(house_eyes.list));
+    EXPECT_TRUE(Pending(house_lightning.list));
+    EXPECT_TRUE(Pending(house_bat.list));
+
+    Go_to(SCR_HALL);
+    EXPECT_FALSE(Pending(house_bat.list));
+    Go_to(SCR_HOUSE);
+    EXPECT_EQ(Pending_events(), 23);
+    world.objects[OBJ_HOUSE_BAT].x = 0;
+    Passes(1);
+    EXPECT_EQ(world.objects[OBJ_HOUSE_BAT].x, 95);  // placed again and flying off
+    EXPECT_EQ(world.objects[OBJ_HOUSE_BAT].vx, 2);
+}
+
+TEST_F(Scenes, BreakingThePumpkinRevealsTheKey) {
+    Place_hero(20, 144);
+    Type("break pumpkin");
+    Passes(2);
+    EXPECT_TRUE(Said("The pumpkin breaks open to reveal:\n\nA key!"));
+    EXPECT_TRUE(Visible(OBJ_KEY));
+    EXPECT_EQ(world.objects[OBJ_KEY].x, hero().x - 1);
+    EXPECT_FALSE(Visible(OBJ_PUMPKIN));
+    EXPECT_EQ(world.score, 5);
+    Type("take key");
+    Place_hero(26, 107);  // at the front door
+    Type("unlock door");
+    EXPECT_EQ(world.objects[OBJ_FRONT_DOOR].state, 1);
+}
+
+class Butler : public Story_test {
+protected:
+    void Meet_the_butler(bool masked) {
+        if (masked) {
+            Carry(OBJ_MASK);
+            Type("wear mask");
+        }
+        Place_hero(140, 130);
+        Go_to(SCR_DINING_ROOM);
+        Answer({"yes please"});
+        Passes(150);
+    }
+};
+
+TEST_F(Butler, FindsOutTheHeroWithoutTheMaskWhateverTheAnswer) {
+    Meet_the_butler(false);
+    EXPECT_TRUE(Said("Care for a chop, sir?"));
+    EXPECT_EQ(core.game_over, 1);
+    EXPECT_TRUE(Visible(OBJ_HEADLESS_HERO));
+    EXPECT_EQ(world.objects[OBJ_HEADLESS_HERO].screen, SCR_DINING_ROOM);
+    EXPECT_FALSE(world.objects[OBJ_CHOP].carried);
+}
+
+TEST_F(Butler, ServesTheChopToAMaskedHero) {
+    Meet_the_butler(true);
+    EXPECT_EQ(core.game_over, 0);
+    EXPECT_TRUE(world.objects[OBJ_CHOP].carried);
+    EXPECT_EQ(world.score, 8);  // the chop's points
+    EXPECT_EQ(world.objects[OBJ_BUTLER].path, PATH_WANDER);
+    // Served for good: walking in again, he no longer makes for the hero.
+    Go_to(SCR_HALL);
+    Go_to(SCR_DINING_ROOM);
+    Passes(100);
+    EXPECT_EQ(world.objects[OBJ_BUTLER].path, PATH_WANDER);
+    EXPECT_EQ(world.objects[OBJ_CHOP].carried, 1);
+}
+
+TEST_F(Butler, OffersAgainWhenTheHeroLeavesRightAfterRefusing) {
+    Carry(OBJ_MASK);
+    Type("wear mask");
+    Place_hero(140, 130);
+    Go_to(SCR_DINING_ROOM);
+    Answer({"no thanks", "yes"});
+    while (!Said("\"Very good, sir. Perhaps later.\"")) Passes(1);
+    Go_to(SCR_HALL);  // before the butler is ready to ask again
+    Place_hero(140, 130);
+    Go_to(SCR_DINING_ROOM);
+    Passes(200);
+    EXPECT_TRUE(world.objects[OBJ_CHOP].carried);
+}
+
+TEST_F(Scenes, TheChopKeepsTheDogBusy) {
+    Carry(OBJ_CHOP);
+    Place_hero(255, 107);
+    Go_to(SCR_STORE_ROOM);
+    Type("throw chop");
+    Passes(60);
+    EXPECT_EQ(core.game_over, 0);
+    EXPECT_EQ(world.objects[OBJ_DOG].path, PATH_SCRIPTED);
+    EXPECT_TRUE(Visible(OBJ_CHOP));
+    EXPECT_TRUE(Said_containing("gnaw the"));
+}
+
+TEST_F(Scenes, TheHungryDogKillsTheHero) {
+    Place_hero(255, 107);
+    Go_to(SCR_STORE_ROOM);
+    Passes(60);
+    EXPECT_EQ(core.game_over, 1);
+    EXPECT_TRUE(Visible(OBJ_DEAD_HERO));
+    EXPECT_FALSE(Visible(OBJ_HERO));
+}
+
+TEST_F(Scenes, TheTrapdoorTakesTheHeroDownAndTheMaskStaysBehind) {
+    Carry(OBJ_CHOP);
+    Carry(OBJ_OIL);
+    Carry(OBJ_MASK);
+    Type("wear mask");
+    Place_hero(255, 107);
+    Go_to(SCR_STORE_ROOM);
+    Type("throw chop");
+    Passes(45);  // until the dog has settled down with it
+    Place_hero(220, 112);
+    for (const char* command : {"lift carpet", "open trap", "oil bolt", "open bolt", "open trap"}) {
+        Type(command);
+    }
+    EXPECT_TRUE(Said("The trapdoor appears to be\nbolted shut!"));
+    Passes(25);
+    EXPECT_EQ(current_screen(), SCR_BASEMENT);
+    EXPECT_EQ(hero().x, 80);
+    EXPECT_EQ(hero().y, 42);
+    EXPECT_FALSE(world.objects[OBJ_MASK].carried);
+    EXPECT_EQ(world.objects[OBJ_MASK].screen, SCR_STORE_ROOM);
+    EXPECT_EQ(world.objects[OBJ_MASK].state, 0);
+    EXPECT_EQ(world.swapped_with, 0);
+    EXPECT_TRUE(world.bonuses[4].awarded && world.bonuses[9].awarded);
+}
+
+TEST_F(Scenes, TheWhistleCalmsTheBatsForGood) {
+    Carry(OBJ_WHISTLE);
+    Place_hero(276, 135);
+    Go_to(SCR_BAT_CAVE);
+    Type("blow whistle");
+    Passes(40);
+    EXPECT_TRUE(world.bonuses[6].awarded);
+    for (int bat = OBJ_BAT_1; bat <= OBJ_BAT_4; ++bat) {
+        EXPECT_EQ(world.objects[bat].path, PATH_WANDER) << "bat " << bat;
+    }
+    Go_to(SCR_BASEMENT);
+    Place_hero(160, 100);
+    Go_to(SCR_BAT_CAVE);
+    Passes(100);
+    EXPECT_EQ(core.game_over, 0);
+    EXPECT_FALSE(Pending(bats_attack_again.list));
+    for (int bat = OBJ_BAT_1; bat <= OBJ_BAT_4; ++bat) {
+        EXPECT_EQ(world.objects[bat].path, PATH_WANDER) << "bat " << bat;
+    }
+}
+
+TEST_F(Scenes, WithoutTheWhistleTheBatsKill) {
+    Place_hero(80, 30);
+    Go_to(SCR_BAT_CAVE);
+    Passes(300);
+    EXPECT_EQ(core.game_over, 1);
+    EXPECT_TRUE(Said("Gotcher!!"));
+    EXPECT_TRUE(Visible(OBJ_DEAD_HERO));
+}
+
+TEST_F(Scenes, TheMummyGetsAnyoneWhoLingers) {
+    Place_hero(50, 132);
+    Go_to(SCR_MUMMY_ROOM);
+    Passes(150);
+    EXPECT_EQ(core.game_over, 1);
+    EXPECT_TRUE(Said("Gotcher!!"));
+    EXPECT_FALSE(Visible(OBJ_DEAD_HERO));
+}
+
+TEST_F(Scenes, TheBasementOffersAHintAfterFourMinutes) {
+    Place_hero(80, 42);
+    Go_to(SCR_BASEMENT);
+    Answer({"yes"});
+    Passes(1919);
+    EXPECT_TRUE(transcript_.empty());
+    Passes(3);
+    EXPECT_TRUE(Said_containing("Would you like a hint?"));
+    EXPECT_TRUE(Said_containing("dark gap"));
+}
+
+TEST_F(Scenes, LeavingTheBasementCancelsTheHint) {
+    Go_to(SCR_BASEMENT);
+    Passes(1000);
+    Go_to(SCR_GARDEN);
+    Passes(1500);
+    EXPECT_FALSE(Said_containing("hint"));
+}
+
+class Lake : public Story_test {
+protected:
+    void SetUp() override {
+        Story_test::SetUp();
+        Carry(OBJ_KNIFE);
+        world.objects[OBJ_BUNG].state = 1;  // plugged
+        Place_hero(225, 120);  // by the boat and its rope
+        Go_to(SCR_LAKE);
+    }
+
+    void Cross() {
+        Type("cut rope");
+        Type("get in boat");
+        Type("push boat");
+        Passes(120);
+    }
+};
+
+TEST_F(Lake, TheBoatCrossesWithTheHeroAboard) {
+    Cross();
+    EXPECT_EQ(world.objects[OBJ_BOAT].state, 1);
+    EXPECT_EQ(world.objects[OBJ_BOAT].x, 230 - 93);  // the whole path, unhindered
+    EXPECT_EQ(world.objects[OBJ_BOAT].y, 118 - 75);
+    EXPECT_EQ(hero().x, 142);
+    EXPECT_EQ(hero().y, 25);
+    EXPECT_EQ(hero().path, PATH_SCRIPTED);
+    Type("get out");
+    EXPECT_TRUE(Said("The old man is blocking\nyour path!"));
+}
+
+TEST_F(Lake, TheBoatPathKeepsClearOfTheLakesWalls) {
+    const std::string dir = GLOMWICK_DATA_DIR;
+    const std::string walls = dir + "/Lakeroom.B";
+    const std::string boat = dir + "/boat.PIX";
+    for (const std::string& file : {walls, boat}) {
+        if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+            std::fclose(f);
+        } else {
+            GTEST_SKIP() << "no built " << file;
+        }
+    }
+    Read_bitmap(walls.c_str(), maps.boundary_bitmap);
+    Read_image(boat.c_str(), world.objects[OBJ_BOAT]);
+    Cross();
+    EXPECT_NEAR(world.objects[OBJ_BOAT].x, 230 - 93, 12);
+    EXPECT_NEAR(world.objects[OBJ_BOAT].y, 118 - 75, 12);
+}
+
+TEST_F(Lake, TheQuizRightLetsTheHeroPass) {
+    Cross();
+    Answer({"key", "chop", "red", "whistle", "trapdoor", "yes"});
+    Type("talk to the old man");
+    Passes(30);
+    EXPECT_EQ(world.objects[OBJ_OLD_MAN].state, 1);
+    EXPECT_TRUE(world.bonuses[7].awarded);
+    Type("get out");
+    EXPECT_EQ(hero().path, PATH_KEYBOARD);
+    EXPECT_TRUE(Visible(OBJ_HERO));
+}
+
+TEST_F(Lake, TheQuizWrongKeepsTheHeroInTheBoat) {
+    Cross();
+    Answer({"key", "bone"});
+    Type("talk to the old man");
+    Passes(30);
+    EXPECT_TRUE(Said("\"Wrong!\" cackles the old man."));
+    EXPECT_EQ(world.objects[OBJ_OLD_MAN].state, 0);
+    EXPECT_FALSE(world.bonuses[7].awarded);
+}
+
+TEST_F(Scenes, GoldMovesTheGuardAside) {
+    Carry(OBJ_GOLD);
+    Go_to(SCR_GARDEN);
+    Type("give gold");
+    Passes(2);
+    EXPECT_TRUE(Said("Your generous gift is refused!"));
+    Go_to(SCR_DEAD_END);
+    Type("give gold");
+    Passes(20);
+    EXPECT_TRUE(world.bonuses[8].awarded);
+    EXPECT_LT(world.objects[OBJ_GUARD].x, 147 - 50);
+}
+
+TEST_F(Scenes, TheMachineChangesTheHerosLooksUntilTheBlueButton) {
+    const Frame* own = hero().sequences[0].first;
+    const Frame* cave = world.objects[OBJ_CAVE_HERO].sequences[0].first;
+    const Frame* space = world.objects[OBJ_SPACE_HERO].sequences[0].first;
+    const Frame* fuzzy = world.objects[OBJ_FUZZY_HERO].sequences[0].first;
+    Place_hero(27, 130);
+    Go_to(SCR_LAB);
+    Passes(50);
+    Type("push igor");
+    EXPECT_TRUE(Said("But you're not in\nthe box, master!"));
+
+    Place_hero(120, 120);  // feet in the machine's doorway
+    Bump();
+    Passes(80);
+    EXPECT_EQ(world.objects[OBJ_GLASS_DOOR].state, 1);
+    EXPECT_EQ(hero().sequences[0].first, cave);
+    EXPECT_EQ(hero().path, PATH_KEYBOARD);
+
+    struct Button {
+        int state;
+        const Frame* looks;
+    };
+    for (const Button& b : {Button{2, space}, Button{3, fuzzy}, Button{4, own}}) {
+        Type("push igor");
+        Passes(60);
+        EXPECT_EQ(world.objects[OBJ_GLASS_DOOR].state, b.state);
+        EXPECT_EQ(hero().sequences[0].first, b.looks) << "state " << b.state;
+    }
+    EXPECT_EQ(world.swapped_with, 0);
+    Place_hero(124, 122);
+    Type("push igor");
+    EXPECT_TRUE(Said_containing("cool down"));
+}
+
+TEST_F(Scenes, TheLabKeepsTheHeroWhileHeWearsTheMachinesLooks) {
+    world.objects[OBJ_GLASS_DOOR].state = 2;
+    Go_to(SCR_LAB);
+    Place_hero(19, 150);
+    Bump();
+    Passes(2);
+    EXPECT_EQ(current_screen(), SCR_LAB);
+    EXPECT_TRUE(Said_containing("Igor bars the way."));
+    world.objects[OBJ_GLASS_DOOR].state = 4;
+    Bump();
+    Passes(2);
+    EXPECT_EQ(current_screen(), SCR_HALL);
+}
+
+TEST_F(Scenes, TheJailEndsTheGameWithGoodbye) {
+    EXPECT_EXIT(
+        {
+            Go_to(SCR_JAIL);
+            Passes(100);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace story
