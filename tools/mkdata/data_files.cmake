@@ -49,6 +49,10 @@ set(GLOMWICK_SERIF_OUTLINE /usr/share/fonts/truetype/liberation/LiberationSerif-
     CACHE FILEPATH "Outline font of the \"tms rmn\" title face")
 set(GLOMWICK_SCRIPT_OUTLINE /usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf
     CACHE FILEPATH "Outline font of the \"script\" title face")
+# The pipeline's tests rasterise the same outlines to compare glyphs.
+target_compile_definitions(glomwick_pipeline INTERFACE
+  GLOMWICK_SERIF_OUTLINE="${GLOMWICK_SERIF_OUTLINE}" GLOMWICK_SCRIPT_OUTLINE="${GLOMWICK_SCRIPT_OUTLINE}"
+  GLOMWICK_MKDATA="$<TARGET_FILE:mkdata>")
 set(font_outputs ${GLOMWICK_DATA_DIR}/tmsrmn.fon ${GLOMWICK_DATA_DIR}/script.fon)
 add_custom_command(
   OUTPUT ${font_outputs}

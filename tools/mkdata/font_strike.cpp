@@ -14,7 +14,7 @@ namespace {
 
 constexpr int points_per_inch = 72;
 constexpr int fixed_one = 64;       // 26.6 fixed point
-constexpr int width_search_steps = 64;
+constexpr FT_F26Dot6 width_search_step = fixed_one / 8;
 
 struct Library_deleter {
     void operator()(FT_Library library) const { FT_Done_FreeType(library); }
@@ -30,11 +30,30 @@ void Set_scale(FT_Face face, FT_F26Dot6 em_x, FT_F26Dot6 em_y, const std::string
     }
 }
 
-int Advance_of(FT_Face face, char c, const std::string& path) {
-    if (FT_Load_Char(face, static_cast<unsigned char>(c), FT_LOAD_TARGET_MONO)) {
-        throw Data_error(path, std::string("has no glyph for '") + c + "'");
+// Character `c` at the face's present scale, in a cell `height` rows high with the baseline
+// `ascent` rows down. Ink left of the origin moves the glyph right and ink past the advance
+// widens the cell: a bitmap font has no bearings, and no ink is cut off.
+Strike_glyph Render_glyph(FT_Face face, int c, int height, int ascent, const std::string& path) {
+    if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) {
+        throw Data_error(path, "cannot render character " + std::to_string(c));
     }
-    return static_cast<int>((face->glyph->advance.x + fixed_one / 2) / fixed_one);
+    FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    int advance = static_cast<int>((slot->advance.x + fixed_one / 2) / fixed_one);
+    int shift = std::max(0, -slot->bitmap_left);
+    int left = slot->bitmap_left + shift;
+    Strike_glyph glyph;
+    glyph.width = std::max({1, advance + shift, left + static_cast<int>(bitmap.width)});
+    glyph.pixels.assign(static_cast<size_t>(glyph.width) * height, 0);
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+        int y = ascent - slot->bitmap_top + static_cast<int>(row);
+        if (y < 0 || y >= height) continue;
+        const unsigned char* line = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+        for (unsigned col = 0; col < bitmap.width; ++col) {
+            if ((line[col / 8] >> (7 - col % 8)) & 1) glyph.pixels[static_cast<size_t>(y) * glyph.width + left + col] = 1;
+        }
+    }
+    return glyph;
 }
 
 }  // namespace
@@ -63,44 +82,23 @@ Font_strike Rasterise_strike(const std::string& outline_path, const std::string&
     strike.average_width = average_width;
     strike.italic = face->style_flags & FT_STYLE_FLAG_ITALIC;
 
-    // The horizontal em that makes "x" the asked width: a search over the em's 26.6 width,
-    // starting from the outline's own proportions.
-    Set_scale(face.get(), em_y, em_y, outline_path);
-    int natural = std::max(1, Advance_of(face.get(), 'x', outline_path));
-    FT_F26Dot6 em_x = em_y * average_width / natural;
-    for (int step = 0; step < width_search_steps; ++step) {
-        Set_scale(face.get(), em_x, em_y, outline_path);
-        int advance = Advance_of(face.get(), 'x', outline_path);
-        if (advance == average_width) break;
-        em_x += (advance < average_width ? 1 : -1) * std::max<FT_F26Dot6>(1, em_x / (4 * fixed_one));
+    // The horizontal em that makes the cell of "x" the asked width: the narrowest em, in steps
+    // of an eighth of a pixel from a quarter to four times the height's em, whose "x" is that
+    // wide, or failing that the one that comes closest.
+    FT_F26Dot6 em_x = em_y;
+    int best_miss = -1;
+    for (FT_F26Dot6 trial = em_y / 4; trial <= 4 * em_y; trial += width_search_step) {
+        Set_scale(face.get(), trial, em_y, outline_path);
+        int miss = std::abs(Render_glyph(face.get(), 'x', height, strike.ascent, outline_path).width - average_width);
+        if (best_miss < 0 || miss < best_miss) {
+            best_miss = miss;
+            em_x = trial;
+        }
+        if (miss == 0) break;
     }
     Set_scale(face.get(), em_x, em_y, outline_path);
-
     for (int c = strike_first_char; c <= strike_last_char; ++c) {
-        if (FT_Load_Char(face.get(), static_cast<FT_ULong>(c), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) {
-            throw Data_error(outline_path, "cannot render character " + std::to_string(c));
-        }
-        FT_GlyphSlot slot = face->glyph;
-        const FT_Bitmap& bitmap = slot->bitmap;
-        int advance = static_cast<int>((slot->advance.x + fixed_one / 2) / fixed_one);
-        // Ink left of the origin moves the glyph right; ink past the advance widens the cell:
-        // a bitmap font has no bearings, and no ink is cut off.
-        int shift = std::max(0, -slot->bitmap_left);
-        int left = slot->bitmap_left + shift;
-        Strike_glyph glyph;
-        glyph.width = std::max({1, advance + shift, left + static_cast<int>(bitmap.width)});
-        glyph.pixels.assign(static_cast<size_t>(glyph.width) * height, 0);
-        for (unsigned row = 0; row < bitmap.rows; ++row) {
-            int y = strike.ascent - slot->bitmap_top + static_cast<int>(row);
-            if (y < 0 || y >= height) continue;
-            const unsigned char* line = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
-            for (unsigned col = 0; col < bitmap.width; ++col) {
-                if ((line[col / 8] >> (7 - col % 8)) & 1) {
-                    glyph.pixels[static_cast<size_t>(y) * glyph.width + left + col] = 1;
-                }
-            }
-        }
-        strike.glyphs.push_back(std::move(glyph));
+        strike.glyphs.push_back(Render_glyph(face.get(), c, height, strike.ascent, outline_path));
     }
     return strike;
 }

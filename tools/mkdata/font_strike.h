@@ -27,7 +27,7 @@ struct Font_strike {
 
 // Rasterises `outline_path` (a TrueType or OpenType file) for characters 32..126: the cell is
 // `height` rows holding the face's ascender to descender, and the horizontal scale makes the
-// advance of "x" exactly `average_width`. Monochrome, hinted. Throws a Data_error naming
-// `outline_path` when FreeType cannot open or render it.
+// cell of "x" `average_width` wide (or as near as the outline allows). Monochrome, hinted.
+// Throws a Data_error naming `outline_path` when FreeType cannot open or render it.
 Font_strike Rasterise_strike(const std::string& outline_path, const std::string& face_name, int height,
                              int average_width);

@@ -46,10 +46,10 @@ Rendered_layer Render_group(RsvgHandle* handle, const std::string& path, const c
         throw Data_error(path, std::string("has no group with id \"") + id + "\"");
     }
     Rendered_layer layer;
-    layer.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, screen_width, screen_height));
+    layer.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture_width, picture_height));
     cairo_t* cr = cairo_create(layer.surface.get());
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    RsvgRectangle viewport{0, 0, screen_width, screen_height};
+    RsvgRectangle viewport{0, 0, picture_width, picture_height};
     GError* error = nullptr;
     bool ok = rsvg_handle_render_layer(handle, cr, element.c_str(), &viewport, &error);
     cairo_destroy(cr);
@@ -72,7 +72,7 @@ Screen_sources Read_screen_svg(const std::string& path) {
     double width = 0;
     double height = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) ||
-        std::lround(width) != screen_width || std::lround(height) != screen_height) {
+        std::lround(width) != picture_width || std::lround(height) != picture_height) {
         throw Data_error(path, "must be 320 x 200 pixels (width=\"320\" height=\"200\")");
     }
     gboolean has_width, has_height, has_viewbox;
@@ -80,16 +80,16 @@ Screen_sources Read_screen_svg(const std::string& path) {
     RsvgRectangle viewbox;
     rsvg_handle_get_intrinsic_dimensions(handle.get(), &has_width, &length_w, &has_height, &length_h,
                                          &has_viewbox, &viewbox);
-    if (has_viewbox && (viewbox.x != 0 || viewbox.y != 0 || viewbox.width != screen_width ||
-                        viewbox.height != screen_height)) {
+    if (has_viewbox && (viewbox.x != 0 || viewbox.y != 0 || viewbox.width != picture_width ||
+                        viewbox.height != picture_height)) {
         throw Data_error(path, "must be drawn at 1:1 (viewBox=\"0 0 320 200\")");
     }
 
     Screen_sources sources;
-    sources.art = Pcx_picture(screen_width, screen_height);
+    sources.art = Pcx_picture(picture_width, picture_height);
     Rendered_layer art = Render_group(handle.get(), path, art_group_id);
-    for (int y = 0; y < screen_height; ++y) {
-        for (int x = 0; x < screen_width; ++x) {
+    for (int y = 0; y < picture_height; ++y) {
+        for (int x = 0; x < picture_width; ++x) {
             uint32_t argb = art.pixel(x, y);
             uint32_t alpha = argb >> 24;
             if (alpha == 0) continue;  // unpainted: black
@@ -109,9 +109,9 @@ Screen_sources Read_screen_svg(const std::string& path) {
         Rendered_layer layer = Render_group(handle.get(), path, map_group_ids[kind]);
         Screen_map& map = sources.maps[kind];
         map.fill(0);
-        for (int y = 0; y < screen_height; ++y) {
-            for (int x = 0; x < screen_width; ++x) {
-                if (layer.pixel(x, y) >> 24) map[y * (screen_width / 8) + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+        for (int y = 0; y < picture_height; ++y) {
+            for (int x = 0; x < picture_width; ++x) {
+                if (layer.pixel(x, y) >> 24) map[y * (picture_width / 8) + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
             }
         }
     }

@@ -8,15 +8,15 @@
 
 #include "display/pcx.h"
 
-constexpr int screen_width = 320;
-constexpr int screen_height = 200;
-constexpr int map_bytes = screen_width / 8 * screen_height;  // 8000
+constexpr int picture_width = 320;
+constexpr int picture_height = 200;
+constexpr int screen_map_size = picture_width / 8 * picture_height;  // 8000
 
 // One map in the game's layout: pixel (x, y) is bit 7 - x mod 8 of byte y * 40 + x / 8.
-using Screen_map = std::array<uint8_t, map_bytes>;
+using Screen_map = std::array<uint8_t, screen_map_size>;
 
 inline bool Map_bit(const Screen_map& map, int x, int y) {
-    return (map[y * (screen_width / 8) + x / 8] >> (7 - x % 8)) & 1;
+    return (map[y * (picture_width / 8) + x / 8] >> (7 - x % 8)) & 1;
 }
 
 enum Map_kind { MAP_WALLS = 0, MAP_OVERLAY = 1, MAP_OVERLAY_BASE = 2, map_kind_count = 3 };

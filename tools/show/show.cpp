@@ -1,6 +1,7 @@
 // show: draws one screen as the game would first show it (its background and the objects of
-// that screen at their initial places and frames) with its three maps tinted over it (walls
-// red, overlay green, overlay base blue), each hotspot's rectangle outlined in yellow, the
+// that screen at their initial places and frames) with its three maps hatched over it (walls
+// red, overlay green, overlay base blue, each on its own diagonal, walls also darkened, so that
+// all three and the picture under them stay readable), each hotspot's rectangle outlined in yellow, the
 // baselines of solid objects in magenta and the boxes of hidden objects in grey; writes a PNG.
 // Usage: show <Name> <data-dir> <objects.txt> <hotspots.txt> <out.png> [scale]
 #include <png.h>
@@ -25,26 +26,24 @@ constexpr int layer_back = 1;
 constexpr int layer_sorted = 2;
 constexpr int anim_still = 2;
 constexpr int anim_backward = 4;
-constexpr int tint_weight = 1;  // a tinted pixel is (tint + picture) / 2
+constexpr int hatch_spacing = 4;  // one hatched pixel in four along each diagonal
 
 const char* const screen_names[] = {"House", "Hall", "Bed1", "Diningrm", "Bathroom", "Kitchen",
                                     "Garden", "Storerm", "Basement", "Batcave", "Mummyrm",
                                     "Lakeroom", "Deadend", "Jail", "The_end", "Lab"};
 
 struct Rgb_image {
-    int width = screen_width;
-    int height = screen_height;
-    std::vector<Pcx_rgb> pixels = std::vector<Pcx_rgb>(screen_width * screen_height);
+    int width = picture_width;
+    int height = picture_height;
+    std::vector<Pcx_rgb> pixels = std::vector<Pcx_rgb>(picture_width * picture_height);
     Pcx_rgb& at(int x, int y) { return pixels[y * width + x]; }
+    // Walls show darker, so that the floor stands out whatever the picture's colours.
+    void dim(int x, int y) {
+        Pcx_rgb& p = at(x, y);
+        p = {static_cast<uint8_t>(p.r / 3), static_cast<uint8_t>(p.g / 3), static_cast<uint8_t>(p.b / 3)};
+    }
     void put(int x, int y, Pcx_rgb colour) {
         if (x >= 0 && x < width && y >= 0 && y < height) at(x, y) = colour;
-    }
-    void tint(int x, int y, Pcx_rgb colour) {
-        if (x < 0 || x >= width || y < 0 || y >= height) return;
-        Pcx_rgb& p = at(x, y);
-        p = {static_cast<uint8_t>((tint_weight * colour.r + p.r) / (tint_weight + 1)),
-             static_cast<uint8_t>((tint_weight * colour.g + p.g) / (tint_weight + 1)),
-             static_cast<uint8_t>((tint_weight * colour.b + p.b) / (tint_weight + 1))};
     }
 };
 
@@ -65,7 +64,7 @@ std::vector<Pcx_picture> Read_pictures(const std::string& path) {
 
 Screen_map Read_map(const std::string& path) {
     std::vector<uint8_t> bytes = Read_file(path);
-    if (bytes.size() != map_bytes) throw Data_error(path, "is not 8000 bytes long");
+    if (bytes.size() != screen_map_size) throw Data_error(path, "is not 8000 bytes long");
     Screen_map map;
     std::copy(bytes.begin(), bytes.end(), map.begin());
     return map;
@@ -142,8 +141,8 @@ void Show(const std::string& name, const std::string& data_dir, const std::strin
 
     std::vector<Pcx_picture> art = Read_pictures(Join_path(data_dir, name + ".ART"));
     Rgb_image image;
-    for (int y = 0; y < screen_height; ++y) {
-        for (int x = 0; x < screen_width; ++x) image.at(x, y) = pcx_palette[art.front().at(x, y)];
+    for (int y = 0; y < picture_height; ++y) {
+        for (int x = 0; x < picture_width; ++x) image.at(x, y) = pcx_palette[art.front().at(x, y)];
     }
 
     std::vector<Listed_object> objects = Read_object_list(object_list);
@@ -175,12 +174,17 @@ void Show(const std::string& name, const std::string& data_dir, const std::strin
         }
     }
 
-    const Pcx_rgb tints[map_kind_count] = {{0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0x00, 0x40, 0xFF}};
+    const Pcx_rgb hatches[map_kind_count] = {{0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0x00, 0x60, 0xFF}};
     for (int kind = 0; kind < map_kind_count; ++kind) {
         Screen_map map = Read_map(Join_path(data_dir, name + map_extensions[kind]));
-        for (int y = 0; y < screen_height; ++y) {
-            for (int x = 0; x < screen_width; ++x) {
-                if (Map_bit(map, x, y)) image.tint(x, y, tints[kind]);
+        for (int y = 0; y < picture_height; ++y) {
+            for (int x = 0; x < picture_width; ++x) {
+                bool on_hatch = kind == MAP_WALLS ? (x + y) % hatch_spacing == 0
+                                : kind == MAP_OVERLAY ? (x - y + picture_height) % hatch_spacing == 0
+                                                      : (x + y) % hatch_spacing == 2;
+                if (!Map_bit(map, x, y)) continue;
+                if (on_hatch) image.put(x, y, hatches[kind]);
+                else if (kind == MAP_WALLS) image.dim(x, y);
             }
         }
     }
