@@ -16,7 +16,6 @@
 namespace {
 
 const std::string mkdata = GLOMWICK_MKDATA;
-const std::string work = std::string(GLOMWICK_BINARY_DIR) + "/pipeline-bad-sources";
 
 void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -70,6 +69,9 @@ struct Bad_source {
 
 class Bad_sources : public ::testing::Test {
 protected:
+    // Each test has a folder of its own: the tests may run at the same time.
+    std::string work = std::string(GLOMWICK_BINARY_DIR) + "/pipeline-bad-sources-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
     void SetUp() override {
         std::string clean = "rm -rf '" + work + "' && mkdir -p '" + work + "/in/door' '" + work + "/out'";
         ASSERT_EQ(std::system(clean.c_str()), 0);

@@ -25,8 +25,10 @@ namespace {
 const std::string data_dir = GLOMWICK_DATA_DIR;
 const std::string assets = std::string(GLOMWICK_SOURCE_DIR) + "/assets";
 
+// A scratch file of this test's own (the tests may run at the same time).
 std::string Temporary_path(const std::string& name) {
-    return std::string(GLOMWICK_BINARY_DIR) + "/pipeline-test-" + name;
+    return std::string(GLOMWICK_BINARY_DIR) + "/pipeline-test-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + name;
 }
 
 // Runs `command` and returns its standard output; empty when it fails.
