@@ -48,8 +48,9 @@ void Fill_buffer(void*, Uint8* stream, int length) {
 }
 
 uint64_t Capture_now() {
-    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - state.capture_start);
-    return static_cast<uint64_t>(elapsed.count()) * voice::sample_rate / 1'000'000;
+    using std::chrono::microseconds;
+    const auto elapsed = std::chrono::duration_cast<microseconds>(Clock::now() - state.capture_start);
+    return static_cast<uint64_t>(elapsed.count()) * voice::sample_rate / microseconds::period::den;
 }
 
 // Brings the capture up to now before a change, then applies the change to it.

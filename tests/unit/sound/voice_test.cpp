@@ -5,7 +5,6 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
-#include <fstream>
 #include <numbers>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/headless/tone.h"
 #include "platform/sdl/voice_capture.h"
 #include "platform/sdl/voice_synth.h"
+#include "unit/sound/wav_file.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ double Largest_thump(const std::vector<double>& x) {
     double total = 0;
     for (int i = 0; i < taps; ++i) {
         const double u = i - (taps - 1) / 2.0;
-        const double sinc = u == 0 ? 2 * cutoff : std::sin(2 * std::numbers::pi * cutoff * u) / (std::numbers::pi * u);
+        const double sinc =
+            u == 0 ? 2 * cutoff : std::sin(2 * std::numbers::pi * cutoff * u) / (std::numbers::pi * u);
         const double w = 2 * std::numbers::pi * i / (taps - 1);
         total += h[i] = sinc * (0.42 - 0.5 * std::cos(w) + 0.08 * std::cos(2 * w));
     }
@@ -225,28 +226,6 @@ TEST(Voice, FundamentalsAboveHearingAreSilent) {
     EXPECT_EQ(Peak(Render(voice, 480)), 0.0);
 }
 
-// The 16-bit samples of a WAV file written by Voice_capture, after checking its header.
-std::vector<int16_t> Read_wav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto u32 = [&](size_t at) { return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 | uint32_t(bytes[at + 3]) << 24; };
-    auto u16 = [&](size_t at) { return uint16_t(bytes[at] | bytes[at + 1] << 8); };
-    EXPECT_GE(bytes.size(), 44u);
-    if (bytes.size() < 44) return {};
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
-    EXPECT_EQ(u32(4), bytes.size() - 8);
-    EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
-    EXPECT_EQ(u16(20), 1);  // PCM
-    EXPECT_EQ(u16(22), 1);  // mono
-    EXPECT_EQ(u32(24), 48000u);
-    EXPECT_EQ(u16(34), 16);
-    EXPECT_EQ(std::string(bytes.begin() + 36, bytes.begin() + 40), "data");
-    EXPECT_EQ(u32(40), bytes.size() - 44);
-    std::vector<int16_t> samples((bytes.size() - 44) / 2);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(u16(44 + 2 * i));
-    return samples;
-}
-
 TEST(Voice, HeadlessCaptureFollowsTheVirtualClock) {
     namespace hl = platform::headless;
     const std::string path = testing::TempDir() + "headless_capture.wav";
@@ -263,7 +242,7 @@ TEST(Voice, HeadlessCaptureFollowsTheVirtualClock) {
     platform::Idle_until({1, 0});
     hl::Tone_shutdown();
 
-    const std::vector<int16_t> samples = Read_wav(path);
+    const std::vector<int16_t> samples = Read_wav(path, true);
     ASSERT_EQ(samples.size(), 48000u + v::gate_ramp_samples + v::blep_span);
     size_t first = samples.size(), last = 0;
     double peak = 0;

@@ -1,0 +1,211 @@
+// The real game binary in a private X server with `--audio-capture`: the opening tune as
+// written to the WAV file, measured with sox (pitch of a held note, level, DC offset).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "platform/headless/tone.h"
+#include "platform/sdl/voice_synth.h"
+#include "sound/speaker.h"
+#include "unit/sound/wav_file.h"
+
+namespace {
+
+namespace v = platform::voice;
+
+constexpr int samples_per_step = v::sample_rate / 8;  // one main-loop pass of 1/8 second
+constexpr int volume = 50;
+
+// A stretch of the tune with one divisor sounding, in steps from the tune's start.
+struct Held_note {
+    uint16_t divisor = 0;
+    int start = 0, steps = 0;
+    bool after_silence = false;  // the step before it was silent
+};
+
+// The notes of `tune` as the player sounds them in its first `steps` steps.
+std::vector<Held_note> Notes_of(const char* tune, int steps) {
+    platform::headless::Reset();
+    Reset_sound();
+    sound.tune = tune;
+    std::vector<Held_note> notes;
+    bool was_sounding = false;
+    for (int step = 0; step < steps; ++step) {
+        Play_tune();
+        const bool sounding = platform::headless::Tone_sounding();
+        const uint16_t divisor = platform::headless::Tone_divisor_now();
+        if (sounding && (!was_sounding || divisor != notes.back().divisor))
+            notes.push_back({divisor, step, 0, !was_sounding});
+        if (sounding) ++notes.back().steps;
+        was_sounding = sounding;
+    }
+    return notes;
+}
+
+// What `sox FILE -n EFFECTS stat` says for `field` ("Maximum amplitude", ...).
+double Sox_stat(const std::string& path, const std::string& field, const std::string& effects = "") {
+    const std::string command = "sox '" + path + "' -n " + effects + " stat 2>&1";
+    FILE* out = popen(command.c_str(), "r");
+    if (out == nullptr) return -1;
+    char line[256];
+    double value = -1;
+    while (std::fgets(line, sizeof line, out) != nullptr) {
+        const std::string text = line;
+        if (text.rfind(field, 0) == 0) value = std::atof(text.substr(text.find(':') + 1).c_str());
+    }
+    pclose(out);
+    return value;
+}
+
+// Runs `argv` in a child with standard input and output on /dev/null, after `prepare`.
+template <typename Prepare>
+pid_t Spawn(const std::vector<std::string>& argv, Prepare prepare) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDIN_FILENO);
+    dup2(null, STDOUT_FILENO);
+    prepare();
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+}
+
+void Stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 40; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// A private X server on a free display; its number goes in `display`.
+pid_t Start_x_server(std::string& display) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const pid_t pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24"},
+                            [&] { close(fds[0]); });
+    close(fds[1]);
+    constexpr int wait_ms = 10000;
+    char number[16] = {};
+    pollfd ready{fds[0], POLLIN, 0};
+    if (poll(&ready, 1, wait_ms) == 1 && read(fds[0], number, sizeof number - 1) > 0)
+        display = ":" + std::string(number, std::strcspn(number, "\n"));
+    close(fds[0]);
+    return pid;
+}
+
+// The game in its data directory, on `display`, with the dummy audio driver (the capture does
+// not need a device).
+pid_t Start_game(const std::string& display, const std::string& capture) {
+    return Spawn({std::string(GLOMWICK_BINARY_DIR) + "/glomwick", "--audio-capture=" + capture,
+                  "--volume=" + std::to_string(volume)},
+                 [&] {
+                     if (chdir(GLOMWICK_DATA_DIR) != 0) _exit(126);
+                     setenv("DISPLAY", display.c_str(), 1);
+                     setenv("SDL_AUDIODRIVER", "dummy", 1);
+                 });
+}
+
+// The first sample from `from` on that sounds after at least `quiet` silent samples (or at
+// the start); -1 when there is none.
+int Onset(const std::vector<int16_t>& samples, int from, int quiet) {
+    int silent = quiet;
+    for (int i = std::max(from - quiet, 0); i < int(samples.size()); ++i) {
+        if (samples[i] == 0) {
+            ++silent;
+        } else {
+            if (i >= from && silent >= quiet) return i;
+            silent = 0;
+        }
+    }
+    return -1;
+}
+
+TEST(Real_binary, CapturedOpeningTuneHasItsPitchAndLevel) {
+    // The note with the most cycles among those after a rest in the first eight seconds of the
+    // tune; the rest lets the note's start be found in the capture.
+    const std::vector<Held_note> notes = Notes_of(opening_tune, 64);
+    ASSERT_FALSE(notes.empty());
+    auto cycles = [](const Held_note& n) { return n.steps * v::Tone_frequency(n.divisor); };
+    Held_note held = notes.front();
+    for (const Held_note& n : notes) {
+        if (n.after_silence && cycles(n) > cycles(held)) held = n;
+    }
+    const int from_first_note = (held.start - notes.front().start) * samples_per_step;
+    const int held_samples = held.steps * samples_per_step;
+
+    const std::string capture = testing::TempDir() + "real_binary_capture.wav";
+    std::remove(capture.c_str());
+    std::string display;
+    const pid_t x_server = Start_x_server(display);
+    ASSERT_GT(x_server, 0);
+    if (display.empty()) Stop(x_server);
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+    const pid_t game = Start_game(display, capture);
+    ASSERT_GT(game, 0);
+    // Wait until the capture holds the held note and a little after it.
+    std::vector<int16_t> samples;
+    int first = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        samples = Read_wav(capture, false);
+        first = Onset(samples, 0, 0);
+        const int needed = first + from_first_note + held_samples + samples_per_step;
+        if (first >= 0 && int(samples.size()) > needed) break;
+    }
+    Stop(game);
+    Stop(x_server);
+    ASSERT_GE(first, 0) << "no sound in the capture";
+    ASSERT_GT(int(samples.size()), first + from_first_note + held_samples) << "the capture ends early";
+
+    // The held note, found after its rest near where the steps of the main loop put it, and
+    // measured from 30 ms in to 30 ms before its end.
+    const int onset = Onset(samples, first + from_first_note - samples_per_step / 2, samples_per_step / 2);
+    ASSERT_GE(onset, 0);
+    EXPECT_NEAR(onset, first + from_first_note, samples_per_step / 2);
+    constexpr double margin = 0.03;
+    const double start = double(onset) / v::sample_rate + margin;
+    const double length = double(held_samples) / v::sample_rate - 2 * margin;
+    const double expected_hz = 1193180.0 / held.divisor;
+    // sox's rough frequency comes from the ratio of the signal's slope to its amplitude, which
+    // holds for a sine: a low-pass at 1.5 times the note leaves its fundamental alone.
+    const double heard_hz = Sox_stat(capture, "Rough   frequency",
+                                     "sinc -" + std::to_string(1.5 * expected_hz) + " trim " +
+                                         std::to_string(start) + " " + std::to_string(length));
+    EXPECT_NEAR(heard_hz, expected_hz, expected_hz * 0.01);
+
+    // The whole capture: nothing above the level of the volume, no DC offset.
+    const double level = v::Volume_level(volume);
+    const double peak = Sox_stat(capture, "Maximum amplitude");
+    const double trough = Sox_stat(capture, "Minimum amplitude");
+    const double mean = Sox_stat(capture, "Mean    amplitude");
+    EXPECT_GT(peak, 0.7 * level);
+    EXPECT_LE(peak, level);
+    EXPECT_GE(trough, -level);
+    EXPECT_LT(std::abs(mean), 0.001 * level);
+    std::printf("held note: divisor %u, %.2f Hz expected, %.2f Hz measured; level %.4f, peak %.4f, "
+                "trough %.4f, mean %.7f\n",
+                held.divisor, expected_hz, heard_hz, level, peak, trough, mean);
+    std::remove(capture.c_str());
+}
+
+}  // namespace
