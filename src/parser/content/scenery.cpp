@@ -119,7 +119,8 @@ constexpr Background kitchen_scenery[] = {
      "The kitchen. Doors lead to the\nhall, the dining room, the garden\nand a store room."},  // 7
     {&verb_sweep, any_noun, "You're here for Penelope, not to\ndo the housework!"},           // 8
     {&verb_listen, any_noun,
-     "From the store room comes a low,\nhungry growl. Something in there\nwants feeding!"},    // 9
+     "From the store room comes a low,\nhungry growl. Something in there\nwants feeding, "
+     "and fast!"},    // 9
     end_of_table,
 };
 
@@ -207,8 +208,8 @@ constexpr Background lake_scenery[] = {
     {&verb_move, &noun_rock, rock_shift},                                                     // 3
     {&verb_under, &noun_rock, rock_under},                                                    // 4
     {&verb_look, any_noun,
-     "An underground lake, black and\nstill. A boat is tied up by the\nshore, and an old man "
-     "waits on\nthe far side."},                                                              // 5
+     "An underground lake, black and\nstill. A boat without oars is tied\nup by the shore: "
+     "you would have\nto push off. An old man waits on\nthe far side."},                                                              // 5
     {&verb_swim, any_noun, "The water is icy and full of who\nknows what. Take the boat!"},   // 6
     {&verb_drink, any_noun, "It tastes of bat. Yuck!"},                                       // 7
     {&verb_plug, any_noun, "You'll need something to plug it\nwith."},                        // 8
@@ -236,7 +237,8 @@ constexpr Background lab_scenery[] = {
     {&verb_talk, &noun_prof, "\"Not now, not now! Science waits\nfor no man!\""},             // 2
     {&verb_look, &noun_machine, "Dials, knobs and three big\nbuttons: yellow, green and blue."},  // 3
     {&verb_push, &noun_machine,
-     "Igor slaps your hand away. \"Only\nIgor pushes the buttons, master!\""},                // 4
+     "Igor slaps your hand away. \"Only\nIgor pushes the buttons! Give him\na push when "
+     "you're ready, master.\""},                // 4
     {&verb_look, &noun_table, "A bench of bubbling flasks."},                                 // 5
     {&verb_close, &noun_door, "The glass door works by itself."},                             // 6
     {&verb_open, &noun_door, "The glass door works by itself."},                              // 7

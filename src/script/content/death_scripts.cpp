@@ -5,11 +5,11 @@
 using namespace script;
 
 constinit Action hide_hero = Hide(OBJ_HERO);
+constinit Action stop_hero = Velocity(OBJ_HERO, 0, 0);
 
 namespace {
 constinit Action dead_hero_placed = At_hero(OBJ_DEAD_HERO);
 constinit Action dead_hero_shown = Show(OBJ_DEAD_HERO);
-constinit Action hero_stopped = Velocity(OBJ_HERO, 0, 0);
 // The message boxes come a tick later, once the dead hero is on view; game over follows them.
 constexpr int16_t after_the_picture = 1;
 constinit Action game_ends = Game_over(after_the_picture);
@@ -19,7 +19,7 @@ constinit Script<6> dog_near{
     Use(hide_hero),                                                              // 0
     Use(dead_hero_placed),                                                       // 1
     Use(dead_hero_shown),                                                        // 2
-    Use(hero_stopped),                                                           // 3
+    Use(stop_hero),                                                           // 3
     Say("The dog sinks its teeth into you.\nIt was hungrier than you!", after_the_picture),  // 4
     Use(game_ends),                                                              // 5
 };
@@ -29,7 +29,7 @@ constinit Script<7> bat_near{
     Use(hide_hero),                                                   // 0
     Use(dead_hero_placed),                                            // 1
     Use(dead_hero_shown),                                             // 2
-    Use(hero_stopped),                                                // 3
+    Use(stop_hero),                                                // 3
     Say("Gotcher!!", after_the_picture),                              // 4
     Say("The vampire bats drain you dry!", after_the_picture),        // 5
     Use(game_ends),                                                   // 6
@@ -38,6 +38,6 @@ constinit Script<7> bat_near{
 constinit Script<4> mummy_near{
     Say("Gotcher!!", after_the_picture),                                  // 0
     Say("The mummy wraps you up for good!", after_the_picture),           // 1
-    Use(hero_stopped),                                                    // 2
+    Use(stop_hero),                                                    // 2
     Use(game_ends),                                                       // 3
 };

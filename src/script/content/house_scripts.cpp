@@ -43,6 +43,8 @@ constinit Script<7> house_bat{
 
 // Screen 1 entry: the hall's eyes blink like those outside; the professor, who crosses the
 // landing at the start of the game, is gone after a few seconds.
+// Hardened: he is stopped as he is hidden; a hidden figure still walks, and one stopped by a
+// wall is shown again, standing there.
 constinit Script<9> hall_eyes{
     Hide(OBJ_HALL_EYES_HIGH, 0),   // 0
     Show(OBJ_HALL_EYES_HIGH, 1),   // 1
@@ -55,7 +57,10 @@ constinit Script<9> hall_eyes{
     Run(hall_eyes.list, 64),       // 8
 };
 
-constinit Script<1> professor_passes{Hide(OBJ_PROFESSOR, 26)};
+constinit Script<2> professor_passes{
+    Velocity(OBJ_PROFESSOR, 0, 0, 26),  // 0
+    Hide(OBJ_PROFESSOR, 26),            // 1
+};
 
 // The front door's "open" and "close" (the closing is also screen 0's entry list).
 constinit Script<1> front_door_opens{Open_door(OBJ_FRONT_DOOR, 8)};

@@ -10,7 +10,7 @@ constinit Script<1> boat_has_hole{
 constinit Script<6> hero_boards{
     Say("Ok"),                                    // 0
     Set_state(OBJ_HERO, 1),                       // 1
-    Velocity(OBJ_HERO, 0, 0),                     // 2
+    Use(stop_hero),                               // 2
     Use(hide_hero),                               // 3
     Set_sequence(OBJ_BOAT, 1),                        // 4
     Set_path(OBJ_HERO, PATH_SCRIPTED, 0, 0),      // 5

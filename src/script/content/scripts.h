@@ -12,6 +12,7 @@ extern Script<4> mummy_near;
 
 // Records shared between the deaths and the boat.
 extern Action hide_hero;
+extern Action stop_hero;
 
 // Dropping the mask on the way into the laboratory or down the trapdoor.
 extern Script<2> mask_left_behind;
@@ -22,7 +23,7 @@ extern Script<9> house_eyes;
 extern Script<5> house_lightning;
 extern Script<7> house_bat;
 extern Script<9> hall_eyes;
-extern Script<1> professor_passes;
+extern Script<2> professor_passes;
 extern Script<1> butler_enters;
 extern Script<5> red_eyes_blink;
 extern Script<2> lips_move;

@@ -33,6 +33,14 @@ TEST_F(Scenes, HouseEntryLoopsStartAndRestartOnReEntry) {
     EXPECT_EQ(world.objects[OBJ_HOUSE_BAT].vx, 2);
 }
 
+TEST_F(Scenes, TheProfessorCrossesTheHallAndStaysGone) {
+    Go_to(SCR_HALL);
+    Passes(10);
+    EXPECT_TRUE(Visible(OBJ_PROFESSOR));
+    Passes(100);
+    EXPECT_EQ(world.objects[OBJ_PROFESSOR].anim_mode, ANIM_HIDDEN);
+}
+
 TEST_F(Scenes, BreakingThePumpkinRevealsTheKey) {
     Place_hero(20, 144);
     Type("break pumpkin");
