@@ -165,6 +165,16 @@ void Show(const std::string& name, const std::string& data_dir, const std::strin
         if (rank(a) != rank(b)) return rank(a) < rank(b);
         return rank(a) == 1 && a.object->y + a.box.y2 < b.object->y + b.box.y2;
     });
+    // The walls darken the picture; the objects come on top; then every map is hatched.
+    std::array<Screen_map, map_kind_count> screen_maps;
+    for (int kind = 0; kind < map_kind_count; ++kind) {
+        screen_maps[kind] = Read_map(Join_path(data_dir, name + map_extensions[kind]));
+    }
+    for (int y = 0; y < picture_height; ++y) {
+        for (int x = 0; x < picture_width; ++x) {
+            if (Map_bit(screen_maps[MAP_WALLS], x, y)) image.dim(x, y);
+        }
+    }
     for (const Placed& p : drawn) {
         for (int y = 0; y < p.frame->height; ++y) {
             for (int x = 0; x < p.frame->width; ++x) {
@@ -176,15 +186,12 @@ void Show(const std::string& name, const std::string& data_dir, const std::strin
 
     const Pcx_rgb hatches[map_kind_count] = {{0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0x00, 0x60, 0xFF}};
     for (int kind = 0; kind < map_kind_count; ++kind) {
-        Screen_map map = Read_map(Join_path(data_dir, name + map_extensions[kind]));
         for (int y = 0; y < picture_height; ++y) {
             for (int x = 0; x < picture_width; ++x) {
                 bool on_hatch = kind == MAP_WALLS ? (x + y) % hatch_spacing == 0
                                 : kind == MAP_OVERLAY ? (x - y + picture_height) % hatch_spacing == 0
                                                       : (x + y) % hatch_spacing == 2;
-                if (!Map_bit(map, x, y)) continue;
-                if (on_hatch) image.put(x, y, hatches[kind]);
-                else if (kind == MAP_WALLS) image.dim(x, y);
+                if (Map_bit(screen_maps[kind], x, y) && on_hatch) image.put(x, y, hatches[kind]);
             }
         }
     }
