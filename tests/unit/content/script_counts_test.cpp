@@ -64,7 +64,8 @@ struct Script_walk {
             if (!l || !lists.insert(l).second) continue;
             for (Action_list a = l; *a; ++a) {
                 records.insert(*a);
-                for (int k = 0; k < List_operands((*a)->kind); ++k) pending.push_back((*a)->list[k]);
+                for (int k = 0; k < List_operands((*a)->kind); ++k)
+                    pending.push_back((*a)->list[k]);
             }
         }
     }
@@ -78,13 +79,10 @@ struct Script_walk {
     }
 };
 
-const Script_walk& Walk() {
-    static const Script_walk walk;
-    return walk;
-}
+Script_walk Walk() { return Script_walk(); }
 
 TEST(ScriptCounts, ListsPerOwner) {
-    const Script_walk& w = Walk();
+    const Script_walk w = Walk();
     EXPECT_EQ(w.entry.size(), 18u);
     EXPECT_EQ(w.entry_screens, 10);
     EXPECT_EQ(w.hotspot.size(), 27u);
@@ -107,15 +105,16 @@ TEST(ScriptCounts, EntryListsPerScreen) {
 
 TEST(ScriptCounts, RecordsPerKind) {
     const std::map<int, int> expected = {
-        {0, 12},  {1, 62},  {2, 44}, {3, 11}, {4, 12}, {5, 30},  {6, 6},   {7, 5},
-        {8, 30},  {9, 20},  {10, 25}, {11, 27}, {12, 71}, {13, 9}, {14, 5}, {15, 1},
-        {16, 16}, {17, 2},  {20, 1}, {21, 2}, {22, 2}, {23, 1},  {24, 10}, {25, 1},
-        {26, 4},  {27, 1},  {28, 1}, {29, 2},
+        {0, 12}, {1, 62},  {2, 44},  {3, 11},  {4, 12},  {5, 30},  {6, 6},
+        {7, 5},  {8, 30},  {9, 20},  {10, 25}, {11, 27}, {12, 71}, {13, 9},
+        {14, 5}, {15, 1},  {16, 16}, {17, 2},  {20, 1},  {21, 2},  {22, 2},
+        {23, 1}, {24, 10}, {25, 1},  {26, 4},  {27, 1},  {28, 1},  {29, 2},
     };
+    const Script_walk w = Walk();
     std::map<int, int> counted;
-    for (const Action* a : Walk().records) ++counted[a->kind];
+    for (const Action* a : w.records) ++counted[a->kind];
     EXPECT_EQ(counted, expected);
-    EXPECT_EQ(Walk().records.size(), 413u);
+    EXPECT_EQ(w.records.size(), 413u);
 }
 
 TEST(ScriptCounts, SharedRecordsAndTables) {
@@ -157,7 +156,8 @@ TEST(ScriptCounts, SharedRecordsAndTables) {
 // Every operand names something that exists: known kinds, objects, screens, bonuses, texts
 // where the kind shows one, delays within the game's range.
 TEST(ScriptCounts, OperandsAreInRange) {
-    for (const Action* a : Walk().records) {
+    const Script_walk w = Walk();
+    for (const Action* a : w.records) {
         EXPECT_GE(a->delay, 0);
         EXPECT_LE(a->delay, 2400);
         switch (a->kind) {

@@ -81,13 +81,14 @@ inline void Write_file(const std::string& name, const std::string& bytes) {
 }
 
 class Story_test : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         char dir[] = "/tmp/glomwick-story-XXXXXX";
         ASSERT_NE(mkdtemp(dir), nullptr);
         data_dir() = dir;
         const std::vector<uint8_t> startup = Encode_startup_file(Startup_header{}, "Bye for now.");
-        Write_file(data_dir() + "/" + startup_file_name, std::string(startup.begin(), startup.end()));
+        Write_file(data_dir() + "/" + startup_file_name,
+                   std::string(startup.begin(), startup.end()));
         const std::string art = Black_background();
         const std::string walls = Edge_walls();
         const std::string empty(8000, '\0');
@@ -213,11 +214,10 @@ protected:
 
     std::vector<std::string> transcript_;
 
-private:
-    static std::string& data_dir() {
-        static std::string dir;
-        return dir;
-    }
+  private:
+    // The directory of the plain screens, made once for all the tests of a binary.
+    static inline std::string data_dir_;
+    static std::string& data_dir() { return data_dir_; }
 
     // Frames of plain colour 7 for every sequence the object has: figures (the objects with
     // several sequences) 16 x 32, everything else 8 x 8.

@@ -150,7 +150,8 @@ TEST(Tunes, StoredTunesHaveTheirSizes) {
         EXPECT_EQ(s.highest_octave, c.highest_octave);
         EXPECT_EQ(std::string(c.tune).back(), '.') << "a tune ends with a rest";
     }
-    EXPECT_EQ(opening_tune[0], '.') << "the opening tune starts with a rest of the inherited length";
+    EXPECT_EQ(opening_tune[0], '.')
+        << "the opening tune starts with a rest of the inherited length";
 }
 
 TEST(NewGame, MaximumScoreIs190) {
