@@ -29,30 +29,48 @@ namespace v = platform::voice;
 constexpr int samples_per_step = v::sample_rate / 8;  // one main-loop pass of 1/8 second
 constexpr int volume = 50;
 
-// A stretch of the tune with one divisor sounding, in steps from the tune's start.
-struct Held_note {
-    uint16_t divisor = 0;
-    int start = 0, steps = 0;
-    bool after_silence = false;  // the step before it was silent
+// A stretch of sound between two silences: in steps of the tune as the player plays it, or in
+// samples of the capture.
+struct Segment {
+    int start = 0, length = 0;
+    uint16_t divisor = 0;  // of the tune's segment when one divisor sounds all through it; else 0
 };
 
-// The notes of `tune` as the player sounds them in its first `steps` steps.
-std::vector<Held_note> Notes_of(const char* tune, int steps) {
+// The sounding stretches of `tune` in its first `steps` steps.
+std::vector<Segment> Segments_of(const char* tune, int steps) {
     platform::headless::Reset();
     Reset_sound();
     sound.tune = tune;
-    std::vector<Held_note> notes;
+    std::vector<Segment> segments;
     bool was_sounding = false;
     for (int step = 0; step < steps; ++step) {
         Play_tune();
         const bool sounding = platform::headless::Tone_sounding();
         const uint16_t divisor = platform::headless::Tone_divisor_now();
-        if (sounding && (!was_sounding || divisor != notes.back().divisor))
-            notes.push_back({divisor, step, 0, !was_sounding});
-        if (sounding) ++notes.back().steps;
+        if (sounding && !was_sounding) segments.push_back({step, 0, divisor});
+        if (sounding) {
+            ++segments.back().length;
+            if (divisor != segments.back().divisor) segments.back().divisor = 0;
+        }
         was_sounding = sounding;
     }
-    return notes;
+    return segments;
+}
+
+// The sounding stretches of a capture, split where at least `quiet` samples are silent.
+std::vector<Segment> Segments_of(const std::vector<int16_t>& samples, int quiet) {
+    std::vector<Segment> segments;
+    int silent = quiet;
+    for (int i = 0; i < int(samples.size()); ++i) {
+        if (samples[i] == 0) {
+            ++silent;
+            continue;
+        }
+        if (silent >= quiet) segments.push_back({i, 0});
+        segments.back().length = i + 1 - segments.back().start;
+        silent = 0;
+    }
+    return segments;
 }
 
 // What `sox FILE -n EFFECTS stat` says for `field` ("Maximum amplitude", ...).
@@ -124,33 +142,18 @@ pid_t Start_game(const std::string& display, const std::string& capture) {
                  });
 }
 
-// The first sample from `from` on that sounds after at least `quiet` silent samples (or at
-// the start); -1 when there is none.
-int Onset(const std::vector<int16_t>& samples, int from, int quiet) {
-    int silent = quiet;
-    for (int i = std::max(from - quiet, 0); i < int(samples.size()); ++i) {
-        if (samples[i] == 0) {
-            ++silent;
-        } else {
-            if (i >= from && silent >= quiet) return i;
-            silent = 0;
-        }
-    }
-    return -1;
-}
-
 TEST(Real_binary, CapturedOpeningTuneHasItsPitchAndLevel) {
-    // The note with the most cycles among those after a rest in the first eight seconds of the
-    // tune; the rest lets the note's start be found in the capture.
-    const std::vector<Held_note> notes = Notes_of(opening_tune, 64);
-    ASSERT_FALSE(notes.empty());
-    auto cycles = [](const Held_note& n) { return n.steps * v::Tone_frequency(n.divisor); };
-    Held_note held = notes.front();
-    for (const Held_note& n : notes) {
-        if (n.after_silence && cycles(n) > cycles(held)) held = n;
+    // The note with the most cycles among the first eight seconds of the tune that sounds alone
+    // between two rests, so that it can be found in the capture.
+    const std::vector<Segment> tune = Segments_of(opening_tune, 64);
+    auto cycles = [](const Segment& s) {
+        return s.divisor == 0 ? 0.0 : s.length * v::Tone_frequency(s.divisor);
+    };
+    size_t held = 0;
+    for (size_t i = 0; i + 1 < tune.size(); ++i) {
+        if (cycles(tune[i]) > cycles(tune[held])) held = i;
     }
-    const int from_first_note = (held.start - notes.front().start) * samples_per_step;
-    const int held_samples = held.steps * samples_per_step;
+    ASSERT_GT(tune[held].divisor, 0);
 
     const std::string capture = testing::TempDir() + "real_binary_capture.wav";
     std::remove(capture.c_str());
@@ -161,31 +164,47 @@ TEST(Real_binary, CapturedOpeningTuneHasItsPitchAndLevel) {
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
     const pid_t game = Start_game(display, capture);
     ASSERT_GT(game, 0);
-    // Wait until the capture holds the held note and a little after it.
+    // Wait until the capture holds a few notes more than the held one: rests are whole silent
+    // steps, apart from the ramps of the voice.
+    constexpr int quiet = samples_per_step / 4;
     std::vector<int16_t> samples;
-    int first = -1;
+    std::vector<Segment> heard;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-    while (std::chrono::steady_clock::now() < deadline) {
+    while (std::chrono::steady_clock::now() < deadline && heard.size() < held + 4) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         samples = Read_wav(capture, false);
-        first = Onset(samples, 0, 0);
-        const int needed = first + from_first_note + held_samples + samples_per_step;
-        if (first >= 0 && int(samples.size()) > needed) break;
+        heard = Segments_of(samples, quiet);
     }
     Stop(game);
     Stop(x_server);
-    ASSERT_GE(first, 0) << "no sound in the capture";
-    ASSERT_GT(int(samples.size()), first + from_first_note + held_samples) << "the capture ends early";
+    ASSERT_GE(heard.size(), held + 4) << "the capture holds too few notes";
 
-    // The held note, found after its rest near where the steps of the main loop put it, and
-    // measured from 30 ms in to 30 ms before its end.
-    const int onset = Onset(samples, first + from_first_note - samples_per_step / 2, samples_per_step / 2);
-    ASSERT_GE(onset, 0);
-    EXPECT_NEAR(onset, first + from_first_note, samples_per_step / 2);
+    // The held note in the capture: the stretch whose neighbours have the lengths and rests of
+    // the held note's neighbours in the tune, in whole steps. The first steps of the game do not
+    // keep the pace (the first wait for a tick returns at once), so the count of stretches
+    // before it may differ by one or two.
+    auto steps = [](int samples_count) { return (samples_count + samples_per_step / 2) / samples_per_step; };
+    auto same_around = [&](size_t h, size_t j) {
+        for (int m = -2; m <= 2; ++m) {
+            const long a = long(h) + m, b = long(j) + m;
+            if (a < 1 || b < 1 || size_t(a + 1) >= tune.size() || size_t(b + 1) >= heard.size()) continue;
+            if (tune[a].length != steps(heard[b].length)) return false;
+            if (tune[a + 1].start - tune[a].start != steps(heard[b + 1].start - heard[b].start)) return false;
+        }
+        return true;
+    };
+    long found = -1;
+    auto nearer = [&](long j) { return found < 0 || std::abs(j - long(held)) < std::abs(found - long(held)); };
+    for (long j = 1; j + 1 < long(heard.size()); ++j) {
+        if (same_around(held, j) && nearer(j)) found = j;
+    }
+    ASSERT_GE(found, 0) << "the held note is not in the capture";
+
+    // Measured from 30 ms after its start to 30 ms before its end.
     constexpr double margin = 0.03;
-    const double start = double(onset) / v::sample_rate + margin;
-    const double length = double(held_samples) / v::sample_rate - 2 * margin;
-    const double expected_hz = 1193180.0 / held.divisor;
+    const double start = double(heard[found].start) / v::sample_rate + margin;
+    const double length = double(heard[found].length) / v::sample_rate - 2 * margin;
+    const double expected_hz = 1193180.0 / tune[held].divisor;
     // sox's rough frequency comes from the ratio of the signal's slope to its amplitude, which
     // holds for a sine: a low-pass at 1.5 times the note leaves its fundamental alone.
     const double heard_hz = Sox_stat(capture, "Rough   frequency",
@@ -204,7 +223,7 @@ TEST(Real_binary, CapturedOpeningTuneHasItsPitchAndLevel) {
     EXPECT_LT(std::abs(mean), 0.001 * level);
     std::printf("held note: divisor %u, %.2f Hz expected, %.2f Hz measured; level %.4f, peak %.4f, "
                 "trough %.4f, mean %.7f\n",
-                held.divisor, expected_hz, heard_hz, level, peak, trough, mean);
+                tune[held].divisor, expected_hz, heard_hz, level, peak, trough, mean);
     std::remove(capture.c_str());
 }
 
