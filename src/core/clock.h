@@ -12,12 +12,20 @@ struct Clock_state {
     uint32_t last_eighth = 0;     // last eighth-of-a-second reading seen; 0 = not yet set
     uint32_t frame_deadline = 0;  // tick at which the next Wait_tick may return; 0 = not yet set
     uint32_t delay_base = 0;      // whole second taken as time zero by Delay_ms; 0 = not yet set
+    bool virtual_time = false;    // the waits pass at once on a clock of their own (--fast)
+    uint64_t virtual_ms = 0;      // that clock, in ms: 1 ms per reading, waits jump ahead
 };
 
 extern Clock_state game_clock;
 
 // Back to the state at program start (tests; a new run).
 void Reset_clock();
+
+// With `on`, the clock and the waits run on a virtual wall clock that starts at the real one
+// and moves 1 ms per reading, each wait jumping to its deadline: the game runs as fast as the
+// machine allows and its ticks come out as they would at its own pace. Off: real time again.
+// Used by a fast playback.
+void Set_virtual_clock(bool on);
 
 // Returns `ticks`. With `update` the wall clock is sampled first and `ticks` advances by one
 // when the eighth of a second has changed since the last sample (never by more). Scheduling

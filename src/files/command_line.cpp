@@ -61,9 +61,13 @@ constexpr Program_option program_options[] = {
          o.platform.audio_capture = std::string(v);
          return !v.empty();
      }},
+    {"fast", nullptr, "no waiting: play a recording back as fast as the machine allows",  // 7
+     [](std::string_view, Program_options& o) { return o.fast = true; }},
 };
 
 constexpr std::string_view option_lead = "--";
+// Recording is switched on by an option the usage text does not show.
+constexpr std::string_view record_option = "--record";
 
 }  // namespace
 
@@ -106,7 +110,9 @@ void Parse_command_line(int argc, char** argv) {
         std::string_view argument = argv[i];
         if (Equal_ignoring_case(argument, Switch_word())) recording.playback_on = 1;
         if (argument == "-s") sound.sound_on = 0;
+        if (argument == record_option) recording.record_on = 1;
     }
+    recording.fast = Parse_program_options(argc, argv).fast ? 1 : 0;
     if (recording.record_on && recording.playback_on) {
         Fatal_error(FATAL_MESSAGE, "Can't record AND playback simultaneously!");
     }

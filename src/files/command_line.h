@@ -9,6 +9,7 @@ struct Program_options {
     platform::Options platform;
     bool help = false;
     bool version = false;
+    bool fast = false;  // no waiting: a playback runs as fast as the machine allows
 };
 
 // Reads the "--" options; any other argument, and an option with an unusable value, is ignored.
@@ -18,7 +19,8 @@ Program_options Parse_program_options(int argc, char** argv);
 void Print_usage();
 
 // The game's arguments: one equal to the playback switch word, in any letter case, switches
-// playback on; one exactly "-s" clears `sound_on`; others are ignored. Fatal error 0 when
+// playback on; one exactly "-s" clears `sound_on`; the hidden "--record" switches recording
+// on; "--fast" makes a playback run without waiting; others are ignored. Fatal error 0 when
 // recording and playback are both on; opens the recording when either is. Called by start-up
 // after Read_startup_file.
 void Parse_command_line(int argc, char** argv);

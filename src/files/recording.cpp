@@ -1,11 +1,71 @@
-// The key source and the recording file. This first version passes keys through from the
-// keyboard; playback and recording of timed keys come with the game-files work.
+// The key source and the recording file: timed key records read during playback, appended
+// while recording.
 #include "files/recording.h"
 
+#include "core/clock.h"
 #include "files/fatal.h"
 #include "platform/platform.h"
+#include "text/box.h"
+#include "text/lines.h"
 
 Recording_state recording;
+
+namespace {
+
+constexpr int KEY_ESC = 27;
+constexpr const char* quit_question = "Are you sure you want to QUIT?";
+
+// Hardened: a recording that runs out (or ends in part of a record) hands the keys back to
+// the player: playback ends and the prompt mark shows ">" again, instead of the last key being
+// delivered again at every request.
+void End_playback() {
+    recording.playback_on = 0;
+    recording.pending = Key_record{};
+    Close_recording();
+    Set_virtual_clock(false);
+    Show_status();
+}
+
+// Reads the next record over the pending one; false when the file has run out.
+bool Read_record() {
+    uint8_t bytes[key_record_size];
+    if (std::fread(bytes, 1, key_record_size, recording.file) != key_record_size) {
+        End_playback();
+        return false;
+    }
+    recording.pending.key = static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
+    recording.pending.time = static_cast<uint32_t>(bytes[2]) | static_cast<uint32_t>(bytes[3]) << 8 |
+                             static_cast<uint32_t>(bytes[4]) << 16 |
+                             static_cast<uint32_t>(bytes[5]) << 24;
+    return true;
+}
+
+void Write_record(const Key_record& r) {
+    const uint8_t bytes[key_record_size] = {
+        static_cast<uint8_t>(r.key),        static_cast<uint8_t>(r.key >> 8),
+        static_cast<uint8_t>(r.time),       static_cast<uint8_t>(r.time >> 8),
+        static_cast<uint8_t>(r.time >> 16), static_cast<uint8_t>(r.time >> 24),
+    };
+    std::fwrite(bytes, 1, key_record_size, recording.file);
+}
+
+// The real keyboard during playback: Esc asks whether to quit (the box, with playback off
+// for the moment, waits for a real key, which is the answer); other keys are dropped.
+void Watch_keyboard() {
+    if (!platform::Key_ready()) return;
+    if (platform::Read_key() != KEY_ESC) return;
+    recording.playback_on = 0;
+    Set_virtual_clock(false);  // the question waits for the player at the player's pace
+    Box(false, quit_question);
+    Set_virtual_clock(recording.fast != 0);
+    recording.playback_on = 1;
+    const int answer = platform::Read_key();
+    if (answer == 'y' || answer == 'Y') Quit_game();
+}
+
+bool Pending_due() { return recording.pending.time <= Get_ticks(false); }
+
+}  // namespace
 
 void Reset_recording() {
     Close_recording();
@@ -16,6 +76,7 @@ void Open_recording() {
     if (recording.playback_on) {
         recording.file = std::fopen(recording_file_name, "rb");
         if (!recording.file) Fatal_error(FATAL_FILE, recording_file_name);
+        if (recording.fast) Set_virtual_clock(true);
     } else if (recording.record_on) {
         recording.file = std::fopen(recording_file_name, "wb");
         if (!recording.file) Fatal_error(FATAL_FILE, recording_file_name);
@@ -29,6 +90,26 @@ void Close_recording() {
     recording.file = nullptr;
 }
 
-bool Recorded_key_ready() { return platform::Key_ready(); }
+bool Recorded_key_ready() {
+    if (!recording.playback_on) return platform::Key_ready();
+    Watch_keyboard();
+    if (recording.pending.time != 0) return Pending_due();
+    if (!Read_record()) return platform::Key_ready();
+    return Pending_due();
+}
 
-int Next_key() { return platform::Read_key(); }
+int Next_key() {
+    if (recording.playback_on) {
+        if (!Recorded_key_ready() && recording.playback_on && !Read_record())
+            return platform::Read_key();
+        if (!recording.playback_on) return platform::Read_key();
+        recording.pending.time = 0;
+        return recording.pending.key;
+    }
+    const int key = platform::Read_key();
+    if (recording.record_on && recording.file != nullptr) {
+        recording.pending = Key_record{static_cast<uint16_t>(key), Get_ticks(false)};
+        Write_record(recording.pending);
+    }
+    return key;
+}

@@ -1,12 +1,13 @@
 // Keystroke recording and playback of "playback.dat": the key source of the game. During
-// playback keys come from the file at the ticks they were recorded at; otherwise from the
-// keyboard.
+// playback keys come from the file at the game ticks they were recorded at, and the real
+// keyboard is watched only for Esc; while recording every key read is appended to the file.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
 constexpr const char* recording_file_name = "playback.dat";
+constexpr int key_record_size = 6;
 
 // One key as recorded: the code the keyboard read returned and the game tick it was read at.
 struct Key_record {
@@ -16,7 +17,8 @@ struct Key_record {
 
 struct Recording_state {
     uint8_t playback_on = 0;
-    uint8_t record_on = 0;
+    uint8_t record_on = 0;      // set by the hidden --record option
+    uint8_t fast = 0;           // --fast: during playback the clock's ticks pass without waiting
     std::FILE* file = nullptr;  // open from start-up to exit when either flag is set
     Key_record pending;
 };
@@ -26,15 +28,20 @@ extern Recording_state recording;
 // Closes any open file and clears both flags (tests; a new run).
 void Reset_recording();
 
-// Opens "playback.dat" as the flags require and clears the pending record; fatal error 1 when
-// it cannot be opened. Called by Parse_command_line when either flag is set.
+// Opens "playback.dat" as the flags require ("rb" for playback, "wb" for recording) and clears
+// the pending record; fatal error 1 "playback.dat" when it cannot be opened. With `fast` the
+// playback runs the clock without waiting. Called by Parse_command_line when either flag is set.
 void Open_recording();
 
 // Closes the file; a second call does nothing. Called by the exit routines.
 void Close_recording();
 
-// Stands in for the keyboard's key-ready test during playback.
+// Stands in for the keyboard's key-ready test during playback: true when the pending recorded
+// key is due by the game clock. A real Esc asks whether to quit; other real keys are dropped.
+// When the recording runs out, playback ends and the keys are the player's again.
 bool Recorded_key_ready();
 
-// The key source: the recording during playback, else the keyboard (waiting for a key).
+// The key source of play (waiting for a key): during playback the pending recorded key, or the
+// next record when it is not due yet; while recording the real key, appended to the file with
+// the tick; otherwise the real key.
 int Next_key();

@@ -1,9 +1,13 @@
-// The game-files routines the keys and commands open. Until the dialog, the help viewer and
-// the boss key exist, these calls show nothing and return at once.
+// The game-files routines the keys and commands open: the save and restore dialog, the help
+// file viewer and the boss key.
 #include "parser/file_calls.h"
 
-void Open_save_dialog(bool) {}
+#include "files/boss_key.h"
+#include "files/help_file.h"
+#include "files/save_dialog.h"
 
-void Open_help_file() {}
+void Open_save_dialog(bool saving) { Save_restore_dialog(saving); }
 
-void Run_boss_key() {}
+void Open_help_file() { Show_help_file(); }
+
+void Run_boss_key() { Boss_key(); }

@@ -113,7 +113,7 @@ TEST_F(Command_test, LinesAndTheirAnswers) {
         {"", {}},
         {"     ", {}},
         {"save", {}},
-        {"restore", {}},
+        {"restore", {"No games to restore!"}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -183,7 +183,7 @@ TEST_F(Command_test, WhileTheGameIsOverOnlyQuitSaveAndRestoreAnswer) {
     core.game_over = 1;
     EXPECT_EQ(Command("look"), Texts{game_over_text});
     EXPECT_EQ(Command("save"), Texts{game_over_text});
-    EXPECT_EQ(Command("restore"), Texts{});
+    EXPECT_EQ(Command("restore"), Texts{"No games to restore!"});
     EXPECT_EQ(Command("   "), Texts{});
     Answer_boxes_with({{'n'}});
     EXPECT_EQ(Command("quit"), Texts{quit_question});

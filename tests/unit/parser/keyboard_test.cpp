@@ -5,6 +5,7 @@
 
 #include "parser_fixture.h"
 #include "text/lines.h"
+#include "unit/core/temp_dir.h"
 
 namespace parser_test {
 namespace {
@@ -144,13 +145,13 @@ TEST_F(Keyboard_test, EnterAndRecall) {
 }
 
 TEST_F(Keyboard_test, FirstF1ShowsTheSummarySecondOpensHelpThirdTheSummaryAgain) {
-    // The summary box is closed by the second F1, which then reaches Do_key.
-    Answer_boxes_with({{0, SCAN_F1}});
+    Temp_dir dir;
+    Temp_dir::Write("help.dat", "The help.\n#\n");
+    // The summary box is closed by the second F1, which then reaches Do_key and opens the
+    // help; the F1 that closes the help's last page stays for Do_key: the summary again.
+    Answer_boxes_with({{0, SCAN_F1}, {0, SCAN_F1}});
     platform::headless::Feed_extended(SCAN_F1);
-    EXPECT_EQ(Keys(), Texts{summary});
-    EXPECT_EQ(keyboard.last_key, 0) << "help opened";
-    platform::headless::Feed_extended(SCAN_F1);
-    EXPECT_EQ(Keys(), Texts{summary});
+    EXPECT_EQ(Keys(), (Texts{summary, "The help.", summary}));
 }
 
 TEST_F(Keyboard_test, EscAfterAFunctionKeyIsIgnored) {
@@ -205,7 +206,7 @@ TEST_F(Keyboard_test, SaveAndRestoreKeysWhileTheGameIsOver) {
     platform::headless::Feed_extended(SCAN_F4);
     EXPECT_EQ(Keys(), Texts{game_over_text});
     platform::headless::Feed_extended(SCAN_F5);
-    EXPECT_EQ(Keys(), Texts{});
+    EXPECT_EQ(Keys(), Texts{"No games to restore!"});
 }
 
 TEST_F(Keyboard_test, OtherExtendedKeysAreIgnored) {

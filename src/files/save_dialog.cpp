@@ -1,0 +1,166 @@
+// The save and restore dialog in its panel of text cells: the slot list, the marker, the
+// description prompt, then the save or the restore.
+#include "files/save_dialog.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/clock.h"
+#include "core/game.h"
+#include "files/save_game.h"
+#include "parser/line_input.h"
+#include "platform/platform.h"
+#include "text/box.h"
+
+namespace {
+
+// The panel, in text cells.
+constexpr int16_t panel_col = 6;
+constexpr int16_t panel_row = 4;
+constexpr int16_t panel_width = 30;
+constexpr int16_t panel_height = 15;
+
+constexpr int title_row = 5;
+constexpr int first_slot_row = 9;
+constexpr int marker_col = 7;
+constexpr int blank_col = 8;
+constexpr int description_col = 9;
+constexpr int panel_text_col = 7;
+constexpr char marker = '\x10';  // the right-pointing triangle of the PC character set
+constexpr int16_t blink_ms = 100;
+
+constexpr int KEY_EXTENDED = 0;
+constexpr int KEY_ENTER = 13;
+constexpr int KEY_ESC = 27;
+constexpr int SCAN_UP = 0x48;
+constexpr int SCAN_DOWN = 0x50;
+
+constexpr const char* no_games = "No games to restore!";
+constexpr const char* empty_slot = "..........................";
+constexpr const char* blank_line = "                          ";
+static_assert(sizeof ".........................." - 1 == description_max_length);
+static_assert(sizeof "                          " - 1 == description_max_length);
+
+struct Slot {
+    bool present = false;
+    char description[description_size] = {};
+};
+
+// What one use of the dialog knows.
+struct Dialog {
+    bool saving = false;
+    Slot slots[slot_count];
+    bool any_present = false;
+    int selected = 0;
+};
+
+// A slot holds a game when its file opens and starts with the tag; its description is the
+// next 27 bytes (ended at the last byte should the file hold no terminator).
+void Scan_slot(int k, Slot& slot) {
+    slot = Slot{};
+    char name[slot_name_size];
+    Slot_file_name(k, name);
+    std::FILE* f = std::fopen(name, "rb");
+    if (f == nullptr) return;
+    char tag[saved_tag_size];
+    if (std::fread(tag, 1, saved_tag_size, f) == saved_tag_size &&
+        std::memcmp(tag, saved_game_tag, saved_tag_size) == 0) {
+        const std::size_t got = std::fread(slot.description, 1, description_size, f);
+        slot.description[got < description_size ? got : description_max_length] = '\0';
+        slot.present = true;
+    }
+    std::fclose(f);
+}
+
+void Close_panel() { Close_box(panel_col, panel_row, panel_width, panel_height); }
+
+int Slot_row(int k) { return first_slot_row + k; }
+
+void Show_slot(const Slot& slot, int k) {
+    Text_at(description_col, Slot_row(k), slot.description[0] != '\0' ? slot.description : empty_slot);
+}
+
+// While restoring, forward (wrapping) to the first slot that holds a game.
+void Settle(Dialog& d) {
+    if (d.saving) return;
+    while (!d.slots[d.selected].present) d.selected = (d.selected + 1) % slot_count;
+}
+
+// The choice loop: true with the slot chosen by Enter, false after Esc.
+bool Choose_slot(Dialog& d) {
+    for (;;) {
+        Put_char(marker_col, Slot_row(d.selected), marker);
+        int key = platform::Read_key();
+        if (key == KEY_EXTENDED) {
+            key = platform::Read_key();
+            Put_char(marker_col, Slot_row(d.selected), ' ');
+            if (key == SCAN_UP) d.selected = (d.selected + slot_count - 1) % slot_count;
+            if (key == SCAN_DOWN) d.selected = (d.selected + 1) % slot_count;
+            Settle(d);
+            continue;
+        }
+        if (key == KEY_ESC) return false;
+        if (key == KEY_ENTER) return true;
+    }
+}
+
+// Asks for the slot's description: Enter keeps the one it has; any other key starts a new one.
+void Ask_description(Dialog& d) {
+    for (int row = title_row; row < title_row + 3; ++row) Text_at(panel_text_col, row, blank_line);
+    Slot& slot = d.slots[d.selected];
+    Text_centred(title_row, "Enter a description for");
+    Text_centred(title_row + 1, slot.present ? "this game or hit return" : "this game:");
+    const int row = Slot_row(d.selected);
+    while (!platform::Key_ready()) {
+        Put_char(marker_col, row, ' ');
+        Delay_ms(blink_ms);
+        Put_char(marker_col, row, marker);
+        Delay_ms(blink_ms);
+    }
+    const int key = platform::Read_key();
+    if (key == KEY_ENTER) return;
+    platform::Push_back_key(key);
+    Text_at(description_col, row, blank_line);
+    Put_char(blank_col, row, ' ');
+    Get_line(slot.description, static_cast<int>(description_max_length), false);
+}
+
+}  // namespace
+
+void Slot_file_name(int slot, char (&name)[slot_name_size]) {
+    std::snprintf(name, slot_name_size, "QBX%d.sav", slot);
+}
+
+void Save_restore_dialog(bool saving) {
+    Dialog d;
+    d.saving = saving;
+    Open_box(panel_col, panel_row, panel_width, panel_height);
+    for (int k = 0; k < slot_count; ++k) {
+        Scan_slot(k, d.slots[k]);
+        d.any_present = d.any_present || d.slots[k].present;
+    }
+    if (!saving && !d.any_present) {
+        Close_panel();
+        Box(false, no_games);
+        return;
+    }
+    Text_centred(title_row, saving ? "Select a slot to SAVE game" : "Select a game to RESTORE  ");
+    Text_centred(title_row + 1, "by using the up/down arrow");
+    Text_centred(title_row + 2, "keys, then hit return.    ");
+    for (int k = 0; k < slot_count; ++k) Show_slot(d.slots[k], k);
+    Settle(d);
+    if (!Choose_slot(d)) {
+        Close_panel();
+        return;
+    }
+    char name[slot_name_size];
+    Slot_file_name(d.selected, name);
+    if (saving) {
+        Ask_description(d);
+        Close_panel();
+        Save_game(name, d.slots[d.selected].description);
+        return;
+    }
+    Close_panel();
+    if (Restore_game(name, d.slots[d.selected].description)) core.game_over = 0;
+}

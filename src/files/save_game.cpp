@@ -1,0 +1,430 @@
+// Saved games written and read field by field: references become table indices on the way
+// out and are checked and resolved on the way in, before anything in play is changed.
+#include "files/save_game.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/clock.h"
+#include "files/save_references.h"
+#include "text/box.h"
+#include "world/screens.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int sequence_slots = 4;
+constexpr int path_last = PATH_WANDER;
+constexpr int anim_last = ANIM_BACKWARD;
+constexpr int layer_last = LAYER_SORTED;
+constexpr const char temporary_suffix[] = ".tmp";
+// Box lines are at most 38 characters; reasons are broken into lines of this many.
+constexpr std::size_t reason_line_length = 36;
+
+// ---------------------------------------------------------------------------------------------
+// The world, out.
+
+// An event as its pool index + 1; 0 for none.
+uint16_t Event_reference(const Event* e) {
+    if (e == nullptr) return 0;
+    const std::ptrdiff_t index = e - queue.event_pool;
+    if (index < 0 || index >= event_pool_size) return 0;
+    return static_cast<uint16_t>(index + 1);
+}
+
+void Write_object(Byte_writer& out, const Object& o) {
+    out.U16(Names_reference(o.names));              // 0 names
+    out.U16(Description_reference(o.description));  // 2 description, 0 = none
+    out.S16(o.path);                                // 4 path
+    out.S8(o.speed_x);                              // 6 speed_x
+    out.S8(o.speed_y);                              // 7 speed_y
+    out.U16(List_reference(o.near_actions));        // 8 near_actions, 0 = none
+    out.U8(o.sequence_count);                       // 10 sequence_count
+    out.U8(0);                                      // 11 padding
+    out.U16(Frame_reference(o, o.frame));           // 12 frame (rebuilt on restore)
+    for (const Sequence& s : o.sequences) {         // 14 sequences (kept on restore):
+        out.U16(s.frame_count);                     //    frame_count
+        out.U16(Frame_reference(o, s.first));       //    first
+    }
+    out.S16(o.anim_mode);                           // 30 anim_mode
+    out.U8(o.cycles);                               // 32 cycles
+    out.U8(o.frame_delay);                          // 33 frame_delay
+    out.U8(o.delay_count);                          // 34 delay_count
+    out.U8(o.near_radius);                          // 35 near_radius
+    out.U8(o.screen);                               // 36 screen
+    out.U8(0);                                      // 37 padding
+    out.S16(o.x);                                   // 38 x
+    out.S16(o.y);                                   // 40 y
+    out.S16(o.drawn_x);                             // 42 drawn_x
+    out.S16(o.drawn_y);                             // 44 drawn_y
+    out.S8(o.vx);                                   // 46 vx
+    out.S8(o.vy);                                   // 47 vy
+    out.U8(o.points);                               // 48 points
+    out.U8(0);                                      // 49 padding
+    out.U16(o.flags);                               // 50 flags
+    out.U16(Verbs_reference(o.verbs));              // 52 verbs, 0 = none
+    out.U8(o.carried);                              // 54 carried
+    out.U8(o.state);                                // 55 state
+    out.U8(o.implicit);                             // 56 implicit
+    out.U8(0);                                      // 57 padding
+    out.S16(o.layer);                               // 58 layer
+    out.U8(o.saved_sequence);                       // 60 saved_sequence
+    out.U8(o.saved_frame);                          // 61 saved_frame
+}
+
+void Write_event(Byte_writer& out, const Event& e) {
+    out.U16(Action_reference(e.action));  // 0 action, 0 = none
+    out.U8(e.screen_bound);               // 2 screen_bound
+    out.U8(0);                            // 3 padding
+    out.U32(e.due);                       // 4 due
+    out.U16(Event_reference(e.prev));     // 8 prev, 0 = none
+    out.U16(Event_reference(e.next));     // 10 next, 0 = none
+}
+
+// Where each object's frame stands, for the restore to find it again. An object whose frame
+// is in none of its sequences keeps the values it had.
+void Mark_frames() {
+    for (Object& o : world.objects) {
+        const uint16_t reference = Frame_reference(o, o.frame);
+        if (reference == 0) continue;
+        o.saved_sequence = static_cast<uint8_t>((reference >> 8) - 1);
+        o.saved_frame = static_cast<uint8_t>(reference & 0xFF);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The world, in: every field is read into a copy and checked; the copy goes into play only
+// when the whole file has passed.
+
+struct Saved_world {
+    char description[description_size];
+    Object objects[object_count];
+    uint8_t swapped_with;
+    uint8_t score;
+    Bonus bonuses[bonus_count];
+    Saved_events events;
+};
+
+// The object whose sequences `i` holds once the appearance swap now in play is undone.
+int Own_sequences_of(int i) {
+    const int s = world.swapped_with;
+    if (s == 0) return i;
+    if (i == 0) return s;
+    if (i == s) return 0;
+    return i;
+}
+
+bool In_range(int value, int low, int high) { return value >= low && value <= high; }
+
+// Reads object `i` over a copy of the one in play (whose sequences it keeps). Null when its
+// fields are sound.
+const char* Read_object(Byte_reader& in, int i, Object& o) {
+    o = world.objects[i];
+    const char* bad = nullptr;
+    auto check = [&bad](bool good, const char* problem) {
+        if (!good && bad == nullptr) bad = problem;
+    };
+    check(Names_at(in.U16(), o.names), "a name out of range");                  // 0 names
+    check(Description_at(in.U16(), o.description), "a description out of range");  // 2
+    o.path = in.S16();                                                          // 4 path
+    check(In_range(o.path, PATH_KEYBOARD, path_last), "a path out of range");
+    o.speed_x = in.S8();                                                        // 6 speed_x
+    o.speed_y = in.S8();                                                        // 7 speed_y
+    check(List_at(in.U16(), o.near_actions), "a near list out of range");       // 8
+    check(in.U8() == world.objects[i].sequence_count,                           // 10
+          "a sequence count unlike the game's");
+    in.U8();                                                                    // 11 padding
+    in.U16();                                                                   // 12 frame
+    for (int j = 0; j < sequence_slots; ++j) {                                  // 14 sequences:
+        in.U16();                                                               //    frame_count
+        in.U16();                                                               //    first
+    }
+    o.anim_mode = in.S16();                                                     // 30 anim_mode
+    check(In_range(o.anim_mode, ANIM_HIDDEN, anim_last), "an animation out of range");
+    o.cycles = in.U8();                                                         // 32 cycles
+    o.frame_delay = in.U8();                                                    // 33 frame_delay
+    o.delay_count = in.U8();                                                    // 34 delay_count
+    o.near_radius = in.U8();                                                    // 35 near_radius
+    o.screen = in.U8();                                                         // 36 screen
+    check(Valid_screen(o.screen), "a screen out of range");
+    in.U8();                                                                    // 37 padding
+    o.x = in.S16();                                                             // 38 x
+    o.y = in.S16();                                                             // 40 y
+    o.drawn_x = in.S16();                                                       // 42 drawn_x
+    o.drawn_y = in.S16();                                                       // 44 drawn_y
+    o.vx = in.S8();                                                             // 46 vx
+    o.vy = in.S8();                                                             // 47 vy
+    o.points = in.U8();                                                         // 48 points
+    in.U8();                                                                    // 49 padding
+    o.flags = in.U16();                                                         // 50 flags
+    check(Verbs_at(in.U16(), o.verbs), "a verb table out of range");            // 52 verbs
+    o.carried = in.U8();                                                        // 54 carried
+    o.state = in.U8();                                                          // 55 state
+    o.implicit = in.U8();                                                       // 56 implicit
+    in.U8();                                                                    // 57 padding
+    o.layer = in.S16();                                                         // 58 layer
+    check(In_range(o.layer, LAYER_FRONT, layer_last), "a layer out of range");
+    o.saved_sequence = in.U8();                                                 // 60
+    o.saved_frame = in.U8();                                                    // 61
+    return bad;
+}
+
+// The frame position must lie in the sequences the object will hold when its frame is rebuilt.
+// The hero and the object he is swapped with in the file get their frames from the swap.
+bool Frame_position_sound(int i, const Object& o, int swapped_with) {
+    if (swapped_with != 0 && (i == 0 || i == swapped_with)) return true;
+    const Object& own = world.objects[Own_sequences_of(i)];
+    if (o.sequence_count == 0) return true;
+    if (o.saved_sequence >= std::min<int>(o.sequence_count, sequence_slots)) return false;
+    return o.saved_frame < own.sequences[o.saved_sequence].frame_count;
+}
+
+const char* Read_world(Byte_reader& in, Saved_world& saved) {
+    char tag[saved_tag_size];
+    in.Bytes(tag, saved_tag_size);                                  // 0 tag
+    if (std::memcmp(tag, saved_game_tag, saved_tag_size) != 0) return "it is not a saved game";
+    in.Bytes(saved.description, description_size);                  // 4 description
+    saved.description[description_max_length] = '\0';
+    for (int i = 0; i < object_count; ++i) {                        // 31 objects
+        if (const char* bad = Read_object(in, i, saved.objects[i])) return bad;
+    }
+    saved.swapped_with = in.U8();                                   // 3317 swapped_with
+    if (saved.swapped_with >= object_count) return "a swap with no such object";
+    saved.score = in.U8();                                          // 3318 score
+    for (Bonus& b : saved.bonuses) {                                // 3319 bonuses:
+        b.points = in.U8();                                         //      points
+        b.awarded = in.U8();                                        //      awarded
+    }
+    for (int i = 0; i < object_count; ++i) {
+        if (!Frame_position_sound(i, saved.objects[i], saved.swapped_with))
+            return "a frame out of range";
+    }
+    return Read_events(in, saved.events);                           // 3339 the events
+}
+
+// The appearance swap of the swap action: sequences exchanged, both frames back to the first
+// of their new sequence 0.
+void Swap_with_hero(int other) {
+    Object& a = world.objects[0];
+    Object& b = world.objects[other];
+    std::swap(a.sequences, b.sequences);
+    a.frame = a.sequences[0].first;
+    b.frame = b.sequences[0].first;
+}
+
+void Put_world_in_play(const Saved_world& saved) {
+    if (world.swapped_with != 0) {
+        Swap_with_hero(world.swapped_with);
+        world.swapped_with = 0;
+    }
+    for (int i = 0; i < object_count; ++i) {
+        Object& o = world.objects[i];
+        Sequence kept[sequence_slots];
+        std::copy(std::begin(o.sequences), std::end(o.sequences), kept);
+        o = saved.objects[i];
+        std::copy(std::begin(kept), std::end(kept), o.sequences);
+    }
+    world.score = saved.score;
+    std::copy(std::begin(saved.bonuses), std::end(saved.bonuses), world.bonuses);
+    for (Object& o : world.objects) o.frame = Frame_at(o, o.saved_sequence, o.saved_frame);
+    if (saved.swapped_with != 0) {
+        Swap_with_hero(saved.swapped_with);
+        world.swapped_with = saved.swapped_with;
+    }
+    Restore_events(saved.events);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Telling the player.
+
+// `reason` broken at blanks into lines that fit a box.
+std::string Wrapped(const std::string& reason) {
+    std::string out;
+    std::size_t line = 0;
+    std::size_t start = 0;
+    while (start < reason.size()) {
+        std::size_t end = reason.find(' ', start);
+        if (end == std::string::npos) end = reason.size();
+        std::string word = reason.substr(start, end - start).substr(0, reason_line_length);
+        if (line > 0 && line + 1 + word.size() > reason_line_length) {
+            out += '\n';
+            line = 0;
+        } else if (line > 0) {
+            out += ' ';
+            ++line;
+        }
+        out += word;
+        line += word.size();
+        start = end + 1;
+    }
+    return out;
+}
+
+void Tell(const char* opening, const char* file_name, const std::string& reason) {
+    std::string text = opening;
+    text += '\n';
+    text += std::string(file_name).substr(0, reason_line_length);
+    text += ":\n";
+    text += Wrapped(reason);
+    text += '.';
+    Box(false, text.c_str());
+}
+
+constexpr const char save_failed[] = "The game could not be saved in";
+constexpr const char restore_failed[] = "No game could be restored from";
+
+// Writes `bytes` to `name` and makes sure they reached the disk; errno tells why not.
+bool Write_file(const char* name, const uint8_t* bytes, std::size_t size) {
+    std::FILE* f = std::fopen(name, "wb");
+    if (f == nullptr) return false;
+    bool good = std::fwrite(bytes, 1, size, f) == size && std::fflush(f) == 0 &&
+                fsync(fileno(f)) == 0;
+    const int error = errno;
+    if (std::fclose(f) != 0 && good) return false;
+    errno = error;
+    return good;
+}
+
+}  // namespace
+
+void Save_events(Byte_writer& out) {
+    out.U32(Get_ticks(false));                      // 3339 ticks
+    out.U16(Event_reference(queue.free_events));   // 3343 free_events
+    out.U16(Event_reference(queue.queue_head));    // 3345 queue_head
+    out.U16(Event_reference(queue.queue_tail));    // 3347 queue_tail
+    for (const Event& e : queue.event_pool) Write_event(out, e);  // 3349 event_pool
+}
+
+const char* Read_events(Byte_reader& in, Saved_events& saved) {
+    bool sound = true;
+    auto event_at = [&sound](uint16_t reference) -> Event* {
+        if (reference > event_pool_size) sound = false;
+        return reference == 0 || reference > event_pool_size ? nullptr
+                                                             : &queue.event_pool[reference - 1];
+    };
+    saved.ticks = in.U32();                   // 3339 ticks
+    saved.free_events = event_at(in.U16());   // 3343 free_events
+    saved.queue_head = event_at(in.U16());    // 3345 queue_head
+    saved.queue_tail = event_at(in.U16());    // 3347 queue_tail
+    bool actions_sound = true;
+    for (Event& e : saved.event_pool) {       // 3349 event_pool:
+        actions_sound = Action_at(in.U16(), e.action) && actions_sound;  // action
+        e.screen_bound = in.U8();             // screen_bound
+        in.U8();                              // padding
+        e.due = in.U32();                     // due
+        e.prev = event_at(in.U16());          // prev
+        e.next = event_at(in.U16());          // next
+    }
+    if (in.overflow) return "it is too short";
+    if (!sound) return "an event reference out of range";
+    if (!actions_sound) return "an action out of range";
+
+    auto index_of = [](const Event* e) { return static_cast<int>(e - queue.event_pool); };
+    bool seen[event_pool_size] = {};
+    int count = 0;
+    if ((saved.queue_head == nullptr) != (saved.queue_tail == nullptr))
+        return "a queue with one end only";
+    const Event* before = nullptr;
+    for (const Event* e = saved.queue_head; e != nullptr;) {
+        const Event& record = saved.event_pool[index_of(e)];
+        if (seen[index_of(e)]) return "a queue that runs in a circle";
+        seen[index_of(e)] = true;
+        ++count;
+        if (record.prev != before) return "a queue whose links disagree";
+        if (record.action == nullptr) return "a queued event without an action";
+        before = e;
+        e = record.next;
+    }
+    if (before != saved.queue_tail) return "a queue that does not end at its tail";
+    // The free list's `prev` links are stale by design: only `next` counts.
+    for (const Event* e = saved.free_events; e != nullptr; e = saved.event_pool[index_of(e)].next) {
+        if (seen[index_of(e)]) return "a free list that meets the queue";
+        seen[index_of(e)] = true;
+        ++count;
+    }
+    if (count != event_pool_size) return "events lost from both lists";
+    return nullptr;
+}
+
+void Restore_events(const Saved_events& saved) {
+    std::copy(std::begin(saved.event_pool), std::end(saved.event_pool), queue.event_pool);
+    queue.free_events = saved.free_events;
+    queue.queue_head = saved.queue_head;
+    queue.queue_tail = saved.queue_tail;
+    const uint32_t now = Get_ticks(false);
+    for (Event* e = queue.queue_head; e != nullptr; e = e->next) e->due = e->due - saved.ticks + now;
+}
+
+void Encode_saved_game(const char* description, uint8_t (&bytes)[saved_game_size]) {
+    Byte_writer out{bytes, saved_game_size};
+    char text[description_size] = {};
+    std::memcpy(text, description, strnlen(description, description_max_length));
+    out.Bytes(saved_game_tag, saved_tag_size);              // 0 tag
+    out.Bytes(text, description_size);                      // 4 description
+    for (const Object& o : world.objects) Write_object(out, o);  // 31 objects
+    out.U8(world.swapped_with);                             // 3317 swapped_with
+    out.U8(world.score);                                    // 3318 score
+    for (const Bonus& b : world.bonuses) {                  // 3319 bonuses:
+        out.U8(b.points);                                   //      points
+        out.U8(b.awarded);                                  //      awarded
+    }
+    Save_events(out);                                       // 3339 the events
+}
+
+bool Save_game(const char* file_name, const char* description) {
+    Mark_frames();
+    uint8_t bytes[saved_game_size];
+    Encode_saved_game(description, bytes);
+    // Hardened: the new game goes to a temporary file beside the slot, which replaces the old
+    // file only once it is completely on the disk; a failure leaves the old game in its slot.
+    const std::string temporary = std::string(file_name) + temporary_suffix;
+    if (!Write_file(temporary.c_str(), bytes, saved_game_size) ||
+        std::rename(temporary.c_str(), file_name) != 0) {
+        const int error = errno;
+        std::remove(temporary.c_str());
+        Tell(save_failed, file_name, std::strerror(error));
+        return false;
+    }
+    return true;
+}
+
+const char* Restore_saved_bytes(const uint8_t* bytes, std::size_t size, char* description) {
+    // Hardened: the whole file is checked before anything in play changes.
+    if (size != saved_game_size) return "it is not a saved game";
+    Byte_reader in{bytes, size};
+    Saved_world saved;
+    if (const char* bad = Read_world(in, saved)) return bad;
+    Put_world_in_play(saved);
+    std::memcpy(description, saved.description, description_size);
+    Show_screen(current_screen());
+    return nullptr;
+}
+
+bool Restore_game(const char* file_name, char* description) {
+    // Hardened: a file that cannot be read answers with a box instead of ending the program.
+    std::FILE* f = std::fopen(file_name, "rb");
+    if (f == nullptr) {
+        Tell(restore_failed, file_name, std::strerror(errno));
+        return false;
+    }
+    // One byte more than a saved game, so that a longer file shows.
+    uint8_t bytes[saved_game_size + 1];
+    const std::size_t size = std::fread(bytes, 1, sizeof bytes, f);
+    const bool failed = std::ferror(f) != 0;
+    const int error = errno;
+    std::fclose(f);
+    if (failed) {
+        Tell(restore_failed, file_name, std::strerror(error));
+        return false;
+    }
+    if (const char* bad = Restore_saved_bytes(bytes, size, description)) {
+        Tell(restore_failed, file_name, bad);
+        return false;
+    }
+    return true;
+}

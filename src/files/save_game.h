@@ -1,0 +1,75 @@
+// Saved games: the 3,733-byte file of one slot (the objects, the appearance swap, the score,
+// the bonuses and the event queue with the clock), written and read field by field.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "files/little_endian.h"
+#include "script/event_queue.h"
+
+// The version tag the file starts with (4 characters, no terminator).
+constexpr const char saved_game_tag[] = "2.1R";
+constexpr std::size_t saved_tag_size = 4;
+// The description: at most 26 characters and a terminator.
+constexpr std::size_t description_size = 27;
+constexpr std::size_t description_max_length = description_size - 1;
+
+// Offsets of the blocks of the file.
+constexpr std::size_t saved_description_at = 4;
+constexpr std::size_t saved_objects_at = 31;
+constexpr std::size_t saved_object_size = 62;
+constexpr std::size_t saved_swapped_with_at = 3317;
+constexpr std::size_t saved_score_at = 3318;
+constexpr std::size_t saved_bonuses_at = 3319;
+constexpr std::size_t saved_ticks_at = 3339;
+constexpr std::size_t saved_free_events_at = 3343;
+constexpr std::size_t saved_queue_head_at = 3345;
+constexpr std::size_t saved_queue_tail_at = 3347;
+constexpr std::size_t saved_event_pool_at = 3349;
+constexpr std::size_t saved_event_size = 12;
+constexpr std::size_t saved_game_size = 3733;
+
+// Writes the game now in play into `file_name`: the tag, the 27 bytes of `description`, the
+// world and the events. The slot's old file is replaced only once the new one is completely
+// written (through a temporary file in the same directory); on any failure the old file stays,
+// a box names the file and the system's reason, and the result is false. Records in each
+// object where its frame stands (saved_sequence, saved_frame) first.
+bool Save_game(const char* file_name, const char* description);
+
+// Reads `file_name` into the game: checks the whole file first (size, tag, every reference
+// and index), and only when it is sound replaces the world and the event queue, re-times the
+// pending events to the clock now and shows the current screen. `description` (27 bytes)
+// receives the stored description. A file that cannot be read or is damaged changes nothing:
+// a box says why and the result is false. Does not touch game_over (the dialog clears it).
+bool Restore_game(const char* file_name, char* description);
+
+// The whole file for the game now in play (what Save_game writes).
+void Encode_saved_game(const char* description, uint8_t (&bytes)[saved_game_size]);
+
+// Checks `size` bytes as a saved game and, when they are one, puts them into play as
+// Restore_game does after reading the file. Returns null on success, else what is wrong (a
+// short text for the box); nothing is changed then.
+const char* Restore_saved_bytes(const uint8_t* bytes, std::size_t size, char* description);
+
+// The clock, the three queue heads and the event pool, at their place in the file.
+void Save_events(Byte_writer& out);
+
+// The saved events of one file, checked, with references resolved into the live pool.
+struct Saved_events {
+    uint32_t ticks = 0;  // the clock when the game was saved
+    Event* free_events = nullptr;
+    Event* queue_head = nullptr;
+    Event* queue_tail = nullptr;
+    Event event_pool[event_pool_size] = {};
+};
+
+// Reads the clock, the heads and the pool into `saved` and checks them: every reference in
+// range, the queue one chain from head to tail along `next` with `prev` pointing back, the
+// free list along `next` covering every other record, and every pending event with an action.
+// Returns null when they are sound, else what is wrong.
+const char* Read_events(Byte_reader& in, Saved_events& saved);
+
+// Puts checked events in place of the queue and re-times every pending event so that it has
+// as many ticks to go as when the game was saved.
+void Restore_events(const Saved_events& saved);
