@@ -161,8 +161,9 @@ TEST_F(Tune_player, NullTuneBehavesLikeAnEndedOne) {
 
 TEST_F(Tune_player, UnknownCharacterStopsTheTuneForGood) {
     sound.tune = "L1CXD";
-    const std::string heard = Heard(600);
-    EXPECT_EQ(heard.find("2026"), std::string::npos);
+    // The countdown wraps from -128 to 127 and reaches 0 again at step 257, which switches the
+    // held C off; D never comes.
+    EXPECT_EQ(Heard(600), Repeat("2274", 256) + " " + Repeat("-", 344));
     EXPECT_STREQ(sound.tune, "XD");
 }
 
