@@ -12,6 +12,7 @@
 #include "core/clock.h"
 #include "display/title.h"
 #include "files/fatal.h"
+#include "files/recording.h"
 #include "platform/platform.h"
 #include "world/world.h"
 
@@ -39,7 +40,8 @@ constexpr int max_frame_height = 200;
 constexpr int background_bytes = scanline_bytes * platform::screen_height;
 constexpr int file_name_size = 80;
 constexpr int scanline_pages = 3;  // Write_scanline writes pages 0, 1 and 2
-constexpr uint32_t ms_per_eighth = ms_per_second / eighths_per_second;
+// Half a tick: the title's wait sees every change of the clock.
+constexpr int16_t title_poll_ms = ms_per_second / eighths_per_second / 2;
 
 struct File_closer {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -187,10 +189,7 @@ uint32_t Title_clock(uint32_t mark) {
             title.paced = false;
             break;
         }
-        platform::Wall_time t = platform::Read_clock();
-        uint32_t next = (t.ms / ms_per_eighth + 1) * ms_per_eighth;
-        platform::Idle_until(next < ms_per_second ? platform::Wall_time{t.seconds, next}
-                                                  : platform::Wall_time{t.seconds + 1, next - ms_per_second});
+        Delay_ms(title_poll_ms);
     }
     game_clock.ticks = std::max(game_clock.ticks, mark + 1);
     return game_clock.ticks;
@@ -242,6 +241,7 @@ void Read_image(const char* file_name, Object& object) {
 }
 
 void Load_object_pictures() {
+    if (recording.fast) title.paced = false;
     uint32_t mark = 0;
     for (Object& object : world.objects) {
         // Hardened: once the title has shown its last step the clock is no longer read, so the

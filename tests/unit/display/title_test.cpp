@@ -11,6 +11,7 @@
 #include "core/clock.h"
 #include "display/title.h"
 #include "display_fixture.h"
+#include "files/recording.h"
 #include "files/startup_file.h"
 #include "pcx_writer.h"
 #include "world/world.h"
@@ -35,6 +36,7 @@ protected:
         fs::current_path(dir);
     }
     void TearDown() override {
+        Reset_recording();
         fs::current_path(home);
         fs::remove_all(dir);
     }
@@ -228,8 +230,12 @@ TEST_F(Title, StartUpEndsAtTheSameTickPacedSkippedOrFast) {
     struct Case {
         const char* name;
         bool paced;
-        bool key;  // a key waiting when the loading starts
-    } cases[] = {{"paced", true, false}, {"fast", false, false}, {"skipped by a key", true, true}};
+        bool key;   // a key waiting when the loading starts
+        bool fast;  // --fast
+    } cases[] = {{"paced", true, false, false},
+                 {"unpaced", false, false, false},
+                 {"--fast", true, false, true},
+                 {"skipped by a key", true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::headless::Reset();
@@ -239,6 +245,8 @@ TEST_F(Title, StartUpEndsAtTheSameTickPacedSkippedOrFast) {
         Reset_world();
         Reset_pictures();
         title.paced = c.paced;
+        Reset_recording();
+        recording.fast = c.fast;
         if (c.key) platform::headless::Feed_keys({0, 59});  // F1, an extended key
         uint64_t start = platform::headless::Now_ms();
         Load_object_pictures();
@@ -246,7 +254,7 @@ TEST_F(Title, StartUpEndsAtTheSameTickPacedSkippedOrFast) {
         EXPECT_EQ(game_clock.ticks, 21u);  // step k at tick 2k + 1
         EXPECT_EQ(platform::headless::Keys_waiting(), 0);
         uint64_t took = platform::headless::Now_ms() - start;
-        if (c.paced && !c.key) {
+        if (c.paced && !c.key && !c.fast) {
             EXPECT_GE(took, 20u * 125);  // the sequence is seen: about three seconds
         } else {
             EXPECT_LT(took, 200u);
