@@ -1,6 +1,5 @@
-// The game's own objects and hotspot tables, reduced to what the data tools need. list-objects
-// is built from the engine's tables when they are there and from a copy of their design
-// figures until then.
+// The game's own objects and hotspot tables, reduced to what the data tools need (read from
+// the engine's tables by list-objects).
 #pragma once
 
 #include <vector>
