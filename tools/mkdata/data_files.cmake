@@ -29,7 +29,7 @@ foreach(entry ${sprite_entries})
     add_custom_command(
       OUTPUT ${GLOMWICK_DATA_DIR}/${noun}.PIX
       COMMAND mkdata sprite ${entry} ${GLOMWICK_OBJECT_LIST} ${GLOMWICK_DATA_DIR}
-      DEPENDS mkdata ${GLOMWICK_OBJECT_LIST} ${frames}
+      DEPENDS mkdata ${GLOMWICK_OBJECT_LIST} ${frames} ${entry}  # the folder: a frame removed
       COMMENT "Sprite ${noun}"
       VERBATIM)
     list(APPEND data_files ${GLOMWICK_DATA_DIR}/${noun}.PIX)
