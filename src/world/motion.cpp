@@ -225,6 +225,15 @@ int16_t Clip_y(int16_t x1, int16_t x2, int16_t d, int16_t row) {
 }
 
 void Touch(Object& o) {
+    // Hardened: a step cut on both axes touches once, not twice. Queued twice, the laboratory
+    // machine's scene needs more events than the pool holds, and a refusal or a question would
+    // be shown twice; an exit behaves the same either way, since its screen change discards the
+    // second copy.
+    const std::ptrdiff_t index = &o - world.objects;
+    if (index >= 0 && index < object_count) {
+        if (motion.touched[index]) return;
+        motion.touched[index] = true;
+    }
     if (&o == &hero()) {
         Test_hotspots();
         return;
@@ -239,6 +248,7 @@ void Touch(Object& o) {
 
 // Hardened: objects without a frame take part in no pass.
 void Move_objects() {
+    for (bool& t : motion.touched) t = false;
     for (int i = 0; i < object_count; ++i) {
         const Object& o = world.objects[i];
         if (On_current_screen(o) && o.frame) Steer_and_mark(i);

@@ -22,6 +22,8 @@ struct Motion_state {
     int16_t last_vx = 0;
     // Baselines marked by the current pass, cleared again at its end.
     Marked_baseline marks[object_count];
+    // Objects touched since the current pass began.
+    bool touched[object_count] = {};
 };
 
 extern Motion_state motion;
@@ -50,5 +52,6 @@ int16_t Clip_y(int16_t x1, int16_t x2, int16_t d, int16_t row);
 
 // An object was stopped or has arrived: for the hero, the hotspots under its foot point are
 // entered; for another object, its near actions are queued when the hero is within its
-// near_radius on both axes.
+// near_radius on both axes. An object is touched at most once per motion pass, however many of
+// its axes were cut.
 void Touch(Object& o);

@@ -46,7 +46,7 @@ TEST_F(Move_test, StepCutShortAtWallKeepsOtherAxisAndTouches) {
     EXPECT_EQ(Pending(), Actions_of(near_list));
 }
 
-TEST_F(Move_test, BothAxesCutTurnsStillAndTouchesTwice) {
+TEST_F(Move_test, BothAxesCutTurnsStillAndTouchesOnce) {
     Object& o = Stand(mover, frame, 10, 100);
     o.anim_mode = ANIM_FORWARD;
     o.near_actions = near_list;
@@ -61,7 +61,7 @@ TEST_F(Move_test, BothAxesCutTurnsStillAndTouchesTwice) {
     EXPECT_EQ(o.x + frame.x2, 23);
     EXPECT_EQ(o.y + frame.y2, 102);
     EXPECT_EQ(o.anim_mode, ANIM_STILL);
-    EXPECT_EQ(Pending().size(), 2u);
+    EXPECT_EQ(Pending(), Actions_of(near_list));
 }
 
 TEST_F(Move_test, DiagonalStepPassesAnObstacleCorner) {

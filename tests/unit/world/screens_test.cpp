@@ -56,7 +56,7 @@ const Hotspot& First_hotspot_of(int screen) {
     return *h;
 }
 
-TEST_F(Hotspot_test, HotspotQueuedTwiceWhenStoppedOnBothAxes) {
+TEST_F(Hotspot_test, HotspotQueuedOnceWhenStoppedOnBothAxes) {
     const Hotspot& spot = First_hotspot_of(test_screen);
     ASSERT_GE(spot.screen, 0);
     Object& h = hero();
@@ -71,10 +71,7 @@ TEST_F(Hotspot_test, HotspotQueuedTwiceWhenStoppedOnBothAxes) {
 
     Move_objects();
 
-    std::vector<const Action*> twice = Actions_of(spot.list);
-    const std::vector<const Action*> once = twice;
-    twice.insert(twice.end(), once.begin(), once.end());
-    EXPECT_EQ(Pending(), twice);
+    EXPECT_EQ(Pending(), Actions_of(spot.list));
     EXPECT_EQ(h.anim_mode, ANIM_STILL);
 }
 
