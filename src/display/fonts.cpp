@@ -30,7 +30,8 @@ constexpr int max_glyph_size = 255;      // rows or columns of one character
 
 bool Same_face(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
     });
 }
 
@@ -44,9 +45,12 @@ bool Copy_glyph(FT_Face face, unsigned code, Glyph& glyph) {
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.rows > max_glyph_size || bitmap.width > max_glyph_size) return false;
     if (bitmap.rows && bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return false;
-    glyph.left = static_cast<int16_t>(std::clamp<FT_Int>(slot->bitmap_left, -max_glyph_size, max_glyph_size));
-    glyph.top = static_cast<int16_t>(std::clamp<FT_Int>(slot->bitmap_top, -max_glyph_size, max_glyph_size));
-    glyph.advance = static_cast<int16_t>(std::clamp<FT_Pos>(slot->advance.x >> 6, 0, max_glyph_size));
+    glyph.left = static_cast<int16_t>(
+        std::clamp<FT_Int>(slot->bitmap_left, -max_glyph_size, max_glyph_size));
+    glyph.top =
+        static_cast<int16_t>(std::clamp<FT_Int>(slot->bitmap_top, -max_glyph_size, max_glyph_size));
+    glyph.advance =
+        static_cast<int16_t>(std::clamp<FT_Pos>(slot->advance.x >> 6, 0, max_glyph_size));
     glyph.width = static_cast<int16_t>(bitmap.width);
     glyph.rows = static_cast<int16_t>(bitmap.rows);
     glyph.pixels.assign(static_cast<size_t>(glyph.width) * glyph.rows, 0);
@@ -72,7 +76,8 @@ bool Read_face(FT_Library library, const char* path, FT_Long index, Registered_f
         font.height = static_cast<int16_t>(header.pixel_height);
         font.width = static_cast<int16_t>(std::min<int>(header.avg_width, max_glyph_size));
         font.ascent = static_cast<int16_t>(std::min<int>(header.ascent, max_glyph_size));
-        for (unsigned code = 0; ok && code < font_codes; ++code) ok = Copy_glyph(face, code, font.glyphs[code]);
+        for (unsigned code = 0; ok && code < font_codes; ++code)
+            ok = Copy_glyph(face, code, font.glyphs[code]);
     }
     FT_Done_Face(face);
     return ok;
@@ -98,13 +103,15 @@ int Register_file(FT_Library library, const std::string& path) {
 std::vector<std::string> Matching_files(std::string_view pattern) {
     namespace fs = std::filesystem;
     size_t slash = pattern.rfind('/');
-    fs::path dir = slash == std::string_view::npos ? fs::path(".") : fs::path(pattern.substr(0, slash + 1));
+    fs::path dir =
+        slash == std::string_view::npos ? fs::path(".") : fs::path(pattern.substr(0, slash + 1));
     std::string name_pattern(slash == std::string_view::npos ? pattern : pattern.substr(slash + 1));
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
-        if (fnmatch(name_pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0 && it->is_regular_file(error))
+        if (fnmatch(name_pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0 &&
+            it->is_regular_file(error))
             names.push_back((dir / name).string());
     }
     std::sort(names.begin(), names.end());
@@ -218,7 +225,8 @@ void _outgtext(const char* text) {
         const Glyph& g = font.glyphs[static_cast<uint8_t>(*c)];
         for (int r = 0; r < g.rows; ++r)
             for (int x = 0; x < g.width; ++x)
-                if (g.pixels[r * g.width + x]) Plot(page, pen + g.left + x, baseline - g.top + r, state.colour);
+                if (g.pixels[r * g.width + x])
+                    Plot(page, pen + g.left + x, baseline - g.top + r, state.colour);
         pen += g.advance;
     }
     state.position.xcoord = static_cast<int16_t>(std::clamp(pen, -32768, 32767));

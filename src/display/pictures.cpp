@@ -169,8 +169,10 @@ void Read_frame(Block_reader& in, Frame& frame, const char* file_name) {
             if (!opaque) continue;
             frame.y1 = std::min<uint8_t>(frame.y1, static_cast<uint8_t>(r));
             frame.y2 = std::max<uint8_t>(frame.y2, static_cast<uint8_t>(r));
-            frame.x1 = std::min<uint8_t>(frame.x1, static_cast<uint8_t>(c * 8 + Leftmost_pixel(opaque)));
-            frame.x2 = std::max<uint8_t>(frame.x2, static_cast<uint8_t>(c * 8 + Rightmost_pixel(opaque)));
+            frame.x1 =
+                std::min<uint8_t>(frame.x1, static_cast<uint8_t>(c * 8 + Leftmost_pixel(opaque)));
+            frame.x2 =
+                std::max<uint8_t>(frame.x2, static_cast<uint8_t>(c * 8 + Rightmost_pixel(opaque)));
         }
     }
 }

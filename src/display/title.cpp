@@ -35,6 +35,11 @@ constexpr int distributor_line_size = 80;
 constexpr const char* maker_distributor = "Vanterm";
 constexpr const char* maker_notice_line = "Free software: share it and change it as you like.";
 
+constexpr int16_t screen_right = 319, screen_bottom = 199;
+constexpr int16_t frame_width = 10;  // the magenta frame around the title
+constexpr int16_t diamond_columns[] = {20, 250};
+constexpr int16_t diamond_row = 92;
+
 // The area between the diamonds where the credits take turns.
 constexpr int16_t credits_x1 = 82, credits_y1 = 92, credits_x2 = 237, credits_y2 = 138;
 
@@ -71,14 +76,15 @@ void Begin_title() {
     if (gfx::_registerfonts("*.fon") <= 0) Fatal_error(FATAL_FONTS, "Register fonts");
     gfx::videoconfig config;
     title.screen_width = gfx::_getvideoconfig(&config)->numxpixels;
-    Fill(colour_magenta, 0, 0, 319, 199);
-    Fill(colour_black, 10, 10, 309, 189);
+    Fill(colour_magenta, 0, 0, screen_right, screen_bottom);
+    Fill(colour_black, frame_width, frame_width, screen_right - frame_width,
+         screen_bottom - frame_width);
 }
 
 // Step 1: the diamonds, the maker's notice, the distributor and the title.
 void Draw_title() {
-    Draw_diamond(20, 92, colour_light_magenta, colour_magenta);
-    Draw_diamond(250, 92, colour_light_magenta, colour_magenta);
+    for (int16_t x : diamond_columns)
+        Draw_diamond(x, diamond_row, colour_light_magenta, colour_magenta);
     gfx::_setcolor(colour_light_magenta);
     Set_title_font(face_tms_rmn, 10, 5);
     Center_text(176, maker_notice_line);
@@ -120,18 +126,21 @@ void Center_text(int16_t row, const char* text) {
 }
 
 void Draw_diamond(int16_t x, int16_t y, int16_t left, int16_t right) {
+    // The two halves meet in columns x + 23 and x + 24; the tips are rows y and y + 46.
+    constexpr int mid = 23, bottom = 46, width = 47, seed_row = 24;
+    constexpr int left_seed = 21, right_seed = 27;
     gfx::_setcolor(left);
-    gfx::_moveto(x, y + 23);
-    gfx::_lineto(x + 23, y);
-    gfx::_lineto(x + 23, y + 46);
-    gfx::_lineto(x, y + 23);
-    gfx::_floodfill(x + 21, y + 24, left);
+    gfx::_moveto(x, y + mid);
+    gfx::_lineto(x + mid, y);
+    gfx::_lineto(x + mid, y + bottom);
+    gfx::_lineto(x, y + mid);
+    gfx::_floodfill(x + left_seed, y + seed_row, left);
     gfx::_setcolor(right);
-    gfx::_moveto(x + 47, y + 23);
-    gfx::_lineto(x + 24, y);
-    gfx::_lineto(x + 24, y + 46);
-    gfx::_lineto(x + 47, y + 23);
-    gfx::_floodfill(x + 27, y + 24, right);
+    gfx::_moveto(x + width, y + mid);
+    gfx::_lineto(x + mid + 1, y);
+    gfx::_lineto(x + mid + 1, y + bottom);
+    gfx::_lineto(x + width, y + mid);
+    gfx::_floodfill(x + right_seed, y + seed_row, right);
 }
 
 void Title_step() {

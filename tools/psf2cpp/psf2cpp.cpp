@@ -112,7 +112,8 @@ bool Parse(const std::vector<uint8_t>& b, Font& font, std::string& error) {
     table = header + count * size;
     if (table > b.size()) return error = "font file is short", false;
     for (size_t g = 0; g < count; ++g)
-        font.glyphs.emplace_back(b.begin() + header + g * size, b.begin() + header + (g + 1) * size);
+        font.glyphs.emplace_back(b.begin() + header + g * size,
+                                 b.begin() + header + (g + 1) * size);
     // The Unicode table: per glyph its characters, then sequences (ignored), then a terminator.
     size_t at = table, glyph = 0;
     bool in_sequence = false;
@@ -176,7 +177,8 @@ int main(int argc, char** argv) {
         out << "},  // " << code << "\n";
     }
     out << "};\n";
-    if (!missing.empty()) out << "\n// Codes the font has no glyph for (blank cells):" << missing << "\n";
+    if (!missing.empty())
+        out << "\n// Codes the font has no glyph for (blank cells):" << missing << "\n";
     out << "\n}  // namespace gfx\n";
     out.close();
     if (!out) {

@@ -64,7 +64,8 @@ TEST_F(Compositor, FrameAtXThirteenIsShiftedInsideItsByteBox) {
     // Restore_background covers the same bytes 1..3 and nothing else.
     Fill_page(background_page, 7);
     Restore_background(13, 50, f);
-    EXPECT_EQ(Row(page, 50, 0, 40), std::string(8, '1') + std::string(24, '7') + std::string(8, '1'));
+    EXPECT_EQ(Row(page, 50, 0, 40),
+              std::string(8, '1') + std::string(24, '7') + std::string(8, '1'));
 }
 
 TEST_F(Compositor, TransparentPixelsKeepTheBackground) {

@@ -46,7 +46,8 @@ public:
 
     // Links frames into a circle in the given order.
     static void Circle(const std::vector<Frame*>& frames) {
-        for (size_t i = 0; i < frames.size(); ++i) frames[i]->next = frames[(i + 1) % frames.size()];
+        for (size_t i = 0; i < frames.size(); ++i)
+            frames[i]->next = frames[(i + 1) % frames.size()];
     }
 
 private:

@@ -222,11 +222,14 @@ TEST_F(Graphics, TextWrapsAfterColumnFortyAndNeverLeavesTheGrid) {
 }
 
 TEST(Font, FollowsThePcCharacterSet) {
-    auto rows = [](int code) { return std::vector<uint8_t>(gfx::font_8x8[code], gfx::font_8x8[code] + 8); };
+    auto rows = [](int code) {
+        return std::vector<uint8_t>(gfx::font_8x8[code], gfx::font_8x8[code] + 8);
+    };
     EXPECT_EQ(rows(32), std::vector<uint8_t>(8, 0x00));   // blank
     EXPECT_EQ(rows(219), std::vector<uint8_t>(8, 0xFF));  // full block
     EXPECT_EQ(rows(0), std::vector<uint8_t>(8, 0x00));
-    for (int code : {int{'A'}, int{'z'}, int{'0'}, 1, 3, 176, 196, 225, 254}) EXPECT_NE(rows(code), rows(32)) << code;
+    for (int code : {int{'A'}, int{'z'}, int{'0'}, 1, 3, 176, 196, 225, 254})
+        EXPECT_NE(rows(code), rows(32)) << code;
     // 196 is the horizontal box line: one or two full rows and nothing else.
     int full = 0;
     for (uint8_t r : rows(196)) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display/video_mode.h"
 #include "display_fixture.h"
 #include "pcx_writer.h"
 #include "world/world.h"
@@ -218,8 +219,15 @@ TEST_F(Pictures, DamagedSpriteFilesAreFatal) {
         return Pcx_bytes().Header(xmin, ymin, xmax, ymax, line);
     };
     Damaged_case cases[] = {
-        {"bad manufacturer", Pcx_bytes().Header(0, 0, 7, 0, 1, 9).Literals({1, 2, 3, 4}), "Corrupt"},
-        {"header cut short", [] { Pcx_bytes p; p.bytes.assign(100, 10); return p; }(), "Corrupt"},
+        {"bad manufacturer", Pcx_bytes().Header(0, 0, 7, 0, 1, 9).Literals({1, 2, 3, 4}),
+         "Corrupt"},
+        {"header cut short",
+         [] {
+             Pcx_bytes p;
+             p.bytes.assign(100, 10);
+             return p;
+         }(),
+         "Corrupt"},
         {"data cut short", Pcx_bytes().Header(0, 0, 15, 3, 2).Literals({1, 2, 3}), "Corrupt"},
         {"second frame missing", Pcx_bytes().Frame(8, 1, 1, {1, 2, 3, 4}), "Corrupt"},
         {"wider than 248", header_only(0, 0, 248, 0, 32), "Corrupt"},
@@ -281,11 +289,13 @@ TEST_F(Pictures, BackgroundFillsPageZeroAndIsCopiedToPagesOneAndTwo) {
     for (int row : {0, 1, 99, 199}) {
         std::vector<uint8_t> line = Line_of_row(row);
         for (int p = 0; p < 4; ++p)
-            EXPECT_EQ(std::memcmp(&platform::video.pages[0].planes[p][row * 40], &line[p * 40], 40), 0)
+            EXPECT_EQ(std::memcmp(&platform::video.pages[0].planes[p][row * 40], &line[p * 40], 40),
+                      0)
                 << row << " " << p;
     }
     for (int page : {1, 2})
-        EXPECT_EQ(std::memcmp(&platform::video.pages[page], &platform::video.pages[0], sizeof save), 0);
+        EXPECT_EQ(std::memcmp(&platform::video.pages[page], &platform::video.pages[0], sizeof save),
+                  0);
     EXPECT_EQ(std::memcmp(&platform::video.pages[3], &save, sizeof save), 0);
 }
 
@@ -309,13 +319,15 @@ TEST_F(Pictures, ShortOrDamagedBackgroundIsFatal) {
     short_file.Write(File("short.ART"));
     const std::string name = File("short.ART");
     EXPECT_EXIT(Printing_to_stderr([&] { Read_background(name.c_str()); }),
-                testing::ExitedWithCode(1), "^Fatal error: Corrupt image data file! " + name + "\n$");
+                testing::ExitedWithCode(1),
+                "^Fatal error: Corrupt image data file! " + name + "\n$");
     Pcx_bytes bad = Background(Line_of_row);
     bad.bytes[0] = 11;
     bad.Write(File("bad.ART"));
     const std::string bad_name = File("bad.ART");
     EXPECT_EXIT(Printing_to_stderr([&] { Read_background(bad_name.c_str()); }),
-                testing::ExitedWithCode(1), "^Fatal error: Corrupt image data file! " + bad_name + "\n$");
+                testing::ExitedWithCode(1),
+                "^Fatal error: Corrupt image data file! " + bad_name + "\n$");
 }
 
 TEST_F(Pictures, ShortBitmapLeavesTheRestAndMissingOneIsFatal) {
@@ -328,7 +340,8 @@ TEST_F(Pictures, ShortBitmapLeavesTheRestAndMissingOneIsFatal) {
     EXPECT_EQ(maps.overlay_bitmap[100], 0xAB);
     const std::string name = File("none.O");
     EXPECT_EXIT(Printing_to_stderr([&] { Read_bitmap(name.c_str(), maps.overlay_bitmap); }),
-                testing::ExitedWithCode(1), "^Fatal error: " + name + ": No such file or directory\n$");
+                testing::ExitedWithCode(1),
+                "^Fatal error: " + name + ": No such file or directory\n$");
 }
 
 TEST_F(Pictures, ScreenLoadReadsTheFourFilesOfTheScreensName) {
@@ -341,15 +354,23 @@ TEST_F(Pictures, ScreenLoadReadsTheFourFilesOfTheScreensName) {
         map.bytes.assign(8000, static_cast<uint8_t>(0x10 + i));
         map.Write(dir / (base + suffixes[i]));
     }
+    // Loaded behind a frozen display: the picture on view does not change.
+    Pattern_page(compositor.hidden_page ^ 1, 3);
+    Freeze_display();
+    const platform::Page frozen = platform::video.pages[save_page];
     const fs::path before = fs::current_path();
     fs::current_path(dir);
     Load_screen_pictures(screen);
     fs::current_path(before);
+    EXPECT_EQ(platform::video.visual_page, save_page);
+    EXPECT_EQ(std::memcmp(&frozen, &platform::video.pages[save_page], sizeof frozen), 0);
     EXPECT_EQ(maps.boundary_bitmap[7999], 0x10);
     EXPECT_EQ(maps.overlay_bitmap[0], 0x11);
     EXPECT_EQ(maps.overlay_base_bitmap[4000], 0x12);
     EXPECT_EQ(platform::video.pages[2].planes[1][40 * 7], Line_of_row(7)[40]);
-    EXPECT_EQ(std::memcmp(&platform::video.pages[1], &platform::video.pages[2], sizeof(platform::Page)), 0);
+    EXPECT_EQ(
+        std::memcmp(&platform::video.pages[1], &platform::video.pages[2], sizeof(platform::Page)),
+        0);
 }
 
 TEST(Pixel_scans, LeftmostAndRightmostSetBits) {

@@ -178,7 +178,8 @@ TEST_F(Title, DamagedAndForeignFontFilesAreSkipped) {
                 std::ofstream("cut" + std::to_string(cut) + ".fon", std::ios::binary)
                     .write(bytes.data(), static_cast<std::streamsize>(cut));
         }
-    fs::copy_file("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf", "outline.fon");
+    fs::copy_file("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf",
+                  "outline.fon");
     int with_bad = gfx::_registerfonts("*.fon");
     EXPECT_GE(with_bad, good);
     for (const gfx::Registered_font& f : gfx::font_registry.fonts) {

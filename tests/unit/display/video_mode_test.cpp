@@ -38,7 +38,8 @@ TEST_F(Regions, SavedRegionComesBackExactlyAndNothingElseChanges) {
                 ASSERT_EQ(Pixel_at(on_view, x, y), want) << x << "," << y;
             }
         }
-        EXPECT_EQ(std::memcmp(&hidden_before, &platform::video.pages[hidden], sizeof hidden_before), 0);
+        EXPECT_EQ(std::memcmp(&hidden_before, &platform::video.pages[hidden], sizeof hidden_before),
+                  0);
     }
 }
 
@@ -60,10 +61,12 @@ TEST_F(Regions, RegionsKeepTheirAddressingAndStayInsideThePage) {
     }
     // A region sticking out on the right continues on the next row.
     Save_region(39, 10, 2, 1);
-    EXPECT_EQ(platform::video.pages[save_page].planes[2][11 * 40], platform::video.pages[0].planes[2][11 * 40]);
+    EXPECT_EQ(platform::video.pages[save_page].planes[2][11 * 40],
+              platform::video.pages[0].planes[2][11 * 40]);
     // Negative places copy only what lies inside the page.
     Save_region(-5, -3, 10, 5);
-    EXPECT_EQ(platform::video.pages[save_page].planes[1][40], platform::video.pages[0].planes[1][40]);
+    EXPECT_EQ(platform::video.pages[save_page].planes[1][40],
+              platform::video.pages[0].planes[1][40]);
 }
 
 TEST_F(Regions, FreezeCopiesThePageOnViewAndShowsTheSavePage) {
