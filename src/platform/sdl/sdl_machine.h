@@ -9,6 +9,7 @@
 
 #include "platform/key_fifo.h"
 #include "platform/platform.h"
+#include "platform/sdl/scaler.h"
 
 namespace platform::sdl {
 
@@ -20,9 +21,15 @@ struct Machine {
     bool graphics_on = false;  // the window is shown
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* source = nullptr;  // 320x200, the page on view
-    SDL_Texture* target = nullptr;  // the page scaled by `prescale` with nearest sampling
-    int prescale = 0;
+    SDL_Texture* screen = nullptr;  // the scaled picture, exactly the size it is shown at
+    int texture_width = 0;
+    int texture_height = 0;
+    std::vector<Axis_sample> columns;  // the sharp scaler's samples for the current size
+    std::vector<Axis_sample> rows;
+    std::vector<uint32_t> scaled;      // the scaled picture before upload
+    std::vector<uint32_t> expanded;    // the scaler's working storage
+    std::vector<uint8_t> changed_rows;  // source rows changed since they were last scaled
+    std::vector<uint8_t> written_rows;  // output rows the last scaling wrote
     Key_fifo keys;
     uint64_t last_refresh_ms = 0;
     bool refresh_pending = false;  // video memory may differ from what the window shows
@@ -30,7 +37,7 @@ struct Machine {
     Page shown_page{};             // what the window shows, to skip refreshes that change nothing
     Rgb shown_palette[colour_count]{};
     bool shown_valid = false;
-    std::vector<uint32_t> pixels;  // 320x200 ARGB
+    std::vector<uint32_t> pixels;  // the page on view, 320x200 ARGB
 };
 
 extern Machine machine;
@@ -45,7 +52,7 @@ void Refresh(bool now);
 int Refresh_due_in_ms();
 // Alt+Enter: fullscreen on the desktop's resolution, or back to the window.
 void Toggle_fullscreen();
-// The renderer lost its textures (render device reset): makes them again.
+// The renderer lost its textures (render device reset): makes them again at the next refresh.
 void Reset_renderer();
 // Milliseconds since the backend started.
 uint64_t Now_ms();

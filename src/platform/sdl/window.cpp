@@ -1,6 +1,7 @@
 // The window: shows the page on view of video memory the way a monitor shows the adapter's
 // memory, 4:3 by default, scaled sharply (integer prescale with nearest sampling, then linear
-// to the window), letterboxed, resizable and with a fullscreen toggle.
+// to the window, done by the scaler before upload), letterboxed, resizable and with a
+// fullscreen toggle.
 #include <cmath>
 #include <cstring>
 
@@ -25,37 +26,33 @@ namespace {
 constexpr const char* window_title = "Quib's Glomwick";
 constexpr int default_scale = 3;               // 960x720 with the aspect correction
 constexpr int aspect_height = 240;             // 320x200 shown as 4:3
-constexpr int max_prescale = 8;
 constexpr uint32_t opaque = 0xFF000000u;
 
 // The shape the picture is shown in: 320 x 240 (4:3) or 320 x 200 (square pixels).
 int Shown_height() { return machine.options.aspect ? aspect_height : screen_height; }
 
 void Destroy_textures() {
-    if (machine.target) SDL_DestroyTexture(machine.target);
-    if (machine.source) SDL_DestroyTexture(machine.source);
-    machine.target = machine.source = nullptr;
-    machine.prescale = 0;
+    if (machine.screen) SDL_DestroyTexture(machine.screen);
+    machine.screen = nullptr;
+    machine.texture_width = machine.texture_height = 0;
 }
 
-bool Create_source() {
-    machine.source = SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
-    if (!machine.source) return false;
-    SDL_SetTextureScaleMode(machine.source, SDL_ScaleModeNearest);
-    machine.shown_valid = false;
-    return true;
-}
-
-// The render target for a prescale of `k`: every source row becomes exactly k rows.
-bool Ensure_target(int k) {
-    if (machine.target && machine.prescale == k) return true;
-    if (machine.target) SDL_DestroyTexture(machine.target);
-    machine.target = SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, screen_width * k, screen_height * k);
-    machine.prescale = machine.target ? k : 0;
-    if (!machine.target) return false;
-    SDL_SetTextureScaleMode(machine.target, SDL_ScaleModeLinear);
+// The texture the scaled picture is uploaded to, `w` x `h`, shown without further scaling.
+bool Ensure_texture(int w, int h) {
+    if (machine.screen && machine.texture_width == w && machine.texture_height == h) return true;
+    Destroy_textures();
+    // Opaque pixels in the window surface's usual format: the copy to the window is a plain copy.
+    machine.screen = SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_RGB888,
+                                       SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!machine.screen) return false;
+    SDL_SetTextureBlendMode(machine.screen, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(machine.screen, SDL_ScaleModeNearest);
+    machine.texture_width = w;
+    machine.texture_height = h;
+    machine.columns = Sharp_axis(screen_width, w);
+    machine.rows = Sharp_axis(screen_height, h);
+    machine.scaled.assign(static_cast<std::size_t>(w) * h, opaque);
+    machine.expanded.clear();
     return true;
 }
 
@@ -65,7 +62,7 @@ bool Create_renderer() {
         machine.renderer = SDL_CreateRenderer(machine.window, -1,
                                               SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
-    return machine.renderer && Create_source();
+    return machine.renderer != nullptr;
 }
 
 bool Open_window() {
@@ -92,30 +89,43 @@ bool Open_window() {
     return true;
 }
 
-// Converts the page on view to pixels; false when neither it nor the palette changed since the
-// last upload.
+// Converts the rows of the page on view that changed since the last upload (all of them when
+// the palette changed) to pixels and marks them in `machine.changed_rows`; false when nothing
+// changed.
 bool Convert_page() {
     const Page& page = video.pages[video.visual_page];
-    if (machine.shown_valid && std::memcmp(&page, &machine.shown_page, sizeof page) == 0 &&
-        std::memcmp(video.palette, machine.shown_palette, sizeof video.palette) == 0) {
-        return false;
-    }
-    std::memcpy(&machine.shown_page, &page, sizeof page);
-    std::memcpy(machine.shown_palette, video.palette, sizeof video.palette);
-    machine.shown_valid = true;
+    bool all = !machine.shown_valid ||
+               std::memcmp(video.palette, machine.shown_palette, sizeof video.palette) != 0;
+    machine.changed_rows.assign(screen_height, 0);
+    bool any = false;
     uint32_t colours[colour_count];
     for (int i = 0; i < colour_count; ++i) {
         const Rgb& c = video.palette[i];
         colours[i] = opaque | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
     }
     for (int y = 0; y < screen_height; ++y) {
+        bool same = !all;
+        for (int k = 0; k < plane_count && same; ++k) {
+            same = std::memcmp(&page.planes[k][y * bytes_per_line],
+                               &machine.shown_page.planes[k][y * bytes_per_line], bytes_per_line) == 0;
+        }
+        if (same) continue;
+        any = true;
+        machine.changed_rows[y] = 1;
+        for (int k = 0; k < plane_count; ++k) {
+            std::memcpy(&machine.shown_page.planes[k][y * bytes_per_line],
+                        &page.planes[k][y * bytes_per_line], bytes_per_line);
+        }
         for (int x = 0; x < screen_width; ++x) {
             machine.pixels[y * screen_width + x] = colours[Pixel_index(page, x, y)];
         }
     }
-    return true;
+    std::memcpy(machine.shown_palette, video.palette, sizeof video.palette);
+    machine.shown_valid = true;
+    return any;
 }
 
+// Shows the picture letterboxed in the window, scaling the source rows marked as changed.
 void Present() {
     int out_w = 0, out_h = 0;
     if (SDL_GetRendererOutputSize(machine.renderer, &out_w, &out_h) != 0 || out_w <= 0 || out_h <= 0) return;
@@ -128,15 +138,30 @@ void Present() {
         h = static_cast<int>(std::lround(out_w / shape));
     }
     SDL_Rect destination{(out_w - w) / 2, (out_h - h) / 2, w, h};
-    int k = static_cast<int>(std::ceil(static_cast<double>(h) / screen_height));
-    k = std::max(1, std::min(k, max_prescale));
-    if (!Ensure_target(k)) return;
-    SDL_SetRenderTarget(machine.renderer, machine.target);
-    SDL_RenderCopy(machine.renderer, machine.source, nullptr, nullptr);
-    SDL_SetRenderTarget(machine.renderer, nullptr);
-    SDL_SetRenderDrawColor(machine.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(machine.renderer);
-    SDL_RenderCopy(machine.renderer, machine.target, nullptr, &destination);
+    bool new_texture = w != machine.texture_width || h != machine.texture_height || !machine.screen;
+    if (!Ensure_texture(w, h)) return;
+    Sharp_scale(machine.pixels.data(), screen_width, screen_height, machine.changed_rows,
+                machine.columns, machine.rows, machine.scaled.data(), w, machine.expanded,
+                machine.written_rows);
+    // Only the bands of rows that changed travel to the texture.
+    for (int y = 0; y < h;) {
+        if (!new_texture && !machine.written_rows[y]) {
+            ++y;
+            continue;
+        }
+        int end = y + 1;
+        while (end < h && (new_texture || machine.written_rows[end])) ++end;
+        SDL_Rect band{0, y, w, end - y};
+        SDL_UpdateTexture(machine.screen, &band, &machine.scaled[static_cast<std::size_t>(y) * w],
+                          w * static_cast<int>(sizeof(uint32_t)));
+        y = end;
+    }
+    std::fill(machine.changed_rows.begin(), machine.changed_rows.end(), 0);
+    if (w != out_w || h != out_h) {
+        SDL_SetRenderDrawColor(machine.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(machine.renderer);
+    }
+    SDL_RenderCopy(machine.renderer, machine.screen, nullptr, &destination);
     SDL_RenderPresent(machine.renderer);
 }
 
@@ -155,9 +180,6 @@ void Refresh(bool now) {
     bool changed = Convert_page();
     if (!changed && !machine.force_present) return;
     machine.last_refresh_ms = t;
-    if (changed) {
-        SDL_UpdateTexture(machine.source, nullptr, machine.pixels.data(), screen_width * sizeof(uint32_t));
-    }
     machine.force_present = false;
     Present();
 }
@@ -176,9 +198,9 @@ void Toggle_fullscreen() {
 }
 
 void Reset_renderer() {
-    // The device is gone with every texture: make them again and upload the page anew.
+    // The device is gone with every texture: the next refresh makes the texture again and
+    // uploads the picture anew.
     Destroy_textures();
-    Create_source();
     machine.force_present = true;
 }
 
@@ -210,6 +232,11 @@ void Init(const Options& options) {
     machine.options = options;
     // The game installs its own handler for the interrupt signal (the break key).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The picture is scaled before upload and changes a few times a second: the plain software
+    // path shows it at a fraction of the processor time a GL driver without a GPU takes. The
+    // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION environment variables still choose.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_Init(SDL_INIT_EVENTS);
     Reset_video();
