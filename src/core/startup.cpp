@@ -7,6 +7,7 @@
 #include "core/break_handler.h"
 #include "core/main_loop.h"
 #include "core/random.h"
+#include "display/pictures.h"
 #include "display/video_mode.h"
 #include "files/command_line.h"
 #include "files/fatal.h"
@@ -37,6 +38,8 @@ int Game_main(int argc, char** argv) {
     Init_queue();                      // 4
     Set_graphics_mode();               // 5
     Install_break_handler();           // 6
+    Load_object_pictures();            // 7: the title sequence runs between the files
+    Load_screen_pictures(0);           // 8
     world.max_score = Compute_max_score();  // 9
     Show_prompt();                     // 10
     Show_status();
