@@ -343,7 +343,7 @@ const char* Read_events(Byte_reader& in, Saved_events& saved) {
     if (before != saved.queue_tail) return "a queue that does not end at its tail";
     // The free list's `prev` links are stale by design: only `next` counts.
     for (const Event* e = saved.free_events; e != nullptr; e = saved.event_pool[index_of(e)].next) {
-        if (seen[index_of(e)]) return "a free list that meets the queue";
+        if (seen[index_of(e)]) return "a free list that meets a listed event";
         seen[index_of(e)] = true;
         ++count;
     }

@@ -1,0 +1,259 @@
+// A new game started headless in a scratch directory that holds the built data (as links), so
+// that saved games, recordings and help files can be written beside the pictures; a reader of
+// the message boxes on view, which answers each new box with the next closing key.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/game.h"
+#include "core/random.h"
+#include "display/compositor.h"
+#include "display/font_8x8.h"
+#include "display/graphics.h"
+#include "display/pictures.h"
+#include "display/title.h"
+#include "display/video_mode.h"
+#include "files/recording.h"
+#include "files/save_game.h"
+#include "files/startup_file.h"
+#include "parser/command.h"
+#include "parser/keyboard.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/tone.h"
+#include "platform/platform.h"
+#include "script/event_queue.h"
+#include "sound/speaker.h"
+#include "text/lines.h"
+#include "world/motion.h"
+#include "world/screens.h"
+#include "world/world.h"
+
+namespace files_test {
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<uint8_t>;
+using Texts = std::vector<std::string>;
+
+constexpr int key_enter = 13;
+constexpr int key_esc = 27;
+constexpr int scan_up = 0x48;
+constexpr int scan_down = 0x50;
+constexpr int box_frame_colour = 12;
+constexpr int box_text_colour = 11;
+
+inline Bytes Read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void Write_file(const fs::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline void Write_file(const fs::path& path, const std::string& text) {
+    Write_file(path, Bytes(text.begin(), text.end()));
+}
+
+inline int Colour_at(const platform::Page& page, int x, int y) {
+    if (x < 0 || y < 0 || x >= platform::screen_width || y >= platform::screen_height) return -1;
+    const int offset = y * platform::bytes_per_line + x / 8;
+    const int bit = 0x80 >> (x % 8);
+    int colour = 0;
+    for (int p = 0; p < platform::plane_count; ++p) {
+        if (page.planes[p][offset] & bit) colour |= 1 << p;
+    }
+    return colour;
+}
+
+// The character in the text cell at (col, row), 1-based, drawn in `colour`; '?' when none.
+inline char Cell_char(const platform::Page& page, int col, int row, int colour) {
+    const int x = 8 * (col - 1);
+    const int y = 8 * (row - 1);
+    uint8_t rows[gfx::font_8x8_rows];
+    for (int r = 0; r < gfx::font_8x8_rows; ++r) {
+        rows[r] = 0;
+        for (int b = 0; b < 8; ++b) {
+            if (Colour_at(page, x + b, y + r) == colour) rows[r] |= static_cast<uint8_t>(0x80 >> b);
+        }
+    }
+    for (int code = 0; code < gfx::font_8x8_codes; ++code) {
+        if (std::equal(rows, rows + gfx::font_8x8_rows, gfx::font_8x8[code]) && code != 0)
+            return static_cast<char>(code);
+    }
+    return '?';
+}
+
+inline const platform::Page& Page_on_view() {
+    return platform::video.pages[Display_page_on_view()];
+}
+
+// `count` cells of row `row` from column `col`, in `colour`.
+inline std::string Row_text(int col, int row, int count, int colour) {
+    std::string text;
+    for (int c = 0; c < count; ++c) text += Cell_char(Page_on_view(), col + c, row, colour);
+    return text;
+}
+
+// The message box on view, found where a box of each size would be centred (its light red
+// frame whole on its four sides), its lines joined by '\n' without their trailing blanks.
+inline bool Read_box(std::string& text) {
+    const platform::Page& page = Page_on_view();
+    for (int height = gfx::text_rows - 1; height >= 3; --height) {
+        for (int width = gfx::text_columns; width >= 2; --width) {
+            const int c = (gfx::text_columns - width) / 2;
+            const int r = (gfx::text_rows - height) / 2;
+            const int x1 = 8 * (c - 1), y1 = 8 * (r - 1);
+            const int x2 = 8 * (c + width - 1), y2 = 8 * (r + height - 1);
+            auto frame = [&](int x, int y) {
+                const int colour = Colour_at(page, x, y);
+                return colour == -1 || colour == box_frame_colour;
+            };
+            bool whole = Colour_at(page, x1 + 1, y1 + 1) == 0;
+            for (int x = x1; whole && x <= x2; ++x) whole = frame(x, y1) && frame(x, y2);
+            for (int y = y1; whole && y <= y2; ++y) whole = frame(x1, y) && frame(x2, y);
+            if (!whole) continue;
+            text.clear();
+            for (int line = 0; line < height - 2; ++line) {
+                std::string row = Row_text(c + 1, r + 1 + line, width - 2, box_text_colour);
+                row.erase(row.find_last_not_of(' ') + 1);
+                if (line > 0) text += '\n';
+                text += row;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every subsystem back to program start, then start-up's steps in their order in the current
+// directory (no command-line arguments, no break handler).
+inline void Start_new_game() {
+    platform::headless::Reset();
+    Reset_clock();
+    Reset_core();
+    Reset_world();
+    Reset_motion();
+    Reset_pictures();
+    Reset_compositor();
+    Reset_title();
+    gfx::Reset_graphics();
+    Reset_sound();
+    Reset_keyboard();
+    Reset_scenery_source();
+    Reset_recording();
+    platform::Init(platform::Options{});
+
+    Read_startup_file();
+    Init_speaker();
+    Init_queue();
+    Set_graphics_mode();
+    Load_object_pictures();
+    Load_screen_pictures(0);
+    world.max_score = Compute_max_score();
+    Show_prompt();
+    Show_status();
+    Seed_random(random_seed);
+    Enter_screen(0);
+}
+
+// A scratch directory holding links to every file of the built data, made current.
+class Data_dir {
+public:
+    Data_dir() {
+        std::string pattern = (fs::temp_directory_path() / "glomwick-files-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+        for (const fs::directory_entry& e : fs::directory_iterator(GLOMWICK_DATA_DIR)) {
+            const std::string name = e.path().filename().string();
+            if (name == recording_file_name || name.starts_with("QBX")) continue;
+            fs::create_symlink(e.path(), path_ / name);
+        }
+        previous_ = fs::current_path();
+        fs::current_path(path_);
+    }
+    ~Data_dir() {
+        fs::current_path(previous_);
+        std::error_code ignored;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    Data_dir(const Data_dir&) = delete;
+    Data_dir& operator=(const Data_dir&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+    fs::path previous_;
+};
+
+// The whole game as a saved file would hold it (with a fixed description).
+inline Bytes World_bytes() {
+    uint8_t bytes[saved_game_size];
+    Encode_saved_game("", bytes);
+    return Bytes(bytes, bytes + saved_game_size);
+}
+
+// The same without the clock, which every box moves on by a tick as it closes.
+inline Bytes Without_clock(Bytes bytes) {
+    std::fill_n(bytes.begin() + saved_ticks_at, 4, 0);
+    return bytes;
+}
+
+class Files_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Start_new_game();
+        platform::headless::Set_idle_hook([this] { Watch_boxes(); });
+    }
+    void TearDown() override {
+        platform::headless::Set_idle_hook(nullptr);
+        Reset_recording();
+    }
+
+    // Keys that close the boxes to come, one key (one or two codes) each, in order; Enter
+    // once they run out.
+    void Answer_boxes_with(std::initializer_list<std::vector<int>> keys) { closing_keys.assign(keys); }
+
+    // Called at every wait of the game besides the box watch, when set.
+    std::function<void()> on_idle;
+
+    Data_dir dir;
+    Texts shown;  // texts of the boxes seen, in order
+
+private:
+    void Watch_boxes() {
+        if (on_idle) on_idle();
+        std::string text;
+        if (!Read_box(text)) {
+            box_up = false;
+            return;
+        }
+        if (box_up && platform::headless::Keys_waiting() > 0) return;
+        box_up = true;
+        shown.push_back(text);
+        std::vector<int> key{key_enter};
+        if (!closing_keys.empty()) {
+            key = closing_keys.front();
+            closing_keys.pop_front();
+        }
+        for (int code : key) platform::headless::Feed_keys({code});
+    }
+
+    std::deque<std::vector<int>> closing_keys;
+    bool box_up = false;
+};
+
+}  // namespace files_test

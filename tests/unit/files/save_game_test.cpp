@@ -1,0 +1,414 @@
+// Saved games: the layout to the byte, a known world written and read back, pending events and
+// costumes across a restore, every kind of damaged file refused with the game unchanged, and
+// saves that fail without losing the game in the slot.
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "files/save_references.h"
+#include "files_fixture.h"
+#include "parser/content/verb_tables.h"
+#include "parser/vocabulary.h"
+#include "script/content/scripts.h"
+#include "script/interpreter.h"
+#include "core/main_loop.h"
+
+namespace files_test {
+namespace {
+
+uint16_t U16(const Bytes& b, std::size_t at) {
+    return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
+}
+uint32_t U32(const Bytes& b, std::size_t at) { return U16(b, at) | uint32_t{U16(b, at + 2)} << 16; }
+void Set16(Bytes& b, std::size_t at, uint16_t v) {
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+std::size_t Object_at(int i, std::size_t field) {
+    return saved_objects_at + saved_object_size * i + field;
+}
+std::size_t Event_at(int i, std::size_t field) {
+    return saved_event_pool_at + saved_event_size * i + field;
+}
+
+constexpr std::size_t field_names = 0, field_description = 2, field_path = 4, field_speed_x = 6,
+                      field_near_actions = 8, field_sequence_count = 10, field_frame = 12,
+                      field_sequences = 14, field_anim_mode = 30, field_screen = 36, field_x = 38,
+                      field_vx = 46, field_verbs = 52, field_carried = 54, field_layer = 58,
+                      field_saved_sequence = 60, field_saved_frame = 61;
+constexpr std::size_t paddings[] = {11, 37, 49, 57};
+constexpr std::size_t event_action = 0, event_screen_bound = 2, event_due = 4, event_prev = 8,
+                      event_next = 10;
+
+constexpr int candle = 11, cupboard = 12, pumpkin = 5, door = 1, butler = 20, monkey = 19,
+              cave_hero = 44;
+
+// Runs an action record at once, as the queue would.
+void Run_now(Action& a) {
+    Queue_action(a);
+    Run_due_events();
+}
+
+using Save_game_test = Files_test;
+
+TEST_F(Save_game_test, LayoutToTheByte) {
+    world.score = 42;
+    world.bonuses[3].awarded = 1;
+    world.objects[pumpkin].x = -3;
+    hero().vx = -5;
+    hero().carried = 0;
+    Object& c = world.objects[candle];
+    ASSERT_EQ(c.sequence_count, 1);
+    ASSERT_EQ(c.sequences[0].frame_count, 2);
+    c.frame = c.sequences[0].first->next;
+    Init_queue();
+    game_clock.ticks = 0x01020304;
+    Action& first = *house_tune.list[0];
+    Action& second = *butler_near.list[0];
+    Queue_action(first);
+    Queue_action(second);
+
+    ASSERT_TRUE(Save_game("QBX1.sav", "golden"));
+    const Bytes b = Read_file("QBX1.sav");
+    ASSERT_EQ(b.size(), 3733u);
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "2.1R");
+    EXPECT_EQ(std::string(b.begin() + 4, b.begin() + 11), std::string("golden\0", 7));
+    for (std::size_t i = 11; i < saved_objects_at; ++i) EXPECT_EQ(b[i], 0) << i;
+
+    // References as indices in the content's order: the hero's names and description come
+    // first; the door's verb table is the first one; the butler's near list the first list.
+    EXPECT_EQ(U16(b, Object_at(0, field_names)), 0);
+    EXPECT_EQ(U16(b, Object_at(0, field_description)), 1);
+    EXPECT_EQ(U16(b, Object_at(door, field_names)), 1);
+    EXPECT_EQ(U16(b, Object_at(door, field_verbs)), 1);
+    EXPECT_EQ(U16(b, Object_at(0, field_verbs)), 0) << "no verb table";
+    EXPECT_EQ(U16(b, Object_at(butler, field_near_actions)), 1);
+    EXPECT_EQ(U16(b, Object_at(door, field_near_actions)), 0) << "no near list";
+    EXPECT_EQ(U16(b, Object_at(cupboard, field_description)), 0) << "no description";
+    EXPECT_EQ(U16(b, Object_at(pumpkin, field_verbs)), Verbs_reference(pumpkin_verbs));
+
+    EXPECT_EQ(U16(b, Object_at(0, field_path)), PATH_KEYBOARD);
+    EXPECT_EQ(U16(b, Object_at(pumpkin, field_path)), PATH_SCRIPTED);
+    EXPECT_EQ(b[Object_at(0, field_vx)], 0xFB);
+    EXPECT_EQ(U16(b, Object_at(pumpkin, field_x)), 0xFFFD);
+    EXPECT_EQ(b[Object_at(0, field_sequence_count)], 4);
+    EXPECT_EQ(b[Object_at(pumpkin, field_screen)], 0);
+    EXPECT_EQ(b[Object_at(butler, field_screen)], 3);
+    EXPECT_EQ(U16(b, Object_at(candle, field_anim_mode)), ANIM_FORWARD);
+    EXPECT_EQ(U16(b, Object_at(candle, field_layer)), LAYER_SORTED);
+    EXPECT_EQ(U16(b, Object_at(4, field_layer)), LAYER_BACK);
+
+    // Frames by sequence and position: the candle's second frame, the first of its sequence.
+    EXPECT_EQ(U16(b, Object_at(candle, field_frame)), 0x0101);
+    EXPECT_EQ(U16(b, Object_at(candle, field_sequences)), 2);
+    EXPECT_EQ(U16(b, Object_at(candle, field_sequences + 2)), 0x0100);
+    for (std::size_t s = 4; s < 16; ++s) EXPECT_EQ(b[Object_at(candle, field_sequences + s)], 0);
+    EXPECT_EQ(b[Object_at(candle, field_saved_sequence)], 0);
+    EXPECT_EQ(b[Object_at(candle, field_saved_frame)], 1);
+    EXPECT_EQ(U16(b, Object_at(0, field_sequences + 3 * 4)), 2) << "the hero's fourth sequence";
+    EXPECT_EQ(U16(b, Object_at(0, field_sequences + 3 * 4 + 2)), 0x0400);
+    EXPECT_EQ(U16(b, Object_at(cupboard, field_frame)), 0) << "no picture";
+    for (int i = 0; i < object_count; ++i) {
+        for (std::size_t p : paddings) EXPECT_EQ(b[Object_at(i, p)], 0) << i << " " << p;
+    }
+
+    EXPECT_EQ(b[saved_swapped_with_at], 0);
+    EXPECT_EQ(b[saved_score_at], 42);
+    EXPECT_EQ(b[saved_bonuses_at + 2 * 3], bonus_points[3]);
+    EXPECT_EQ(b[saved_bonuses_at + 2 * 3 + 1], 1);
+    EXPECT_EQ(b[saved_bonuses_at + 2 * 9], bonus_points[9]);
+    EXPECT_EQ(U32(b, saved_ticks_at), 0x01020304u);
+
+    // Two events from a fresh pool: records 0 and 1 (references 1 and 2) in due order, the
+    // free list from record 2.
+    const uint32_t due_first = 0x01020304u + std::max<int16_t>(first.delay, 0);
+    const uint32_t due_second = 0x01020304u + std::max<int16_t>(second.delay, 0);
+    ASSERT_LE(due_first, due_second);
+    EXPECT_EQ(U16(b, saved_free_events_at), 3);
+    EXPECT_EQ(U16(b, saved_queue_head_at), 1);
+    EXPECT_EQ(U16(b, saved_queue_tail_at), 2);
+    EXPECT_EQ(U16(b, Event_at(0, event_action)), Action_reference(&first));
+    EXPECT_NE(U16(b, Event_at(0, event_action)), 0);
+    EXPECT_EQ(b[Event_at(0, event_screen_bound)], 1);
+    EXPECT_EQ(b[Event_at(0, event_screen_bound + 1)], 0);
+    EXPECT_EQ(U32(b, Event_at(0, event_due)), due_first);
+    EXPECT_EQ(U16(b, Event_at(0, event_prev)), 0);
+    EXPECT_EQ(U16(b, Event_at(0, event_next)), 2);
+    EXPECT_EQ(U16(b, Event_at(1, event_action)), Action_reference(&second));
+    EXPECT_EQ(U32(b, Event_at(1, event_due)), due_second);
+    EXPECT_EQ(U16(b, Event_at(1, event_prev)), 1);
+    EXPECT_EQ(U16(b, Event_at(1, event_next)), 0);
+    EXPECT_EQ(U16(b, Event_at(2, event_next)), 4);
+    EXPECT_EQ(U16(b, Event_at(31, event_next)), 0);
+    EXPECT_EQ(U16(b, Event_at(31, event_action)), 0) << "never used";
+}
+
+TEST_F(Save_game_test, AKnownWorldReadsBackAsItWasWritten) {
+    for (int pass = 0; pass < 30; ++pass) Main_pass();
+    world.score = 17;
+    world.bonuses[0].awarded = 1;
+    world.objects[candle].frame = world.objects[candle].sequences[0].first->next;
+    hero().x = 150;
+    hero().carried = 0;
+    world.objects[pumpkin].carried = 1;
+    world.objects[pumpkin].state = 3;
+    ASSERT_TRUE(Save_game("QBX4.sav", "a known world"));
+    const Bytes saved = Read_file("QBX4.sav");
+    const Bytes before = World_bytes();
+
+    // Another game in play: moved, scored, swapped, other events.
+    for (int pass = 0; pass < 9; ++pass) Main_pass();
+    hero().x = 20;
+    world.score = 99;
+    world.objects[pumpkin].carried = 0;
+    Action swap = script::Swap_looks(0, monkey);
+    Run_now(swap);
+    const uint32_t clock = game_clock.ticks;
+    game_clock.ticks = U32(saved, saved_ticks_at);
+
+    char description[description_size] = "x";
+    ASSERT_TRUE(Restore_game("QBX4.sav", description));
+    EXPECT_STREQ(description, "a known world");
+    EXPECT_EQ(World_bytes(), before);
+    EXPECT_EQ(world.objects[candle].frame, world.objects[candle].sequences[0].first->next);
+    EXPECT_EQ(world.swapped_with, 0);
+    EXPECT_EQ(hero().frame, Frame_at(hero(), hero().saved_sequence, hero().saved_frame));
+    EXPECT_NE(clock, game_clock.ticks);
+}
+
+TEST_F(Save_game_test, PendingEventsKeepTheirRemainingDelays) {
+    Init_queue();
+    game_clock.ticks = 5000;
+    Queue_action(*house_tune.list[0]);
+    Queue_action(*butler_near.list[0]);
+    queue.queue_head->due = 5000 + 5;
+    queue.queue_tail->due = 5000 + 40;
+    ASSERT_TRUE(Save_game("QBX0.sav", ""));
+
+    for (uint32_t now : {uint32_t{123}, uint32_t{5000}, uint32_t{900000}, uint32_t{0xFFFFFFF0}}) {
+        Init_queue();
+        game_clock.ticks = now;
+        char description[description_size];
+        ASSERT_TRUE(Restore_game("QBX0.sav", description));
+        ASSERT_NE(queue.queue_head, nullptr);
+        EXPECT_EQ(queue.queue_head->due - now, 5u) << now;
+        EXPECT_EQ(queue.queue_tail->due - now, 40u) << now;
+        EXPECT_EQ(queue.queue_head->action, house_tune.list[0]);
+    }
+}
+
+TEST_F(Save_game_test, TheCostumeIsKeptAcrossARestore) {
+    Frame* hero_own = hero().sequences[0].first;
+    Frame* monkey_own = world.objects[monkey].sequences[0].first;
+    Frame* cave_own = world.objects[cave_hero].sequences[0].first;
+    Action wear_monkey = script::Swap_looks(0, monkey);
+    Run_now(wear_monkey);
+    ASSERT_EQ(world.swapped_with, monkey);
+    ASSERT_TRUE(Save_game("QBX6.sav", "monkey"));
+
+    // Back to his own looks, then into another costume, before the restore.
+    Run_now(wear_monkey);
+    Action wear_cave = script::Swap_looks(0, cave_hero);
+    Run_now(wear_cave);
+    ASSERT_EQ(world.swapped_with, cave_hero);
+
+    char description[description_size];
+    ASSERT_TRUE(Restore_game("QBX6.sav", description));
+    EXPECT_EQ(world.swapped_with, monkey);
+    EXPECT_EQ(hero().sequences[0].first, monkey_own);
+    EXPECT_EQ(hero().frame, monkey_own);
+    EXPECT_EQ(world.objects[monkey].sequences[0].first, hero_own);
+    EXPECT_EQ(world.objects[cave_hero].sequences[0].first, cave_own);
+    EXPECT_EQ(world.objects[cave_hero].frame, cave_own);
+}
+
+// A game in play and, in `file`, another one to damage.
+class Damaged_file_test : public Files_test {
+protected:
+    void SetUp() override {
+        Files_test::SetUp();
+        for (int pass = 0; pass < 20; ++pass) Main_pass();
+        uint8_t bytes[saved_game_size];
+        Encode_saved_game("sound", bytes);
+        file.assign(bytes, bytes + saved_game_size);
+        hero().x = 33;
+        world.score = 77;
+        for (int pass = 0; pass < 5; ++pass) Main_pass();
+        head = U16(file, saved_queue_head_at) - 1;
+        tail = U16(file, saved_queue_tail_at) - 1;
+        free_first = U16(file, saved_free_events_at) - 1;
+        second = U16(file, Event_at(head, event_next)) - 1;
+    }
+    Bytes file;
+    int head = -1, tail = -1, free_first = -1, second = -1;
+};
+
+TEST_F(Damaged_file_test, EveryDamageIsRefusedAndChangesNothing) {
+    ASSERT_GE(head, 0);
+    ASSERT_GE(second, 0) << "two events queued";
+    ASSERT_NE(second, tail) << "three events queued";
+    ASSERT_GE(free_first, 0);
+    const uint16_t beyond = static_cast<uint16_t>(event_pool_size + 1);
+    struct Case {
+        const char* name;
+        const char* problem;
+        std::function<void(Bytes&)> damage;
+    };
+    const Case cases[] = {
+        {"one byte short", "it is not a saved game", [](Bytes& b) { b.pop_back(); }},
+        {"one byte long", "it is not a saved game", [](Bytes& b) { b.push_back(0); }},
+        {"empty", "it is not a saved game", [](Bytes& b) { b.clear(); }},
+        {"another tag", "it is not a saved game", [](Bytes& b) { b[3] = 'S'; }},
+        {"screen", "a screen out of range",
+         [](Bytes& b) { b[Object_at(3, field_screen)] = screen_count; }},
+        {"names", "a name out of range",
+         [](Bytes& b) { Set16(b, Object_at(3, field_names), 0xFFFF); }},
+        {"description", "a description out of range",
+         [](Bytes& b) { Set16(b, Object_at(3, field_description), 0xFFFF); }},
+        {"near list", "a near list out of range",
+         [](Bytes& b) { Set16(b, Object_at(butler, field_near_actions), 0xFFFF); }},
+        {"verb table", "a verb table out of range",
+         [](Bytes& b) { Set16(b, Object_at(door, field_verbs), 0xFFFF); }},
+        {"path", "a path out of range", [](Bytes& b) { Set16(b, Object_at(3, field_path), 4); }},
+        {"negative path", "a path out of range",
+         [](Bytes& b) { Set16(b, Object_at(3, field_path), 0xFFFF); }},
+        {"animation", "an animation out of range",
+         [](Bytes& b) { Set16(b, Object_at(3, field_anim_mode), 5); }},
+        {"layer", "a layer out of range", [](Bytes& b) { Set16(b, Object_at(3, field_layer), 3); }},
+        {"sequence count", "a sequence count unlike the game's",
+         [](Bytes& b) { b[Object_at(3, field_sequence_count)] = 4; }},
+        {"frame position", "a frame out of range",
+         [](Bytes& b) { b[Object_at(door, field_saved_frame)] = 4; }},
+        {"frame sequence", "a frame out of range",
+         [](Bytes& b) { b[Object_at(door, field_saved_sequence)] = 1; }},
+        {"hero's frame", "a frame out of range",
+         [](Bytes& b) { b[Object_at(0, field_saved_sequence)] = 4; }},
+        {"swap", "a swap with no such object",
+         [](Bytes& b) { b[saved_swapped_with_at] = object_count; }},
+        {"head reference", "an event reference out of range",
+         [&](Bytes& b) { Set16(b, saved_queue_head_at, beyond); }},
+        {"free reference", "an event reference out of range",
+         [&](Bytes& b) { Set16(b, saved_free_events_at, beyond); }},
+        {"next reference", "an event reference out of range",
+         [&](Bytes& b) { Set16(b, Event_at(free_first, event_next), beyond); }},
+        {"head without tail", "a queue with one end only",
+         [](Bytes& b) { Set16(b, saved_queue_tail_at, 0); }},
+        {"queue in a circle", "a queue that runs in a circle",
+         [&](Bytes& b) { Set16(b, Event_at(tail, event_next), static_cast<uint16_t>(head + 1)); }},
+        {"prev disagrees", "a queue whose links disagree",
+         [&](Bytes& b) { Set16(b, Event_at(second, event_prev), 0); }},
+        {"tail not at the end", "a queue that does not end at its tail",
+         [&](Bytes& b) { Set16(b, saved_queue_tail_at, static_cast<uint16_t>(second + 1)); }},
+        {"free list into the queue", "a free list that meets a listed event",
+         [&](Bytes& b) {
+             Set16(b, Event_at(free_first, event_next), static_cast<uint16_t>(head + 1));
+         }},
+        {"a record on neither list", "events lost from both lists",
+         [&](Bytes& b) {
+             Set16(b, saved_free_events_at, U16(b, Event_at(free_first, event_next)));
+         }},
+        {"free list in a circle", "a free list that meets a listed event",
+         [&](Bytes& b) {
+             Set16(b, Event_at(free_first, event_next), static_cast<uint16_t>(free_first + 1));
+         }},
+        {"queued event without action", "a queued event without an action",
+         [&](Bytes& b) { Set16(b, Event_at(second, event_action), 0); }},
+        {"action reference", "an action out of range",
+         [&](Bytes& b) { Set16(b, Event_at(head, event_action), 0xFFFF); }},
+    };
+    for (const Case& c : cases) {
+        Bytes damaged = file;
+        c.damage(damaged);
+        const Bytes before = World_bytes();
+        Event* const kept_head = queue.queue_head;
+        char description[description_size] = "kept";
+        const char* problem = Restore_saved_bytes(damaged.data(), damaged.size(), description);
+        EXPECT_STREQ(problem, c.problem) << c.name;
+        EXPECT_EQ(World_bytes(), before) << c.name;
+        EXPECT_EQ(queue.queue_head, kept_head) << c.name;
+        EXPECT_STREQ(description, "kept") << c.name;
+    }
+}
+
+TEST_F(Damaged_file_test, TheSoundFileAndStaleFreeLinksRestore) {
+    Bytes stale = file;
+    Set16(stale, Event_at(free_first, event_prev), static_cast<uint16_t>(head + 1));
+    char description[description_size];
+    for (const Bytes* b : {&file, &stale}) {
+        EXPECT_EQ(Restore_saved_bytes(b->data(), b->size(), description), nullptr);
+        EXPECT_STREQ(description, "sound");
+        EXPECT_EQ(hero().x, static_cast<int16_t>(U16(file, Object_at(0, field_x))));
+    }
+}
+
+TEST_F(Damaged_file_test, AFileThatFailsOrIsGoneAnswersWithABox) {
+    Write_file("QBX2.sav", Bytes(file.begin(), file.end() - 1));
+    const Bytes before = World_bytes();
+    char description[description_size];
+    EXPECT_FALSE(Restore_game("QBX2.sav", description));
+    EXPECT_FALSE(Restore_game("QBX5.sav", description));
+    EXPECT_EQ(shown,
+              (Texts{"No game could be restored from\nQBX2.sav:\nit is not a saved game.",
+                     "No game could be restored from\nQBX5.sav:\nNo such file or directory."}));
+    EXPECT_EQ(Without_clock(World_bytes()), Without_clock(before));
+}
+
+class Failed_save_test : public Files_test {
+protected:
+    void SetUp() override {
+        Files_test::SetUp();
+        ASSERT_TRUE(Save_game("QBX2.sav", "the old game"));
+        old_file = Read_file("QBX2.sav");
+        for (int pass = 0; pass < 5; ++pass) Main_pass();
+        hero().x = 44;
+        // A save that works first, so that the frames are marked as a failed save marks them.
+        ASSERT_TRUE(Save_game("QBX7.sav", ""));
+        game = World_bytes();
+        shown.clear();
+    }
+    void Expect_nothing_lost(const char* reason) {
+        EXPECT_EQ(Read_file("QBX2.sav"), old_file);
+        EXPECT_EQ(Without_clock(World_bytes()), Without_clock(game));
+        EXPECT_EQ(shown,
+                  Texts{std::string("The game could not be saved in\nQBX2.sav:\n") + reason});
+        Main_pass();  // play goes on
+    }
+    Bytes old_file;
+    Bytes game;
+};
+
+TEST_F(Failed_save_test, ATemporaryFileThatCannotBeWritten) {
+    fs::create_directory("QBX2.sav.tmp");
+    EXPECT_FALSE(Save_game("QBX2.sav", "the new game"));
+    Expect_nothing_lost("Is a directory.");
+}
+
+TEST_F(Failed_save_test, AReadOnlyDirectory) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    fs::permissions(dir.path(),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_FALSE(Save_game("QBX2.sav", "the new game"));
+    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
+    Expect_nothing_lost("Permission denied.");
+}
+
+TEST_F(Failed_save_test, ASlotThatIsADirectoryLeavesNoTemporaryFile) {
+    fs::create_directory("QBX3.sav");
+    EXPECT_FALSE(Save_game("QBX3.sav", "the new game"));
+    EXPECT_EQ(shown, Texts{"The game could not be saved in\nQBX3.sav:\nIs a directory."});
+    EXPECT_FALSE(fs::exists("QBX3.sav.tmp"));
+    EXPECT_EQ(Without_clock(World_bytes()), Without_clock(game));
+}
+
+TEST_F(Failed_save_test, ASaveThatWorksReplacesTheOldGameAndLeavesNothingElse) {
+    EXPECT_TRUE(Save_game("QBX2.sav", "the new game"));
+    const Bytes now = Read_file("QBX2.sav");
+    EXPECT_EQ(std::string(now.begin() + 4, now.begin() + 16), "the new game");
+    EXPECT_FALSE(fs::exists("QBX2.sav.tmp"));
+    EXPECT_TRUE(shown.empty());
+}
+
+}  // namespace
+}  // namespace files_test
