@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +27,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 namespace v = platform::voice;
 
 constexpr int samples_per_step = v::sample_rate / 8;  // one main-loop pass of 1/8 second
@@ -104,22 +108,101 @@ pid_t Spawn(const std::vector<std::string>& argv, Prepare prepare) {
     _exit(127);
 }
 
-void Stop(pid_t pid) {
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 40; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+// A child process, ended (and reaped) when it goes out of scope unless it has ended already.
+class Child {
+public:
+    Child() = default;
+    explicit Child(pid_t pid) : pid_(pid) {}
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() { Stop(); }
+
+    bool Started() const { return pid_ > 0; }
+
+    // True once the child has ended; its wait status is then in `status`.
+    bool Ended(int& status) {
+        if (ended_) {
+            status = status_;
+            return true;
+        }
+        if (pid_ <= 0 || waitpid(pid_, &status_, WNOHANG) != pid_) return false;
+        ended_ = true;
+        status = status_;
+        return true;
     }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+
+    void Stop() {
+        int status = 0;
+        if (pid_ <= 0 || Ended(status)) return;
+        kill(pid_, SIGTERM);
+        for (int i = 0; i < 40; ++i) {
+            if (Ended(status)) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status_, 0);
+        ended_ = true;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool ended_ = false;
+    int status_ = 0;
+};
+
+std::string Describe_status(int status) {
+    if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+    return "wait status " + std::to_string(status);
 }
 
-// A private X server on a free display; its number goes in `display`.
-pid_t Start_x_server(std::string& display) {
+std::string Read_text(const fs::path& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A private directory for one run of the game: a copy of the built data directory, so that
+// nothing the game or this test writes (the capture, a recording, a saved game) lands in the
+// data directory the other tests read, and no other run can touch this one's files. Removed
+// afterwards.
+class Game_dir {
+public:
+    Game_dir() {
+        std::string pattern = (fs::temp_directory_path() / "glomwick-capture-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) return;
+        path_ = pattern;
+        std::error_code error;
+        fs::copy(GLOMWICK_DATA_DIR, path_, fs::copy_options::recursive, error);
+        copied_ = !error;
+    }
+    ~Game_dir() {
+        std::error_code error;
+        if (!path_.empty()) fs::remove_all(path_, error);
+    }
+    Game_dir(const Game_dir&) = delete;
+    Game_dir& operator=(const Game_dir&) = delete;
+
+    bool Ready() const { return copied_; }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+    bool copied_ = false;
+};
+
+// A private X server on a free display (Xvfb picks it and writes its number on a pipe once it
+// accepts clients); its number goes in `display`, empty when it did not start. Its standard
+// error (where it names the displays it found taken) goes to `errors`.
+pid_t Start_x_server(std::string& display, const fs::path& errors) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
-    const pid_t pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24"},
-                            [&] { close(fds[0]); });
+    const pid_t pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp",
+                             "-screen", "0", "1024x768x24"},
+                            [&] {
+                                close(fds[0]);
+                                const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                                if (err >= 0) dup2(err, STDERR_FILENO);
+                            });
     close(fds[1]);
     constexpr int wait_ms = 10000;
     char number[16] = {};
@@ -130,13 +213,16 @@ pid_t Start_x_server(std::string& display) {
     return pid;
 }
 
-// The game in its data directory, on `display`, with the dummy audio driver (the capture does
-// not need a device).
-pid_t Start_game(const std::string& display, const std::string& capture) {
-    return Spawn({std::string(GLOMWICK_BINARY_DIR) + "/glomwick", "--audio-capture=" + capture,
+// The game in directory `dir`, on `display`, with the dummy audio driver (the capture does
+// not need a device); its standard error goes to `errors`.
+pid_t Start_game(const fs::path& dir, const std::string& display, const fs::path& capture,
+                 const fs::path& errors) {
+    return Spawn({std::string(GLOMWICK_BINARY_DIR) + "/glomwick", "--audio-capture=" + capture.string(),
                   "--volume=" + std::to_string(volume)},
                  [&] {
-                     if (chdir(GLOMWICK_DATA_DIR) != 0) _exit(126);
+                     if (chdir(dir.c_str()) != 0) _exit(126);
+                     const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                     if (err >= 0) dup2(err, STDERR_FILENO);
                      setenv("DISPLAY", display.c_str(), 1);
                      setenv("SDL_AUDIODRIVER", "dummy", 1);
                  });
@@ -155,29 +241,39 @@ TEST(Real_binary, CapturedOpeningTuneHasItsPitchAndLevel) {
     }
     ASSERT_GT(tune[held].divisor, 0);
 
-    const std::string capture = testing::TempDir() + "real_binary_capture.wav";
-    std::remove(capture.c_str());
+    const Game_dir dir;
+    ASSERT_TRUE(dir.Ready()) << "cannot copy " GLOMWICK_DATA_DIR " into " << dir.Path();
+    const fs::path capture_path = dir.Path() / "capture.wav";
+    const fs::path errors = dir.Path() / "game-errors.txt";
+    const fs::path x_errors = dir.Path() / "x-server-errors.txt";
+    const std::string capture = capture_path.string();
     std::string display;
-    const pid_t x_server = Start_x_server(display);
-    ASSERT_GT(x_server, 0);
-    if (display.empty()) Stop(x_server);
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    const pid_t game = Start_game(display, capture);
-    ASSERT_GT(game, 0);
+    Child x_server(Start_x_server(display, x_errors));
+    ASSERT_TRUE(x_server.Started());
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start:\n" << Read_text(x_errors);
+    Child game(Start_game(dir.Path(), display, capture_path, errors));
+    ASSERT_TRUE(game.Started());
     // Wait until the capture holds a few notes more than the held one: rests are whole silent
     // steps, apart from the ramps of the voice.
     constexpr int quiet = samples_per_step / 4;
     std::vector<int16_t> samples;
     std::vector<Segment> heard;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-    while (std::chrono::steady_clock::now() < deadline && heard.size() < held + 4) {
+    int game_status = 0;
+    bool game_ended = false;
+    while (std::chrono::steady_clock::now() < deadline && heard.size() < held + 4 && !game_ended) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        game_ended = game.Ended(game_status);
         samples = Read_wav(capture, false);
         heard = Segments_of(samples, quiet);
     }
-    Stop(game);
-    Stop(x_server);
-    ASSERT_GE(heard.size(), held + 4) << "the capture holds too few notes";
+    game.Stop();
+    x_server.Stop();
+    ASSERT_FALSE(game_ended && heard.size() < held + 4)
+        << "the game ended with " << Describe_status(game_status) << " after " << heard.size()
+        << " notes; its errors:\n" << Read_text(errors);
+    ASSERT_GE(heard.size(), held + 4) << "the capture holds too few notes; the game's errors:\n"
+                                      << Read_text(errors);
 
     // The held note in the capture: the stretch whose neighbours have the lengths and rests of
     // the held note's neighbours in the tune, in whole steps. The first steps of the game do not
@@ -224,7 +320,6 @@ TEST(Real_binary, CapturedOpeningTuneHasItsPitchAndLevel) {
     std::printf("held note: divisor %u, %.2f Hz expected, %.2f Hz measured; level %.4f, peak %.4f, "
                 "trough %.4f, mean %.7f\n",
                 tune[held].divisor, expected_hz, heard_hz, level, peak, trough, mean);
-    std::remove(capture.c_str());
 }
 
 }  // namespace
