@@ -1,9 +1,11 @@
 // The headless machine: fed keys with one push-back, the PNG snapshot of the page on view.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/headless/headless.h"
@@ -46,7 +48,10 @@ TEST(Headless, SnapshotShowsThePageOnViewWithThePalette) {
     platform::video.pages[2].planes[3][3 * 40 + 1] = 0x40;
     for (auto& plane : platform::video.pages[0].planes) plane[0] = 0x80;
     platform::video.palette[0] = {0, 0, 0xAA};  // a changed background colour shows too
-    std::string path = (std::filesystem::temp_directory_path() / "glomwick-snapshot.png").string();
+    // A name of this process's own: runs of the suite side by side must not share the file.
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("glomwick-snapshot-" + std::to_string(getpid()) + ".png"))
+                                 .string();
     ASSERT_TRUE(platform::headless::Write_snapshot(path.c_str()));
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;

@@ -1,11 +1,13 @@
 // The speaker's voice measured as a listener would: its pitch, its level at each volume, and
 // no aliases, clicks or DC offset; and the WAV capture of the headless tone generator.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <complex>
 #include <cstdio>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "platform/headless/headless.h"
@@ -228,7 +230,8 @@ TEST(Voice, FundamentalsAboveHearingAreSilent) {
 
 TEST(Voice, HeadlessCaptureFollowsTheVirtualClock) {
     namespace hl = platform::headless;
-    const std::string path = testing::TempDir() + "headless_capture.wav";
+    // A name of this process's own: runs of the suite side by side must not share the file.
+    const std::string path = testing::TempDir() + "headless_capture-" + std::to_string(getpid()) + ".wav";
     hl::Reset();
     platform::Options options;
     options.volume = 100;
