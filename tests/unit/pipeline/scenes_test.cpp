@@ -1,9 +1,13 @@
-// The graybox walls on the real engine, in the two scenes whose outcome the walls decide: the
-// mummy, pulled towards the hero, stays pinned in its alcove while he walks past it to the
-// lake; the store room's dog, chasing him, is held by the crates while he works at the trap.
+// The graybox on the real engine: the two scenes whose outcome the walls decide (the mummy,
+// pulled towards the hero, stays pinned in its alcove while he walks past it to the lake; the
+// store room's dog, chasing him, is held by the crates while he works at the trap), and the
+// overlay maps hiding the hero behind the dining table and not in front of it.
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "display/compositor.h"
+#include "display/pictures.h"
+#include "platform/ega_palette.h"
 #include "core/main_loop.h"
 #include "integration/world/world_run.h"
 #include "world/screens.h"
@@ -14,6 +18,7 @@ namespace {
 constexpr int mummy_room = 10;
 constexpr int lake_room = 11;
 constexpr int store_room = 7;
+constexpr int dining_room = 3;
 constexpr int step_x = 5;
 constexpr int step_y = 4;
 constexpr int pass_limit = 400;
@@ -70,6 +75,54 @@ TEST_F(Graybox_scene, TheCratesHoldTheDogWhileTheHeroWorksAtTheTrap) {
     EXPECT_EQ(current_screen(), store_room);
     const Object& dog = world.objects[29];
     EXPECT_LT(dog.x, 150) << "the dog is held on the far side of the crates";
+}
+
+// Over the pixels where the hero's frame is opaque and the screen has foreground scenery:
+// how many show the clean background, and how many something else (the hero).
+struct Overlap {
+    int background = 0;
+    int figure = 0;
+};
+
+Overlap Hero_over_scenery() {
+    const Object& h = hero();
+    const Frame& f = *h.frame;
+    const platform::Page& shown = platform::video.pages[platform::video.visual_page];
+    const platform::Page& clean = platform::video.pages[2];
+    Overlap overlap;
+    for (int r = 0; r < f.height; ++r) {
+        for (int x = 0; x < f.bytes_per_row * 8; ++x) {
+            bool opaque = !((f.mask[r * f.bytes_per_row + x / 8] >> (7 - x % 8)) & 1);
+            int sx = h.x + x, sy = h.y + r;
+            if (!opaque || (maps.overlay_bitmap[sy * 40 + sx / 8] >> (7 - sx % 8) & 1) == 0) continue;
+            bool same = platform::Pixel_index(shown, sx, sy) == platform::Pixel_index(clean, sx, sy);
+            ++(same ? overlap.background : overlap.figure);
+        }
+    }
+    return overlap;
+}
+
+TEST_F(Graybox_scene, TheDiningTableHidesTheHeroBehindItButNotInFront) {
+    struct Case {
+        int16_t x, y;
+        bool behind;
+    };
+    const Case cases[] = {{150, 130 - 41, true}, {150, 160 - 41, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behind ? "behind the table" : "in front of it");
+        SetUp();
+        Enter(dining_room, c.x, c.y);
+        hero().anim_mode = ANIM_STILL;
+        Wait(3);
+        ASSERT_EQ(current_screen(), dining_room);
+        Overlap overlap = Hero_over_scenery();
+        EXPECT_GT(overlap.background + overlap.figure, 20) << "the hero overlaps the table";
+        if (c.behind) {
+            EXPECT_EQ(overlap.figure, 0);
+        } else {
+            EXPECT_EQ(overlap.background, 0);
+        }
+    }
 }
 
 }  // namespace
