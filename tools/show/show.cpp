@@ -17,6 +17,7 @@
 #include "object_list.h"
 #include "output_file.h"
 #include "screen_svg.h"
+#include "world/world.h"
 
 namespace {
 
@@ -27,10 +28,6 @@ constexpr int layer_sorted = 2;
 constexpr int anim_still = 2;
 constexpr int anim_backward = 4;
 constexpr int hatch_spacing = 4;  // one hatched pixel in four along each diagonal
-
-const char* const screen_names[] = {"House", "Hall", "Bed1", "Diningrm", "Bathroom", "Kitchen",
-                                    "Garden", "Storerm", "Basement", "Batcave", "Mummyrm",
-                                    "Lakeroom", "Deadend", "Jail", "The_end", "Lab"};
 
 struct Rgb_image {
     int width = picture_width;
@@ -134,7 +131,7 @@ void Write_png(const std::string& path, const Rgb_image& image, int scale) {
 void Show(const std::string& name, const std::string& data_dir, const std::string& object_list,
           const std::string& hotspot_list, const std::string& out, int scale) {
     int screen = -1;
-    for (int s = 0; s < static_cast<int>(std::size(screen_names)); ++s) {
+    for (int s = 0; s < screen_count; ++s) {
         if (name == screen_names[s]) screen = s;
     }
     if (screen < 0) throw Data_error(name, "is not the name of a screen");
