@@ -78,7 +78,8 @@ TEST_F(Graybox_scene, TheCratesHoldTheDogWhileTheHeroWorksAtTheTrap) {
 }
 
 // Over the pixels where the hero's frame is opaque and the screen has foreground scenery:
-// how many show the clean background, and how many something else (the hero).
+// how many show the hero's own colour, and how many the clean background's (where the two are
+// the same colour the pixel tells nothing and is not counted).
 struct Overlap {
     int background = 0;
     int figure = 0;
@@ -92,11 +93,17 @@ Overlap Hero_over_scenery() {
     Overlap overlap;
     for (int r = 0; r < f.height; ++r) {
         for (int x = 0; x < f.bytes_per_row * 8; ++x) {
-            bool opaque = !((f.mask[r * f.bytes_per_row + x / 8] >> (7 - x % 8)) & 1);
+            int byte = x / 8, bit = 7 - x % 8;
+            bool opaque = !((f.mask[r * f.bytes_per_row + byte] >> bit) & 1);
             int sx = h.x + x, sy = h.y + r;
             if (!opaque || (maps.overlay_bitmap[sy * 40 + sx / 8] >> (7 - sx % 8) & 1) == 0) continue;
-            bool same = platform::Pixel_index(shown, sx, sy) == platform::Pixel_index(clean, sx, sy);
-            ++(same ? overlap.background : overlap.figure);
+            int own = 0;
+            for (int p = 0; p < 4; ++p) own |= ((f.planes[(r * 4 + p) * f.bytes_per_row + byte] >> bit) & 1) << p;
+            int behind = platform::Pixel_index(clean, sx, sy);
+            int seen = platform::Pixel_index(shown, sx, sy);
+            if (own == behind) continue;
+            if (seen == own) ++overlap.figure;
+            if (seen == behind) ++overlap.background;
         }
     }
     return overlap;
