@@ -1,8 +1,9 @@
-// The spine: the program options that end at once, the break request and its quit dialogue,
-// and the pace of a main-loop pass with and without the game over.
+// The spine: the program options that end at once, the break request and its quit dialogue
+// (on the built data), and the pace of a main-loop pass with and without the game over.
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 
 #include "child_process.h"
@@ -11,9 +12,11 @@
 #include "core/game.h"
 #include "core/main_loop.h"
 #include "core/startup.h"
+#include "display/video_mode.h"
 #include "files/startup_file.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "world/world.h"
 #include "temp_dir.h"
 
 namespace {
@@ -58,6 +61,29 @@ TEST(Spine, BreakDialogueQuitsOnYOfEitherCase) {
         EXPECT_EQ(result.status, 0);
         EXPECT_TRUE(result.out.ends_with("See you.\n")) << result.out;
     }
+}
+
+TEST(Spine, AnyOtherAnswerReturnsToTheGameWithTheScreenLoadedAgain) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(GLOMWICK_DATA_DIR);
+    platform::headless::Reset();
+    Reset_world();
+    Install_break_handler();
+    for (int answer : {int{'n'}, 27, 13}) {
+        platform::Raise_break();
+        platform::headless::Set_idle_hook([&] {
+            if (platform::headless::Keys_waiting() == 0) platform::headless::Feed_keys({answer});
+        });
+        Quit_dialogue();
+        platform::headless::Set_idle_hook(nullptr);
+        EXPECT_FALSE(platform::Break_requested());
+        EXPECT_EQ(platform::video.visual_page, save_page) << "frozen while the screen loads again";
+        struct sigaction now = {};
+        sigaction(SIGINT, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, &Break_handler) << "the interrupt is accepted again";
+    }
+    std::signal(SIGINT, SIG_DFL);
+    std::filesystem::current_path(previous);
 }
 
 TEST(Spine, PassesArePacedByTheClockUntilTheGameIsOver) {
