@@ -267,3 +267,156 @@ MONKEY_SCHEME["t"] = RED
 monkey = Person(MONKEY_SCHEME, MONKEY_HEADS, SIDE_TORSO, FRONT_TORSO, BACK_TORSO)
 
 CAST.update({"whero": whero, "spachero": spachero, "fuzyhero": fuzyhero, "monkey": monkey})
+
+
+def heads_from(right, front, back):
+    return {"right": right, "front": front, "back": back}
+
+
+# The butler: grey hair slicked back, a long pale face, black tail coat over a white shirt front.
+BUTLER_HEADS = heads_from(
+    ["......hhhh......", ".....hhhhhhh....", "....hhhhhhhhh...", "....hhhhssss....",
+     "....hhhtsssess..", "....hhhtssssss..", ".....hhssssss...", ".....htssssst...",
+     "......tsssss....", "......ttss......"],
+    ["......hhhh......", ".....hhhhhh.....", "....hhhhhhhh....", "....hsssssshh...",
+     "....ssessess....", "...tssssssssst..", "....ssssttsss...", ".....ssssss.....",
+     ".....stssts.....", "......tsst......"],
+    ["......hhhh......", ".....hhhhhh.....", "....hhhhhhhh....", "....hhhhhhhh....",
+     "....hhhhhhhh....", "...thhhhhhhht...", "....hhhhhhhh....", ".....hhhhhh.....",
+     ".....tsssst.....", "......tsst......"])
+BUTLER_SIDE = SIDE_TORSO[:10] + [
+    "......wwww......", ".....cccwww.....", "....cccccwwc....", "....dccccwwcc...",
+    "....dcccccw4....", "....dccccwwc....", "....dcccccwc....", "....dcccccwc....",
+    "....dccccccc....", "....dccccccc....", "....dccccccc....", "...ddccccccc....",
+    "...ddccccccc....", "...ddpppppppp...", "...dppppppppp...", "....pppppp......"]
+BUTLER_FRONT = FRONT_TORSO[:10] + [
+    "......wwww......", "...cccw44wccc...", "..ccccwwwwcccc..", "..ccccwwwwcccc..",
+    "...cccwwwwccc...", "...cccwwwwccc...", "...ccccwwcccc...", "...ccccwwcccc...",
+    "...ccccwwcccc...", "...cccccccccc...", "...cccccccccc...", "...cccccccccc...",
+    "...cccc..cccc...", "...pppppppppp...", "...pppppppppp...", "....pppppppp...."]
+BUTLER_BACK = BACK_TORSO[:12] + ["..cccccccccccc.."] * 2 + ["...cccccccccc..."] * 7 + [
+    "...cccccdcccc...", "...cccccdcccc...", "...ccccdddccc...", "...cccc..cccc..."]
+BUTLER_SCHEME = {
+    "h": LGREY, "j": DGREY, "s": WHITE, "t": LGREY, "e": DGREY,
+    "c": DGREY, "d": BLUE, "l": LGREY, "w": WHITE,
+    "p": DGREY, "q": BLUE, "b": BLUE,
+}
+butler = Person(BUTLER_SCHEME, BUTLER_HEADS, BUTLER_SIDE, BUTLER_FRONT, BUTLER_BACK)
+
+# Igor: a hunchback in a patched brown smock, lank black hair, green-tinged skin.
+IGOR_HEADS = heads_from(
+    ["", "", "", ".......hhhh.....", "......hhhhhhh...", ".....hhhhhhhhh..", ".....hhhhtsesh..",
+     ".....hhhtsssss..", "......hhsssttss.", ".......tssss...."],
+    ["", "", "", "......hhhh......", ".....hhhhhh.....", "....hhhhhhhh....", "....heseesh.....",
+     "...tsssssssst...", "....sstttsss....", ".....ssssss....."],
+    ["", "", "", "......hhhh......", ".....hhhhhh.....", "....hhhhhhhh....", "....hhhhhhhh....",
+     "...thhhhhhhht...", "....hhhhhhhh....", ".....hhhhhh....."])
+IGOR_SIDE = SIDE_TORSO[:9] + [
+    "....ccc.........", "...ccccccc......", "...ccccccccs....", "..dcccccccc.....",
+    "..dccccccccc....", "..dccclccccc....", "...dcccccccc....", "...dccccccc.....",
+    "...dccccccc.....", "...dccllccc.....", "...dccccccc.....", "....dccccccc....",
+    "....bbbbbbbb....", "....pppppppp....", "....pppppppp....", ".....pppppp....."]
+IGOR_FRONT = FRONT_TORSO[:10] + [
+    "...cccccccccc...", "..cccccccccccc..", "..cccccccccccc..", "..cccccccccccc..",
+    "...cccccccccc...", "...ccclcccccc...", "...cccccccccc...", "...cccccccccc...",
+    "...cccccclccc...", "...cccccccccc...", "...cccccccccc...", "...cccccccccc...",
+    "...bbbbbbbbbb...", "...pppppppppp...", "...pppppppppp...", "....pppppppp...."]
+IGOR_BACK = IGOR_FRONT[:10] + ["...dddddddddd...", "..dcccccccccccd.", "..cccccccccccc.."] + IGOR_FRONT[13:]
+IGOR_SCHEME = {
+    "h": DGREY, "j": DGREY, "s": LGREEN, "t": GREEN, "e": RED,
+    "c": BROWN, "d": RED, "l": YELLOW, "w": BROWN,
+    "p": DGREY, "q": DGREY, "b": BROWN,
+}
+igor = Person(IGOR_SCHEME, IGOR_HEADS, IGOR_SIDE, IGOR_FRONT, IGOR_BACK, stoop=1)
+
+# The professor: a shock of white hair, round spectacles, a white laboratory coat to the knees.
+PROF_HEADS = heads_from(
+    ["...h.hhhh.h.....", "..hhhhhhhhhh....", "...hhhhhhhhhh...", "..hhhhhhssss....",
+     "...hhhtsseee9...", "..hhhhtsseee.s..", "...hhhhssssss...", ".....hhssssst...",
+     "......tssss.....", "......ttss......"],
+    ["..h.hhhhhhh.h...", ".hhhhhhhhhhhhh..", "..hhhhhhhhhhh...", "..hhsssssssshh..",
+     "..hheeessseeehh.", "...teeessseeet..", "....ssssssss....", "....sssttsss....",
+     ".....ssssss.....", "......tsst......"],
+    ["..h.hhhhhhh.h...", ".hhhhhhhhhhhhh..", "..hhhhhhhhhhh...", "..hhhhhhhhhhhh..",
+     "..hhhhhhhhhhhh..", "...thhhhhhhht...", "....hhhhhhhh....", ".....hhhhhh.....",
+     ".....tsssst.....", "......tsst......"])
+PROF_SCHEME = {
+    "h": WHITE, "j": LGREY, "s": LRED, "t": BROWN, "e": LCYAN,
+    "c": WHITE, "d": LGREY, "l": WHITE, "w": LCYAN,
+    "p": DGREY, "q": DGREY, "b": BROWN,
+}
+PROF_SIDE = [r.replace("b", "c") for r in SIDE_TORSO]
+prof = Person(PROF_SCHEME, PROF_HEADS, PROF_SIDE, [r.replace("b", "c") for r in FRONT_TORSO],
+              [r.replace("b", "c") for r in BACK_TORSO], coat_to=32)
+
+# The mummy: grey bandages banded with white, red eyes in the wrappings, arms out in front.
+MUMMY_HEADS = heads_from(
+    ["......hhhh......", ".....hjhhhhh....", "....hhhhjhhhh...", "....jhhhhhhhh...",
+     "....hhhhhhhe....", "....hhjhhhhhh...", ".....hhhhjhhh...", ".....hhhhhhh....",
+     "......hhjhh.....", "......hhhh......"],
+    ["......hhhh......", ".....hjhhhh.....", "....hhhhjhhh....", "....jhhhhhhh....",
+     "....heehheeh....", "...hhhhjhhhhh...", "....hhhhhhjh....", "....hjhhhhhh....",
+     ".....hhhjhh.....", "......hhhh......"],
+    ["......hhhh......", ".....hjhhhh.....", "....hhhhjhhh....", "....jhhhhhhh....",
+     "....hhhhhjhh....", "...hhhjhhhhhh...", "....hhhhhhjh....", "....hjhhhhhh....",
+     ".....hhhjhh.....", "......hhhh......"])
+MUMMY_SCHEME = {
+    "h": LGREY, "j": WHITE, "s": WHITE, "t": LGREY, "e": LRED,
+    "c": LGREY, "d": DGREY, "l": WHITE, "w": LGREY,
+    "p": LGREY, "q": LGREY, "b": LGREY,
+}
+
+
+def banded(rows, every=3):
+    """Bandage bands: every few rows the wrapping's colour turns to its light."""
+    out = []
+    for y, r in enumerate(rows):
+        out.append(r.replace("c", "l").replace("p", "l") if y % every == 0 else r)
+    return out
+
+
+mummy = Person(MUMMY_SCHEME, MUMMY_HEADS,
+               banded([r.replace("b", "c").replace("w", "c") for r in SIDE_TORSO]),
+               banded([r.replace("b", "c").replace("w", "c") for r in FRONT_TORSO]),
+               banded([r.replace("s", "c").replace("b", "c") for r in BACK_TORSO]), reach=True,
+               bands=(LGREY, WHITE))
+
+CAST.update({"butler": butler, "igor": igor, "prof": prof, "mummy": mummy})
+
+# The guard of the dead end: an iron helmet, a red tabard, a spear.
+GUARD_HEADS = with_hair(HERO_HEADS, {
+    "right": ["......hhhh......", ".....hhhhhhh....", "....hhhhhhhhh...", "...jjjjjjjjjjj..",
+              "....hhhhssss....", ],
+    "front": ["......hhhh......", ".....hhhhhh.....", "....hhhhhhhh....", "...jjjjjjjjjj...",
+              "....hhsssshh....", ],
+    "back": ["......hhhh......", ".....hhhhhh.....", "....hhhhhhhh....", "...jjjjjjjjjj...",
+             "....hhhhhhhh....", ],
+})
+GUARD_SCHEME = {
+    "h": LGREY, "j": DGREY, "s": LRED, "t": BROWN, "e": DGREY,
+    "c": RED, "d": DGREY, "l": YELLOW, "w": LGREY,
+    "p": BROWN, "q": BROWN, "b": DGREY,
+}
+GUARD_FRONT = FRONT_TORSO[:10] + [
+    "......wwww......", "...wwwccccwww...", "..wwccclllcccww.", "..ccccclllccccc.",
+    "...cccccccccc...", "...cccccccccc...", "...cccccccccc...", "...cccccccccc...",
+    "...cccccccccc...", "...cccccccccc...", "...cccccccccc...", "...cccccccccc...",
+    "...bbbbbbbbbb...", "...cccccccccc...", "...pppppppppp...", "....pppppppp...."]
+guard_person = Person(GUARD_SCHEME, GUARD_HEADS, SIDE_TORSO, GUARD_FRONT, BACK_TORSO)
+
+# The old man of the lake: a hooded blue robe to the ground, a long white beard, a staff.
+OLDMAN_HEADS = heads_from(None, [
+    "......hhhh......", ".....hhhhhh.....", "....hhhhhhhh....", "....hhsssshh....",
+    "...hhesssseh....", "...hhsssssshh...", "...hhwwsswwhh...", "...hhwwwwwwhh...",
+    "....hwwwwwwh....", ".....wwwwww....."], None)
+OLDMAN_SCHEME = {
+    "h": BLUE, "j": LBLUE, "s": LRED, "t": BROWN, "e": DGREY,
+    "c": BLUE, "d": LBLUE, "l": LBLUE, "w": WHITE,
+    "p": BLUE, "q": BLUE, "b": DGREY,
+}
+OLDMAN_FRONT = FRONT_TORSO[:10] + [
+    "......wwww......", "...ccwwwwwwcc...", "..cccwwwwwwccc..", "..ccccwwwwcccc..",
+    "...ccccwwcccc...", "...ccccwwcccc...", "...cccccccccc...", "...cccccccccc...",
+    "...cccccccccc...", "...cccccccccc...", "...cccccccccc...", "...cccccccccc...",
+    "...cccccccccc...", "...cccccccccc...", "...cccccccccc...", "....cccccccc...."]
+oldman_person = Person(OLDMAN_SCHEME, OLDMAN_HEADS, SIDE_TORSO, OLDMAN_FRONT, coat_to=39, robe=True)

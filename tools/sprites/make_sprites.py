@@ -23,6 +23,11 @@ def all_sprites():
     sprites = {}
     for noun, person in cast.CAST.items():
         sprites[noun] = walking(person)
+    for noun in ("prof", "igor"):   # they only walk across the room
+        sprites[noun] = sprites[noun][:2]
+    import things
+    for noun, draw in things.SPRITES.items():
+        sprites[noun] = draw()
     return sprites
 
 

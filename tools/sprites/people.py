@@ -57,7 +57,7 @@ class Person:
     p/q trousers near and far, b shoes, w collar or trim."""
 
     def __init__(self, scheme, heads, side_torso, front_torso, back_torso=None,
-                 arm_width=2, leg_width=3, coat_to=None, stoop=0, reach=False, fuzz=False):
+                 arm_width=2, leg_width=3, coat_to=None, stoop=0, reach=False, fuzz=False, bands=None, robe=False):
         self.scheme = scheme
         self.heads = heads
         self.side_torso = side_torso
@@ -68,7 +68,9 @@ class Person:
         self.coat_to = coat_to   # a coat hanging over the legs down to this row
         self.stoop = stoop       # head pushed forward by this many columns
         self.reach = reach       # arms held out in front (the mummy)
+        self.robe = robe         # a coat closed all the way down
         self.fuzz = fuzz         # tufts of fur all round the outline
+        self.bands = bands       # (colour, band colour): wrapped in bands every third row
 
     def colour(self, role):
         return cell_colour(role, self.scheme)
@@ -157,7 +159,7 @@ def front_frame(person, pose, back=False):
             flare = max((y - HIP_Y) // 4, 0)
             for x in range(3 - flare, 13 + flare):
                 edge = x in (3 - flare, 12 + flare)
-                if back or not (7 <= x <= 8 and y > HIP_Y):
+                if back or person.robe or not (7 <= x <= 8 and y > HIP_Y):
                     c.put(x, y, s("d") if edge else s("c"))
     # arms hang at the sides, swinging a row with the stride
     for x, up in ((1, left_up), (13, right_up)):
@@ -191,6 +193,12 @@ def fuzzed(c, colour, light):
 def finish(c, person):
     if person.fuzz:
         c = fuzzed(c, person.colour("c"), person.colour("l"))
+    if person.bands:
+        plain, band = person.bands
+        for y in range(HIP_Y, SOLE):
+            for x in range(WIDTH):
+                if y % 3 == 0 and c.get(x, y) == plain:
+                    c.put(x, y, band)
     out = c.outline()
     shadow(out)
     return out
