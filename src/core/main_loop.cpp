@@ -2,6 +2,7 @@
 #include "core/main_loop.h"
 
 #include "core/break_handler.h"
+#include "core/clock.h"
 #include "core/game.h"
 #include "display/compositor.h"
 #include "parser/keyboard.h"
@@ -10,11 +11,24 @@
 #include "sound/speaker.h"
 #include "world/motion.h"
 
+namespace {
+
+// While the game is over each pass rests this long: one eighth of a second, the pace of play.
+constexpr int16_t game_over_rest_ms = 125;
+
+}  // namespace
+
 void Main_pass() {
     if (platform::Break_requested()) Quit_dialogue();
     if (sound.sound_on) Play_tune();  // 1
     Do_key();                         // 2
-    if (core.game_over) return;       // 3
+    if (core.game_over) {             // 3
+        // Hardened: passes after the end of the game rest instead of following each other as
+        // fast as the machine allows, which kept a core busy and raced the tune. The game
+        // clock is not touched, so nothing else changes.
+        Delay_ms(game_over_rest_ms);
+        return;
+    }
     Move_objects();                   // 4
     Run_due_events();                 // 5
     Redraw();                         // 6: waits for the next tick

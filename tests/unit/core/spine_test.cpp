@@ -86,7 +86,7 @@ TEST(Spine, AnyOtherAnswerReturnsToTheGameWithTheScreenLoadedAgain) {
     std::filesystem::current_path(previous);
 }
 
-TEST(Spine, PassesArePacedByTheClockUntilTheGameIsOver) {
+TEST(Spine, PassesArePacedByTheClockAndRestWithoutTicksOnceTheGameIsOver) {
     platform::headless::Reset();
     Reset_clock();
     Reset_core();
@@ -101,8 +101,10 @@ TEST(Spine, PassesArePacedByTheClockUntilTheGameIsOver) {
     core.game_over = 1;
     before = platform::headless::Now_ms();
     Main_pass();
-    EXPECT_EQ(Get_ticks(false), ticks + 1) << "a pass of a game that is over does not wait";
-    EXPECT_LT(platform::headless::Now_ms() - before, 20u);
+    EXPECT_EQ(Get_ticks(false), ticks + 1) << "a pass of a game that is over adds no tick";
+    const uint64_t rest = platform::headless::Now_ms() - before;
+    EXPECT_GE(rest, 120u) << "it rests instead of keeping the processor busy";
+    EXPECT_LT(rest, 140u);
     Reset_core();
 }
 
