@@ -305,10 +305,10 @@ butler = Person(BUTLER_SCHEME, BUTLER_HEADS, BUTLER_SIDE, BUTLER_FRONT, BUTLER_B
 
 # Igor: a hunchback in a patched brown smock, lank black hair, green-tinged skin.
 IGOR_HEADS = heads_from(
-    ["", "", "", ".......hhhh.....", "......hhhhhhh...", ".....hhhhhhhhh..", ".....hhhhtsesh..",
-     ".....hhhtsssss..", "......hhsssttss.", ".......tssss...."],
-    ["", "", "", "......hhhh......", ".....hhhhhh.....", "....hhhhhhhh....", "....heseesh.....",
-     "...tsssssssst...", "....sstttsss....", ".....ssssss....."],
+    ["", "", "", ".....hhhhh......", "....hhhhhhhh....", "....hhhhhhtss...", "....hhhhhsesss..",
+     ".....hhhtsssssss", ".....hhssssttt..", "......tssss....."],
+    ["", "", "", "......hhhh......", ".....hhhhhh.....", "....hhhhhhhh....", "....hesssseh....",
+     "...tssssssssst..", "....sstttsss....", ".....ssssss....."],
     ["", "", "", "......hhhh......", ".....hhhhhh.....", "....hhhhhhhh....", "....hhhhhhhh....",
      "...thhhhhhhht...", "....hhhhhhhh....", ".....hhhhhh....."])
 IGOR_SIDE = SIDE_TORSO[:9] + [
@@ -323,11 +323,11 @@ IGOR_FRONT = FRONT_TORSO[:10] + [
     "...bbbbbbbbbb...", "...pppppppppp...", "...pppppppppp...", "....pppppppp...."]
 IGOR_BACK = IGOR_FRONT[:10] + ["...dddddddddd...", "..dcccccccccccd.", "..cccccccccccc.."] + IGOR_FRONT[13:]
 IGOR_SCHEME = {
-    "h": DGREY, "j": DGREY, "s": LGREEN, "t": GREEN, "e": RED,
+    "h": DGREY, "j": DGREY, "s": LRED, "t": BROWN, "e": YELLOW,
     "c": BROWN, "d": RED, "l": YELLOW, "w": BROWN,
     "p": DGREY, "q": DGREY, "b": BROWN,
 }
-igor = Person(IGOR_SCHEME, IGOR_HEADS, IGOR_SIDE, IGOR_FRONT, IGOR_BACK, stoop=1)
+igor = Person(IGOR_SCHEME, IGOR_HEADS, IGOR_SIDE, IGOR_FRONT, IGOR_BACK)
 
 # The professor: a shock of white hair, round spectacles, a white laboratory coat to the knees.
 PROF_HEADS = heads_from(

@@ -1,5 +1,5 @@
-"""Writes the XPM frames of every sprite folder under assets/sprites from the drawings of this
-folder. Usage: make_sprites.py [ASSETS_SPRITES_DIR] [noun...]"""
+"""Writes the XPM frames of sprite folders under assets/sprites from the drawings of this
+folder: all of them, or the nouns named. Usage: make_sprites.py [--into DIR] [noun...]"""
 import os
 import sys
 
@@ -33,9 +33,16 @@ def all_sprites():
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets", "sprites")
-    wanted = sys.argv[2:]
-    for noun, sequences in all_sprites().items():
+    args = sys.argv[1:]
+    root = os.path.join(here, "..", "..", "assets", "sprites")
+    if args[:1] == ["--into"]:
+        root, args = args[1], args[2:]
+    wanted = args
+    known = all_sprites()
+    for noun in wanted:
+        if noun not in known:
+            sys.exit("make_sprites: no drawing of %r" % noun)
+    for noun, sequences in known.items():
         if not wanted or noun in wanted:
             write_folder(root, noun, sequences)
 

@@ -1,7 +1,9 @@
-"""Lays the XPM frames of sprite folders out on one picture, each folder a row of its frames in
-file order, scaled up, on a plain backdrop; writes a PPM (ImageMagick turns it into PNG).
+"""Lays the XPM frames of sprite folders out on one picture, each folder a strip of its frames
+in file order, scaled up, on a plain backdrop; writes a PPM (ImageMagick turns it into PNG),
 
-Usage: xpm_sheet.py OUT.ppm SCALE BACKDROP_INDEX FOLDER... """
+a new line of strips whenever one would pass MAX_WIDTH pixels.
+
+Usage: xpm_sheet.py OUT.ppm SCALE BACKDROP_INDEX MAX_WIDTH FOLDER... """
 import os
 import re
 import sys
@@ -28,24 +30,38 @@ def frames_of(folder):
     return [read_xpm(os.path.join(folder, f)) for f in files]
 
 
+def layout(strips, max_width, gap):
+    """Places the strips left to right, a new line when one would pass `max_width`; returns
+    the top-left corner of each frame and the size of the whole."""
+    places, x, y, line_h, width = [], gap, gap, 0, 0
+    for s in strips:
+        strip_w = sum(w + gap for w, _, _ in s)
+        if x > gap and x + strip_w > max_width:
+            x, y, line_h = gap, y + line_h + gap * 2, 0
+        corners = []
+        for w, h, _ in s:
+            corners.append((x, y))
+            x += w + gap
+        x += gap * 2
+        line_h = max(line_h, max(h for _, h, _ in s))
+        width = max(width, x)
+        places.append(corners)
+    return places, width, y + line_h + gap
+
+
 def main():
-    out, scale, backdrop = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-    strips = [frames_of(f) for f in sys.argv[4:]]
+    out, scale, backdrop, max_width = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+    strips = [frames_of(f) for f in sys.argv[5:]]
     gap = 3
-    width = max(sum(w + gap for w, _, _ in s) + gap for s in strips)
-    height = sum(max(h for _, h, _ in s) + gap for s in strips) + gap
+    places, width, height = layout(strips, max_width, gap)
     bg = PALETTE[backdrop]
     img = [[bg] * width for _ in range(height)]
-    y0 = gap
-    for s in strips:
-        x0 = gap
-        for w, h, px in s:
+    for s, corners in zip(strips, places):
+        for (w, h, px), (x0, y0) in zip(s, corners):
             for y in range(h):
                 for x in range(w):
                     if px[y][x] is not None:
                         img[y0 + y][x0 + x] = PALETTE[px[y][x]]
-            x0 += w + gap
-        y0 += max(h for _, h, _ in s) + gap
     with open(out, "wb") as f:
         f.write(b"P6 %d %d 255\n" % (width * scale, height * scale))
         for row in img:
