@@ -55,20 +55,26 @@ def hdlshero():
 
 
 HERODEAD = [
-    "......pppppppppp.......................",
-    "...hhhhhh...........................bb.",
-    "..hhhhhsss.....cccccccccccc.ppppppppbbb",
-    ".hhhhsssess...ccccccccccccccpppppppppbb",
-    ".hhhhsssssss..ccccccccccccccppppppppp..",
-    ".hhhhsssttss..sscccccccccccccpppppppbbb",
-    "..hhhhsssss..ssscccccccccccccppppppppbb",
-    "...hhhhhh....ss.ccccccccccc..pppppppp..",
+    "..hhhh..................................",
+    ".hhhhhh.......s.........................",
+    "hhhhsss.......ss........................",
+    "hhhsesss...cccccccccccccpppppppppppp.bb.",
+    "hhhsssss.ccccccccccccccppppppppppppppbbb",
+    "hhhssstt.ccccccccccccccpppppppppppppp.bb",
+    "hhhhsss...cccccccccccccppppppppppppp.bb.",
+    ".hhhhh.......ccs.......................b",
+    "..hhh............................bbbb...",
 ]
 
 
 def herodead():
     c = Canvas(40, 42)
-    c.art(0, 33, HERODEAD[1:], cast.HERO_SCHEME)
+    top = 33
+    c.art(0, top, HERODEAD, cast.HERO_SCHEME)
+    for dx, dy in ((4, 3), (3, 2), (5, 2), (3, 4), (5, 4)):    # a cross for an eye
+        c.put(dx, top + dy, DGREY)
+    c.vline(8, top + 3, top + 6, WHITE)      # his collar
+    c.vline(23, top + 3, top + 6, BROWN)     # his belt
     c = c.outline()
     shadow_row = 41
     for x in range(40):
