@@ -80,9 +80,9 @@ class Person:
 # the near arm (+ forward, - back). Hips are at HIP.
 HIP_Y = 25
 SIDE_POSES = [
-    ((9, 32), 10, False, (5, 32), 3, False, -3),   # contact: near leg forward
+    ((9, 32), 10, False, (5, 32), 3, False, -4),   # contact: near leg forward
     ((8, 32), 6, True, (6, 32), 6, False, -1),     # passing: near leg swinging through
-    ((5, 32), 3, False, (9, 32), 10, False, 3),    # contact: far leg forward
+    ((5, 32), 3, False, (9, 32), 10, False, 4),    # contact: far leg forward
     ((6, 32), 6, False, (8, 32), 6, True, 1),      # passing: far leg swinging through
 ]
 
@@ -100,8 +100,8 @@ def side_frame(person, pose):
     if person.reach:
         limb(c, [(8, 13), (13, 15)], 2, s("d"))
     else:
-        limb(c, [(7, 12), (7 - swing // 2, 18), (7 - swing, 22)], person.arm_width, s("d"))
-        c.put(7 - swing, 23, s("t"))
+        limb(c, [(7, 12), (7 - swing // 3, 18), (7 - swing, 23)], person.arm_width, s("d"))
+        c.put(7 - swing, 24, s("t"))
     # near leg
     near_foot_y = SOLE - 2 - (2 if near_up else 0)
     outlined_limb(c, [(hip_x, HIP_Y), near_knee, (near_x, near_foot_y)], lw, s("p"))
@@ -116,9 +116,9 @@ def side_frame(person, pose):
         outlined_limb(c, [(7, 12), (13, 14)], 2, s("c"))
         c.put(14, 14, s("s")), c.put(14, 15, s("s"))
     else:
-        outlined_limb(c, [(7, 12), (7 + swing // 2, 18), (7 + swing, 22)], person.arm_width, s("c"))
-        c.put(7 + swing, 23, s("s"))
-        c.put(7 + swing + 1, 23, s("s"))
+        outlined_limb(c, [(7, 12), (7 + swing // 3, 18), (7 + swing, 23)], person.arm_width, s("c"))
+        c.put(7 + swing, 24, s("s"))
+        c.put(7 + swing + 1, 24, s("s"))
     return finish(c, person)
 
 
