@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ega_palette.h"
+
 constexpr int pcx_header_size = 128;
 constexpr uint8_t pcx_manufacturer = 10;  // byte 0 of every PCX header
 constexpr int pcx_plane_count = 4;
@@ -15,10 +17,9 @@ constexpr int pcx_colour_count = 16;
 constexpr int pcx_run_limit = 63;         // longest run one count byte can hold
 
 // The default palette of the adapter, 8 bits a component: what each colour index shows as.
-struct Pcx_rgb {
-    uint8_t r, g, b;
-};
-extern const Pcx_rgb pcx_palette[pcx_colour_count];
+// Picture files carry the adapter's own table.
+using Pcx_rgb = platform::Rgb;
+inline constexpr const Pcx_rgb (&pcx_palette)[pcx_colour_count] = platform::ega_palette;
 
 // A picture as one colour index (0..15) per pixel, rows from the top.
 struct Pcx_picture {
