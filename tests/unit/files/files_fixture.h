@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,6 +34,7 @@
 #include "platform/platform.h"
 #include "script/event_queue.h"
 #include "sound/speaker.h"
+#include "support/box_watch.h"
 #include "text/lines.h"
 #include "world/motion.h"
 #include "world/screens.h"
@@ -225,7 +225,9 @@ protected:
 
     // Keys that close the boxes to come, one key (one or two codes) each, in order; Enter
     // once they run out.
-    void Answer_boxes_with(std::initializer_list<std::vector<int>> keys) { closing_keys.assign(keys); }
+    void Answer_boxes_with(std::initializer_list<std::vector<int>> keys) {
+        boxes.Answer_with(keys);
+    }
 
     // Called at every wait of the game besides the box watch, when set.
     std::function<void()> on_idle;
@@ -236,24 +238,10 @@ protected:
 private:
     void Watch_boxes() {
         if (on_idle) on_idle();
-        std::string text;
-        if (!Read_box(text)) {
-            box_up = false;
-            return;
-        }
-        if (box_up && platform::headless::Keys_waiting() > 0) return;
-        box_up = true;
-        shown.push_back(text);
-        std::vector<int> key{key_enter};
-        if (!closing_keys.empty()) {
-            key = closing_keys.front();
-            closing_keys.pop_front();
-        }
-        for (int code : key) platform::headless::Feed_keys({code});
+        boxes.Look(shown);
     }
 
-    std::deque<std::vector<int>> closing_keys;
-    bool box_up = false;
+    test_support::Box_watch boxes{Read_box};
 };
 
 }  // namespace files_test

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "platform/platform.h"
 #include "script/event_queue.h"
 #include "sound/speaker.h"
+#include "support/box_watch.h"
 #include "text/lines.h"
 #include "world/world.h"
 
@@ -34,7 +34,6 @@ namespace parser_test {
 
 constexpr int frame_colour = 12;
 constexpr int text_colour = 11;
-constexpr int enter_key = 13;
 
 inline int Colour_at(const platform::Page& page, int x, int y) {
     const int offset = y * platform::bytes_per_line + x / 8;
@@ -196,7 +195,7 @@ protected:
         // The text lines as start-up leaves them: the cursor at the start of the prompt row.
         Show_status();
         Clear_prompt();
-        platform::headless::Set_idle_hook([this] { Watch_boxes(); });
+        platform::headless::Set_idle_hook([this] { boxes.Look(shown); });
     }
 
     void TearDown() override {
@@ -230,7 +229,7 @@ protected:
     // Keys that close the boxes to come, one key (one or two codes) each, in order; Enter
     // once they run out.
     void Answer_boxes_with(std::initializer_list<std::vector<int>> keys) {
-        closing_keys.assign(keys);
+        boxes.Answer_with(keys);
     }
 
     // Runs a typed line through the interpreter; returns the texts of the boxes it showed.
@@ -252,29 +251,9 @@ protected:
     std::vector<std::string> shown;  // texts of the boxes seen, in order
 
 private:
-    // At every wait: a box that was not there before (or whose closing key has been taken)
-    // is read and answered with the next closing key.
-    void Watch_boxes() {
-        std::string text;
-        if (!Read_box(text)) {
-            box_up = false;
-            return;
-        }
-        if (box_up && platform::headless::Keys_waiting() > 0) return;
-        box_up = true;
-        shown.push_back(text);
-        std::vector<int> key{enter_key};
-        if (!closing_keys.empty()) {
-            key = closing_keys.front();
-            closing_keys.pop_front();
-        }
-        for (int code : key) platform::headless::Feed_keys({code});
-    }
-
     std::string quit_dir;
     Test_words nobody{"nobody"};
-    std::deque<std::vector<int>> closing_keys;
-    bool box_up = false;
+    test_support::Box_watch boxes{Read_box};
 };
 
 }  // namespace parser_test
