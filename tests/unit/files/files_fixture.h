@@ -29,6 +29,7 @@
 #include "files/startup_file.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"
+#include "platform/ega_palette.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/tone.h"
 #include "platform/platform.h"
@@ -70,13 +71,7 @@ inline void Write_file(const fs::path& path, const std::string& text) {
 
 inline int Colour_at(const platform::Page& page, int x, int y) {
     if (x < 0 || y < 0 || x >= platform::screen_width || y >= platform::screen_height) return -1;
-    const int offset = y * platform::bytes_per_line + x / 8;
-    const int bit = 0x80 >> (x % 8);
-    int colour = 0;
-    for (int p = 0; p < platform::plane_count; ++p) {
-        if (page.planes[p][offset] & bit) colour |= 1 << p;
-    }
-    return colour;
+    return platform::Pixel_index(page, x, y);
 }
 
 // The character in the text cell at (col, row), 1-based, drawn in `colour`; '?' when none.

@@ -21,6 +21,7 @@
 #include "parser/command.h"
 #include "parser/keyboard.h"
 #include "parser/vocabulary.h"
+#include "platform/ega_palette.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/tone.h"
 #include "platform/platform.h"
@@ -36,13 +37,7 @@ constexpr int frame_colour = 12;
 constexpr int text_colour = 11;
 
 inline int Colour_at(const platform::Page& page, int x, int y) {
-    const int offset = y * platform::bytes_per_line + x / 8;
-    const int bit = 0x80 >> (x % 8);
-    int colour = 0;
-    for (int p = 0; p < platform::plane_count; ++p) {
-        if (page.planes[p][offset] & bit) colour |= 1 << p;
-    }
-    return colour;
+    return platform::Pixel_index(page, x, y);
 }
 
 // The character drawn in the text cell whose top-left pixel is (x, y) in `colour`; '?' when

@@ -13,19 +13,14 @@
 #include "display/graphics.h"
 #include "files/recording.h"
 #include "parser/keyboard.h"
+#include "platform/ega_palette.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "sound/speaker.h"
 #include "world/world.h"
 
 inline int Pixel_colour(const platform::Page& page, int x, int y) {
-    const int offset = y * platform::bytes_per_line + x / 8;
-    const int bit = 0x80 >> (x % 8);
-    int colour = 0;
-    for (int p = 0; p < platform::plane_count; ++p) {
-        if (page.planes[p][offset] & bit) colour |= 1 << p;
-    }
-    return colour;
+    return platform::Pixel_index(page, x, y);
 }
 
 inline platform::Page& Page_on_view() { return platform::video.pages[Display_page_on_view()]; }
