@@ -45,7 +45,9 @@ uint16_t Note_divisor(uint16_t table_divisor, int8_t octave) {
 void Read_settings() {
     for (;;) {
         const char setting = sound.tune[0];
-        const int code = static_cast<unsigned char>(sound.tune[1]) - '0';
+        // The digit after "L" or "O"; at the end of the tune there is nothing after the zero.
+        const bool takes_digit = setting == 'L' || setting == 'O';
+        const int code = takes_digit ? static_cast<unsigned char>(sound.tune[1]) - '0' : 0;
         if (setting == '<') {
             // Hardened: the octave stops where the divisor arithmetic can still express it.
             sound.octave = std::min<int8_t>(static_cast<int8_t>(sound.octave + 1), highest_octave);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,9 +61,14 @@ inline Bytes Read_file(const fs::path& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Writes a file of its own: a link to the built data in its place is removed first, never
+// written through.
 inline void Write_file(const fs::path& path, const Bytes& bytes) {
+    std::error_code ignored;
+    if (fs::is_symlink(path, ignored)) fs::remove(path, ignored);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 inline void Write_file(const fs::path& path, const std::string& text) {
@@ -117,7 +123,7 @@ inline bool Read_box(std::string& text) {
                 const int colour = Colour_at(page, x, y);
                 return colour == -1 || colour == box_frame_colour;
             };
-            bool whole = Colour_at(page, x1 + 1, y1 + 1) == 0;
+            bool whole = Colour_at(page, std::max(x1 + 1, 0), y1 + 1) == 0;
             for (int x = x1; whole && x <= x2; ++x) whole = frame(x, y1) && frame(x, y2);
             for (int y = y1; whole && y <= y2; ++y) whole = frame(x1, y) && frame(x2, y);
             if (!whole) continue;

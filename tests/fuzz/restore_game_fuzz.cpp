@@ -1,0 +1,108 @@
+// Fuzz target: Restore_game on arbitrary bytes. Run it with the data directory as the current
+// directory (the restore loads the saved screen's pictures). Whatever the bytes, the restore
+// either refuses them with a box, changing nothing, or puts a sound game in play, which is
+// then drawn once; nothing may crash or touch memory it does not own.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/clock.h"
+#include "core/game.h"
+#include "core/main_loop.h"
+#include "core/random.h"
+#include "display/compositor.h"
+#include "display/graphics.h"
+#include "display/pictures.h"
+#include "display/title.h"
+#include "display/video_mode.h"
+#include "files/recording.h"
+#include "files/save_game.h"
+#include "files/startup_file.h"
+#include "parser/keyboard.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "script/event_queue.h"
+#include "sound/speaker.h"
+#include "text/lines.h"
+#include "world/motion.h"
+#include "world/screens.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int key_enter = 13;
+
+// The file the bytes go through, outside the data directory.
+std::string saved_file;
+
+// With GLOMWICK_FUZZ_SEEDS naming a directory, two sound games are written there to start the
+// corpus from: the new game, and the same game some passes later with other events pending.
+void Write_seeds() {
+    const char* seeds = std::getenv("GLOMWICK_FUZZ_SEEDS");
+    if (seeds == nullptr) return;
+    const std::string directory = seeds;
+    Save_game((directory + "/new_game.sav").c_str(), "a new game");
+    for (int pass = 0; pass < 40; ++pass) Main_pass();
+    Save_game((directory + "/forty_passes.sav").c_str(), "forty passes on");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (std::FILE* f = std::fopen(startup_file_name, "rb")) {
+        std::fclose(f);
+    } else {
+        std::fprintf(stderr, "run the fuzz target in the data directory (no %s here)\n",
+                     startup_file_name);
+        std::exit(1);
+    }
+    char pattern[] = "/tmp/glomwick-fuzz-XXXXXX";
+    const int fd = mkstemp(pattern);
+    if (fd < 0) std::exit(1);
+    close(fd);
+    saved_file = pattern;
+
+    platform::headless::Reset();
+    Reset_clock();
+    Reset_core();
+    Reset_world();
+    Reset_motion();
+    Reset_pictures();
+    Reset_compositor();
+    Reset_title();
+    gfx::Reset_graphics();
+    Reset_sound();
+    Reset_keyboard();
+    Reset_recording();
+    platform::Init(platform::Options{});
+    Read_startup_file();
+    Init_speaker();
+    Init_queue();
+    Set_graphics_mode();
+    Load_object_pictures();
+    Load_screen_pictures(0);
+    world.max_score = Compute_max_score();
+    Show_prompt();
+    Show_status();
+    Seed_random(random_seed);
+    Enter_screen(0);
+    // The box that refuses a file waits for a key: one is pressed whenever the game waits.
+    platform::headless::Set_idle_hook([] {
+        if (platform::headless::Keys_waiting() == 0) platform::headless::Feed_keys({key_enter});
+    });
+    Write_seeds();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::FILE* f = std::fopen(saved_file.c_str(), "wb");
+    if (f == nullptr) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+    std::fclose(f);
+    char description[description_size];
+    if (Restore_game(saved_file.c_str(), description)) Redraw();
+    return 0;
+}

@@ -1,0 +1,58 @@
+// The help viewer: pages as the file holds them, line ends of both kinds, the edge cases of a
+// page without its "#" or with nothing before it, and the fatal ends.
+#include "files/help_file.h"
+#include "files_fixture.h"
+#include "unit/core/child_process.h"
+
+namespace files_test {
+namespace {
+
+using Help_file_test = Files_test;
+
+TEST_F(Help_file_test, EveryPageInTurn) {
+    struct Case {
+        const char* name;
+        std::string file;
+        Texts pages;
+    };
+    const Case cases[] = {
+        {"two pages", "First page\nline two\n#\nSecond\n#\n", {"First page\nline two", "Second"}},
+        {"carriage returns", "One\r\nmore\r\n#\r\nTwo\r\n#\r\n", {"One\nmore", "Two"}},
+        {"an empty file", "", {}},
+        {"no line end after the last #", "Only\n#", {"Only"}},
+        {"the end of the file before a #", "A\n#\nNo end\n", {"A", "No end"}},
+        {"a # at the start of a page", "#\nAfter\n#\n", {"", "After"}},
+        {"a % is text", "100% sure %s\n#\n", {"100% sure %s"}},
+        {"the character after a # is dropped", "A\n#B\n#\n", {"A", ""}},
+    };
+    for (const Case& c : cases) {
+        Write_file(help_file_name, c.file);
+        shown.clear();
+        Show_help_file();
+        EXPECT_EQ(shown, c.pages) << c.name;
+    }
+}
+
+TEST_F(Help_file_test, AMissingFileOrAPageTooBigEndsTheProgram) {
+    fs::remove(help_file_name);
+    const Child_result missing = Run_in_child([] { Show_help_file(); });
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "Fatal error: help.dat: No such file or directory\n");
+
+    // Longer than the page buffer: cut there, and too big for a box.
+    Write_file(help_file_name, std::string(help_page_size + 100, 'x') + "\n#\n");
+    const Child_result too_big = Run_in_child([] { Show_help_file(); });
+    EXPECT_EQ(too_big.status, 1);
+    EXPECT_EQ(too_big.out, "Fatal error: String too big.  Please inform Author!\n");
+}
+
+TEST_F(Help_file_test, TheShippedHelpShowsEveryPage) {
+    fs::remove(help_file_name);
+    fs::create_symlink(fs::path(GLOMWICK_DATA_DIR) / help_file_name, help_file_name);
+    Show_help_file();
+    EXPECT_GE(shown.size(), 2u);
+    for (const std::string& page : shown) EXPECT_FALSE(page.empty());
+}
+
+}  // namespace
+}  // namespace files_test
