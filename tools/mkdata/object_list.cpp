@@ -6,6 +6,26 @@
 
 #include "data_error.h"
 
+namespace {
+
+// Calls `read_fields(fields, where)` for every line of the list file `path` that is neither
+// empty nor a comment ('#'); `where` names the line ("line 12") for its messages.
+template <typename Read_fields>
+void For_each_listed_line(const std::string& path, Read_fields read_fields) {
+    std::ifstream in(path);
+    if (!in) throw Data_error(path, "cannot be read");
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        read_fields(fields, "line " + std::to_string(number));
+    }
+}
+
+}  // namespace
+
 std::string Format_object_list(const std::vector<Listed_object>& objects) {
     std::ostringstream out;
     out << "# index noun screen x y anim_mode layer frames-per-sequence...\n";
@@ -19,24 +39,17 @@ std::string Format_object_list(const std::vector<Listed_object>& objects) {
 }
 
 std::vector<Listed_object> Read_object_list(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw Data_error(path, "cannot be read");
     std::vector<Listed_object> objects;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
+    For_each_listed_line(path, [&](std::istringstream& fields, const std::string& where) {
         Listed_object o;
         if (!(fields >> o.index >> o.noun >> o.screen >> o.x >> o.y >> o.anim_mode >> o.layer)) {
-            throw Data_error(path, "line " + std::to_string(number) + " cannot be read");
+            throw Data_error(path, where + " cannot be read");
         }
         int count;
         while (fields >> count) o.frame_counts.push_back(count);
-        if (o.frame_counts.empty()) throw Data_error(path, "line " + std::to_string(number) + " has no frames");
+        if (o.frame_counts.empty()) throw Data_error(path, where + " has no frames");
         objects.push_back(o);
-    }
+    });
     return objects;
 }
 
@@ -50,21 +63,14 @@ std::string Format_hotspot_list(const std::vector<Listed_hotspot>& hotspots) {
 }
 
 std::vector<Listed_hotspot> Read_hotspot_list(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw Data_error(path, "cannot be read");
     std::vector<Listed_hotspot> hotspots;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
+    For_each_listed_line(path, [&](std::istringstream& fields, const std::string& where) {
         Listed_hotspot h;
         if (!(fields >> h.index >> h.screen >> h.x1 >> h.y1 >> h.x2 >> h.y2)) {
-            throw Data_error(path, "line " + std::to_string(number) + " cannot be read");
+            throw Data_error(path, where + " cannot be read");
         }
         hotspots.push_back(h);
-    }
+    });
     return hotspots;
 }
 
