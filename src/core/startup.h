@@ -2,4 +2,6 @@
 // routines (Quit_game, Fatal_error).
 #pragma once
 
+// The whole program with its command line. Returns an exit status only for --help and
+// --version; every other run ends inside, through Quit_game or Fatal_error.
 int Game_main(int argc, char** argv);

@@ -89,6 +89,7 @@ void Idle_until(Wall_time deadline);
 // ---------------------------------------------------------------------------------------------
 // Keyboard, as the PC's BIOS delivers it: a character code, or 0 followed by a scan code.
 
+// Whether a key is waiting (pumping events first); never waits.
 bool Key_ready();
 // Waits for a key when none is ready (pumping events); returns one byte of the key stream.
 int Read_key();

@@ -31,6 +31,8 @@ uint64_t Now_ms();
 // null for none. Tests look at the screen while a box is up, or press keys while it waits.
 void Set_idle_hook(std::function<void()> hook);
 
+// Whether the game last switched the adapter to graphics (Set_graphics(true)), and how many
+// times it has run the command interpreter, since Reset.
 bool Graphics_on();
 int Shell_runs();
 
