@@ -3,6 +3,7 @@
 #include "platform/headless/headless.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -49,7 +50,14 @@ bool Set_graphics(bool on) {
 }
 
 void Init(const Options& options) { headless::Tone_init(options); }
-void Shutdown() { headless::Tone_shutdown(); }
+// A whole run of the program can leave its last picture for a test to compare: with
+// GLOMWICK_HEADLESS_SNAPSHOT naming a file, the page on view is written there at the end.
+void Shutdown() {
+    if (const char* snapshot = std::getenv("GLOMWICK_HEADLESS_SNAPSHOT")) {
+        headless::Write_snapshot(snapshot);
+    }
+    headless::Tone_shutdown();
+}
 
 Wall_time Read_clock() {
     ++machine.virtual_ms;
