@@ -1,6 +1,9 @@
 // Saved games: the layout to the byte, a known world written and read back, pending events and
 // costumes across a restore, every kind of damaged file refused with the game unchanged, and
 // saves that fail without losing the game in the slot.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -384,14 +387,55 @@ TEST_F(Failed_save_test, ATemporaryFileThatCannotBeWritten) {
     Expect_nothing_lost("Is a directory.");
 }
 
+// Makes a directory unwritable while it lives: for an ordinary user by its permissions, for
+// the superuser (whom permissions do not bind) by the file system's immutable flag.
+class Unwritable_dir {
+public:
+    explicit Unwritable_dir(const fs::path& path) : path_(path) {
+        if (geteuid() != 0) {
+            fs::permissions(path_, fs::perms::owner_write, fs::perm_options::remove);
+            made_ = true;
+            return;
+        }
+        const int fd = open(path_.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            made_ = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+            immutable_ = made_;
+        }
+        if (fd >= 0) close(fd);
+    }
+    ~Unwritable_dir() {
+        if (!immutable_) {
+            fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
+            return;
+        }
+        const int fd = open(path_.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0) close(fd);
+    }
+    bool made() const { return made_; }
+
+private:
+    fs::path path_;
+    bool made_ = false;
+    bool immutable_ = false;
+};
+
 TEST_F(Failed_save_test, AReadOnlyDirectory) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    fs::permissions(dir.path(),
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    EXPECT_FALSE(Save_game("QBX2.sav", "the new game"));
-    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
-    Expect_nothing_lost("Permission denied.");
+    std::string reason;
+    {
+        Unwritable_dir read_only(dir.path());
+        if (!read_only.made()) GTEST_SKIP() << "no way to make a directory read-only here";
+        EXPECT_FALSE(Save_game("QBX2.sav", "the new game"));
+        reason = geteuid() == 0 ? "Operation not permitted." : "Permission denied.";
+    }
+    Expect_nothing_lost(reason.c_str());
 }
 
 TEST_F(Failed_save_test, ASlotThatIsADirectoryLeavesNoTemporaryFile) {
