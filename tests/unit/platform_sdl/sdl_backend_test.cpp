@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <vector>
 
 #include "platform/platform.h"
@@ -97,16 +99,31 @@ TEST_F(Sdl_backend, CtrlCCtrlBreakAndClosingRaiseTheBreak) {
     }
 }
 
+// Nanoseconds this thread has spent ready to run but waiting for a processor (the
+// scheduler's run delay); 0 where the system does not tell.
+uint64_t Run_delay_ns() {
+    std::ifstream in("/proc/thread-self/schedstat");
+    uint64_t on_cpu_ns = 0, waiting_ns = 0;
+    if (!(in >> on_cpu_ns >> waiting_ns)) return 0;
+    return waiting_ns;
+}
+
 TEST_F(Sdl_backend, IdleEndsAtItsDeadlineAndKeepsKeys) {
     platform::Wall_time start = platform::Read_clock();
     uint32_t start_ms = start.seconds * 1000 + start.ms;
     uint32_t deadline_ms = start_ms + 40;
     Text("k");
+    const uint64_t delay_before = Run_delay_ns();
     platform::Idle_until({deadline_ms / 1000, deadline_ms % 1000});
     platform::Wall_time end = platform::Read_clock();
+    const uint64_t kept_waiting = (Run_delay_ns() - delay_before) / 1000000;  // ms
     uint32_t end_ms = end.seconds * 1000 + end.ms;
     EXPECT_GE(end_ms, deadline_ms);
-    EXPECT_LT(end_ms, deadline_ms + 30);
+    // Late by no more than a few milliseconds of its own: the time a busy machine kept the
+    // thread from running once its wait was over is not the wait's.
+    EXPECT_LT(end_ms - kept_waiting, deadline_ms + 30)
+        << "ended " << end_ms - deadline_ms << " ms late, " << kept_waiting
+        << " ms of them waiting for a processor";
     EXPECT_EQ(Drain(), std::vector<int>{'k'});
 }
 
