@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +30,6 @@ namespace {
 constexpr int exit_ok = 0;
 constexpr int exit_failed = 1;
 constexpr double ticks_per_minute = 8.0 * 60.0;
-constexpr long recorded_key_size = 6;  // bytes of one key record in the file
 
 std::string script_path;
 
@@ -49,11 +49,9 @@ fs::path Make_work_directory(const fs::path& data) {
 
 // The finished game, just before it quits: it must have been on every screen.
 void Final_check() {
-    std::fflush(recording.file);
-    const long keys = recording.file ? std::ftell(recording.file) / recorded_key_size : 0;
     const uint32_t ticks = Ticks_now();
-    std::fprintf(stderr, "walkthrough: %ld keys, %u ticks (%.1f minutes of game time), score %d of %d\n",
-                 keys, ticks, ticks / ticks_per_minute, world.score, world.max_score);
+    std::fprintf(stderr, "walkthrough: %u ticks (%.1f minutes of game time), score %d of %d\n", ticks,
+                 ticks / ticks_per_minute, world.score, world.max_score);
     if (!All_screens_visited()) {
         std::fprintf(stderr, "%s: the game ends without having been on screen", script_path.c_str());
         for (int s = 0; s < screen_count; ++s) {
@@ -105,6 +103,8 @@ int Record(const std::vector<Step>& steps, const fs::path& data, const fs::path&
         const fs::path temporary = output.string() + ".tmp";
         fs::copy_file(recorded, temporary, fs::copy_options::overwrite_existing);
         fs::rename(temporary, output);
+        std::fprintf(stderr, "walkthrough: %ju key records in %s\n",
+                     static_cast<uintmax_t>(fs::file_size(output) / key_record_size), output.c_str());
         result = exit_ok;
     }
     fs::remove_all(work);

@@ -311,7 +311,13 @@ void Play_step(const Step& step) {
 
 void Play_ending(const Step& step, void (*before_quit)()) {
     for (int i = 0; i < ending_limit; ++i) {
-        if (Quit_due()) before_quit();
+        if (Quit_due()) {
+            before_quit();
+            // A last key, read (and recorded) in the very pass that quits: a playback whose
+            // recording ran out before the quit would hand the keys back to the player, and the
+            // closing box would wait for one.
+            platform::headless::Feed_extended(scan_ignored_key);
+        }
         Pass_checked(step);
     }
     Fail(step, "the game did not end");
