@@ -1,8 +1,9 @@
 // record-walkthrough: plays the walkthrough script on the real engine, headless on the virtual
-// clock with recording on, and writes the recorded keys as the demo's playback.dat. The game
-// is played in a child process in a scratch directory of links to the data files; the file is
-// put in place only when that game ended by itself, with exit status 0, having been on every
-// screen.
+// clock with recording on, and writes the recorded keys as the demo's playback.dat. The game is
+// played by child processes in a scratch directory of links to the data files, each step in a
+// process of its own so that a step can be tried again (step_trials.h); the recording is kept
+// in memory and put in place only when the game ended by itself, with exit status 0, having
+// been on every screen.
 // Usage: record-walkthrough [--log] WALKTHROUGH DATA_DIR OUTPUT
 // --log tells each step with its tick and where the hero stands, and what the scripts say.
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "files/recording.h"
 #include "game_run.h"
 #include "play_steps.h"
+#include "step_trials.h"
 #include "walkthrough_script.h"
 #include "world/world.h"
 
@@ -31,13 +34,32 @@ constexpr int exit_ok = 0;
 constexpr int exit_failed = 1;
 constexpr double ticks_per_minute = 8.0 * 60.0;
 
-std::string script_path;
+// The recording as the game writes it: into memory, which every child process has a copy of,
+// written out to the scratch directory by the process whose game ended well.
+struct Recording_capture {
+    char* bytes = nullptr;
+    size_t size = 0;
+    bool finished = false;  // the game reached its end with every check passed
+    fs::path file;
+};
+
+Recording_capture capture;
+
+// At the exit of a process: the recording of a game that ended well goes to the file. The game
+// has closed its recording by then, which completes the memory stream.
+void Write_capture() {
+    if (!capture.finished || capture.bytes == nullptr) return;
+    std::ofstream out(capture.file, std::ios::binary);
+    out.write(capture.bytes, static_cast<std::streamsize>(capture.size));
+}
 
 // A directory of links to the data files (not a recording or saved games of their own), where
-// the game's recording lands.
+// the game runs.
 fs::path Make_work_directory(const fs::path& data) {
     char name[] = "/tmp/glomwick-walkthrough-XXXXXX";
-    if (mkdtemp(name) == nullptr) throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+    if (mkdtemp(name) == nullptr) {
+        throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+    }
     const fs::path work = name;
     for (const fs::directory_entry& e : fs::directory_iterator(data)) {
         const fs::path file = e.path().filename();
@@ -53,38 +75,63 @@ void Final_check() {
     std::fprintf(stderr, "walkthrough: %u ticks (%.1f minutes of game time), score %d of %d\n", ticks,
                  ticks / ticks_per_minute, world.score, world.max_score);
     if (!All_screens_visited()) {
-        std::fprintf(stderr, "%s: the game ends without having been on screen", script_path.c_str());
+        std::fprintf(stderr, "walkthrough: the game ends without having been on screen");
         for (int s = 0; s < screen_count; ++s) {
             if (!run.visited[s]) std::fprintf(stderr, " %s", screen_names[s]);
         }
         std::fprintf(stderr, "\n");
-        std::_Exit(exit_failed);
+        std::fflush(stderr);
+        std::_Exit(trial_step_failed);
     }
+    capture.finished = true;
 }
 
-// The child: plays the whole script. The game's own quit ends the process.
+// The first child: starts the game and plays the script step by step; the game's own quit
+// ends the process that reaches it.
 [[noreturn]] void Play(const std::vector<Step>& steps, const fs::path& work, bool log) {
     const int null_out = open("/dev/null", O_WRONLY);
     if (null_out >= 0) dup2(null_out, STDOUT_FILENO);  // the game's exit text is not for the build log
     fs::current_path(work);
     Start_game(RUN_RECORD, log);
-    try {
-        for (size_t i = 0; i < steps.size(); ++i) {
-            Give_answers_ahead(steps, i + 1);
-            if (steps[i].kind == STEP_END) Play_ending(steps[i], Final_check);
-            Play_step(steps[i]);
+    std::fclose(recording.file);
+    recording.file = open_memstream(&capture.bytes, &capture.size);
+    capture.file = work / recording_file_name;
+    std::atexit(Write_capture);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        Give_answers_ahead(steps, i + 1);
+        if (steps[i].kind != STEP_END) {
+            Try_step(steps, i);
+            continue;
         }
-        throw Step_failure(steps.empty() ? 0 : steps.back().line, "the script does not end with 'end'");
-    } catch (const Step_failure& f) {
-        std::fprintf(stderr, "%s:%d: %s (tick %u, hero at %d,%d on %s, score %d)\n", script_path.c_str(), f.line,
-                     f.what(), Ticks_now(), hero().x, hero().y, screen_names[current_screen()], world.score);
-        std::fflush(stderr);
-        std::_Exit(exit_failed);
+        try {
+            Play_ending(steps[i], Final_check);
+        } catch (const Step_failure& f) {
+            std::fprintf(stderr, "walkthrough line %d: %s\n", f.line, f.what());
+            std::fflush(stderr);
+            std::_Exit(trial_step_failed);
+        }
     }
+    std::fprintf(stderr, "walkthrough: the script does not end with 'end'\n");
+    std::fflush(stderr);
+    std::_Exit(trial_later_failed);
+}
+
+// Counts the keys of a recording: an extended key is two records, a 0 and its scan code.
+uintmax_t Keystrokes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    uintmax_t keys = 0;
+    uintmax_t leads = 0;
+    char record[key_record_size];
+    while (in.read(record, key_record_size)) {
+        ++keys;
+        if (record[0] == 0 && record[1] == 0) ++leads;
+    }
+    return keys - leads;
 }
 
 int Record(const std::vector<Step>& steps, const fs::path& data, const fs::path& output, bool log) {
     const fs::path work = Make_work_directory(data);
+    std::fflush(stderr);
     const pid_t child = fork();
     if (child < 0) {
         std::perror("record-walkthrough: fork");
@@ -95,15 +142,15 @@ int Record(const std::vector<Step>& steps, const fs::path& data, const fs::path&
     waitpid(child, &status, 0);
     const fs::path recorded = work / recording_file_name;
     int result = exit_failed;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != exit_ok) {
-        std::fprintf(stderr, "record-walkthrough: the game did not end with exit status 0\n");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != trial_succeeded) {
+        std::fprintf(stderr, "record-walkthrough: the walkthrough does not win the game\n");
     } else if (!fs::exists(recorded) || fs::file_size(recorded) == 0) {
         std::fprintf(stderr, "record-walkthrough: nothing was recorded\n");
     } else {
         const fs::path temporary = output.string() + ".tmp";
         fs::copy_file(recorded, temporary, fs::copy_options::overwrite_existing);
         fs::rename(temporary, output);
-        std::fprintf(stderr, "walkthrough: %ju key records in %s\n",
+        std::fprintf(stderr, "walkthrough: %ju keys (%ju records) in %s\n", Keystrokes(output),
                      static_cast<uintmax_t>(fs::file_size(output) / key_record_size), output.c_str());
         result = exit_ok;
     }
@@ -120,12 +167,11 @@ int main(int argc, char** argv) {
         return exit_failed;
     }
     char** args = argv + (log ? 2 : 1);
-    script_path = args[0];
     try {
-        const std::vector<Step> steps = Read_walkthrough(script_path);
+        const std::vector<Step> steps = Read_walkthrough(args[0]);
         return Record(steps, args[1], fs::absolute(args[2]), log);
     } catch (const Script_error& e) {
-        std::fprintf(stderr, "%s:%d: %s\n", script_path.c_str(), e.line, e.message.c_str());
+        std::fprintf(stderr, "%s:%d: %s\n", args[0], e.line, e.message.c_str());
     } catch (const fs::filesystem_error& e) {
         std::fprintf(stderr, "record-walkthrough: %s\n", e.what());
     }
