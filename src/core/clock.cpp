@@ -68,7 +68,15 @@ uint32_t Get_ticks(bool update) {
 }
 
 uint32_t Wait_tick() {
-    if (game_clock.frame_deadline == 0) game_clock.frame_deadline = Get_ticks(true);
+    // Hardened: the first call only starts the count. It takes the eighth now as the last one
+    // seen and returns at once without adding a tick, whatever the phase of the wall clock and
+    // however long start-up took, so that every run reaches its first pass at the same tick and
+    // a recording made in one run (headless, real time, --fast) plays back in any other.
+    if (game_clock.frame_deadline == 0) {
+        game_clock.last_eighth = Eighth_of(Read_wall());
+        game_clock.frame_deadline = game_clock.ticks + 1;
+        return game_clock.frame_deadline;
+    }
     uint32_t t = Get_ticks(true);
     while (t < game_clock.frame_deadline) {
         // Nothing can change the tick before the next eighth begins: sleep until then.

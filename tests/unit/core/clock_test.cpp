@@ -60,6 +60,31 @@ TEST_F(Clock, WaitTickPacesPassesToEighths) {
     EXPECT_LE(Now() - before_third, 126u);
 }
 
+// Where in its eighth of a second the wall clock stands, and how long ago the last sample was
+// taken, must not decide the tick of the first pass: a recording made in one run is played
+// back in another, started at any moment.
+TEST_F(Clock, FirstWaitTickAddsNoTickAtAnyPhaseOfTheClock) {
+    for (uint64_t phase : {0, 60, 124, 125, 400, 999}) {
+        for (bool sampled_before : {false, true}) {
+            SCOPED_TRACE("phase " + std::to_string(phase) + (sampled_before ? ", sampled" : ""));
+            Reset_clock();
+            Jump_to(Now() / 1000 * 1000 + 2000);
+            if (sampled_before) {
+                Get_ticks(true);  // the title's pacing, and then a slow load of the sprites
+                Jump_to(Now() + 3000);
+            }
+            Jump_to(Now() / 1000 * 1000 + phase);
+            const uint32_t ticks = Get_ticks(false);
+            const uint64_t before = Now();
+            EXPECT_EQ(Wait_tick(), ticks + 1);
+            EXPECT_EQ(Get_ticks(false), ticks);
+            EXPECT_LT(Now() - before, 5u) << "the first call returns at once";
+            EXPECT_EQ(Wait_tick(), ticks + 2);
+            EXPECT_EQ(Get_ticks(false), ticks + 1) << "every later call adds one";
+        }
+    }
+}
+
 TEST_F(Clock, WaitTickAfterSlowPassReturnsAtOnceWithOneTick) {
     Wait_tick();
     uint32_t deadline = Wait_tick();
