@@ -127,3 +127,10 @@ bool All_screens_visited() {
 }
 
 uint32_t Ticks_now() { return Get_ticks(false); }
+
+bool Quit_due() {
+    for (const Event* e = queue.queue_head; e != nullptr && e->due <= Ticks_now(); e = e->next) {
+        if (e->action->kind == ACT_QUIT) return true;
+    }
+    return false;
+}

@@ -53,3 +53,6 @@ bool All_screens_visited();
 
 // The game clock now.
 uint32_t Ticks_now();
+
+// The game's own quit (the end screen's last action) is due in the coming pass.
+bool Quit_due();

@@ -41,14 +41,6 @@ void Pass_checked(const Step& step) {
     Check_alive(step);
 }
 
-// The game's own quit is due in this pass.
-bool Quit_due() {
-    for (const Event* e = queue.queue_head; e != nullptr && e->due <= Ticks_now(); e = e->next) {
-        if (e->action->kind == ACT_QUIT) return true;
-    }
-    return false;
-}
-
 int Screen_named(const Step& step, const std::string& name) {
     for (int s = 0; s < screen_count; ++s) {
         if (name == screen_names[s]) return s;
