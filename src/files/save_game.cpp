@@ -110,7 +110,8 @@ struct Saved_world {
     Saved_events events;
 };
 
-// The object whose sequences `i` holds once the appearance swap now in play is undone.
+// The object in play that holds object `i`'s own sequences (the appearance swap in play has
+// them change hands; the restore undoes it before the frames are rebuilt).
 int Own_sequences_of(int i) {
     const int s = world.swapped_with;
     if (s == 0) return i;

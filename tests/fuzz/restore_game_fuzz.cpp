@@ -64,6 +64,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (fd < 0) std::exit(1);
     close(fd);
     saved_file = pattern;
+    std::atexit([] { std::remove(saved_file.c_str()); });
 
     platform::headless::Reset();
     Reset_clock();
