@@ -1,0 +1,180 @@
+// gallery: draws every screen the way the game first shows it (its objects at their initial
+// places, the hero where he arrives there, in the look he wears there, the status and prompt
+// lines) with the game's own compositor on the headless backend, and writes each as a PNG at
+// twice the size, one file per screen, named after the screen.
+// Usage: gallery <data-dir> <out-dir>
+#include <png.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/game.h"
+#include "core/random.h"
+#include "display/compositor.h"
+#include "display/graphics.h"
+#include "display/pictures.h"
+#include "display/title.h"
+#include "display/video_mode.h"
+#include "files/recording.h"
+#include "files/startup_file.h"
+#include "parser/command.h"
+#include "parser/keyboard.h"
+#include "platform/ega_palette.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "script/event_queue.h"
+#include "sound/speaker.h"
+#include "text/lines.h"
+#include "world/screens.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int picture_scale = 2;
+constexpr int png_bit_depth = 8;
+constexpr int exit_usage = 2;
+constexpr int exit_failure = 1;
+constexpr int costume_of_the_caves = 44;  // the look the hero wears by the lake and beyond
+
+// Where the hero stands when a screen is first shown: his first arrival there (the start on
+// the house), and whether he wears the caves' costume; none on the closing picture.
+struct Hero_place {
+    bool shown;
+    int16_t x, y;
+    bool in_costume;
+};
+
+constexpr Hero_place hero_places[screen_count] = {
+    {true, 229, 144, false},  // 0 House: the start
+    {true, 106, 130, false},  // 1 Hall: from the house
+    {true, 169, 90, false},   // 2 Bed1
+    {true, 40, 127, false},   // 3 Diningrm: from the hall
+    {true, 135, 115, false},  // 4 Bathroom
+    {true, 270, 120, false},  // 5 Kitchen: from the hall
+    {true, 290, 140, false},  // 6 Garden
+    {true, 255, 107, false},  // 7 Storerm: from the kitchen
+    {true, 80, 42, false},    // 8 Basement: through the trapdoor
+    {true, 276, 135, false},  // 9 Batcave: from the basement
+    {true, 50, 132, false},   // 10 Mummyrm: from the bat cave
+    {true, 76, 130, true},    // 11 Lakeroom: from the mummy's chamber
+    {true, 216, 134, true},   // 12 Deadend: from the lake
+    {true, 131, 110, false},  // 13 Jail
+    {false, 0, 0, false},     // 14 The_end
+    {true, 27, 130, false},   // 15 Lab: from the hall
+};
+
+// A new game, started in the current directory the way the program starts one.
+void Start_new_game() {
+    platform::headless::Reset();
+    Reset_clock();
+    Reset_core();
+    Reset_world();
+    Reset_pictures();
+    Reset_compositor();
+    Reset_title();
+    gfx::Reset_graphics();
+    Reset_sound();
+    Reset_keyboard();
+    Reset_recording();
+    Reset_scenery_source();
+    platform::Init(platform::Options{});
+
+    Read_startup_file();
+    Init_speaker();
+    Init_queue();
+    Set_graphics_mode();
+    Load_object_pictures();
+    Load_screen_pictures(0);
+    Compute_max_score();
+    Show_prompt();
+    Show_status();
+    Seed_random(random_seed);
+    Enter_screen(0);
+}
+
+// The hero swaps looks with a costume as the scripts' swap does.
+void Wear(Object& costume) {
+    Object& h = hero();
+    std::swap(h.sequences, costume.sequences);
+    h.frame = h.sequences[0].first;
+    costume.frame = costume.sequences[0].first;
+}
+
+// The page on view, each pixel `picture_scale` times in both directions, as an indexed PNG.
+bool Write_picture(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    const int width = platform::screen_width * picture_scale;
+    const int height = platform::screen_height * picture_scale;
+    std::vector<png_byte> pixels(static_cast<size_t>(width) * height);
+    const platform::Page& page = platform::video.pages[platform::video.visual_page];
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels[static_cast<size_t>(y) * width + x] =
+                static_cast<png_byte>(platform::Pixel_index(page, x / picture_scale, y / picture_scale));
+        }
+    }
+    std::vector<png_color> palette(platform::colour_count);
+    for (int i = 0; i < platform::colour_count; ++i) {
+        palette[i] = {platform::video.palette[i].r, platform::video.palette[i].g, platform::video.palette[i].b};
+    }
+    std::vector<png_bytep> rows(height);
+    for (int y = 0; y < height; ++y) rows[y] = &pixels[static_cast<size_t>(y) * width];
+    volatile bool ok = false;
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, width, height, png_bit_depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_PLTE(png, info, palette.data(), platform::colour_count);
+        png_write_info(png, info);
+        png_write_image(png, rows.data());
+        png_write_end(png, nullptr);
+        ok = true;
+    }
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0 && ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: gallery <data-dir> <out-dir>\n");
+        return exit_usage;
+    }
+    char out_dir[PATH_MAX];
+    if (!realpath(argv[2], out_dir) || chdir(argv[1]) != 0) {
+        std::perror("gallery");
+        return exit_failure;
+    }
+    for (int screen = 0; screen < screen_count; ++screen) {
+        Start_new_game();
+        const Hero_place& place = hero_places[screen];
+        if (place.in_costume) Wear(world.objects[costume_of_the_caves]);
+        hero().x = place.x;
+        hero().y = place.y;
+        if (!place.shown) hero().anim_mode = ANIM_HIDDEN;
+        // The screen's pictures and lines, and one redraw; its entry scripts stay queued.
+        if (screen != 0) Change_screen(screen);
+        Redraw();
+        const std::string path = std::string(out_dir) + "/" + screen_names[screen] + ".png";
+        if (!Write_picture(path)) {
+            std::fprintf(stderr, "gallery: %s cannot be written\n", path.c_str());
+            return exit_failure;
+        }
+    }
+    return 0;
+}
