@@ -281,6 +281,7 @@ const Scripted_path scripted_paths[] = {
     {11, "boat", 1, {230, 118},
      {{0, -2, 10}, {-5, 0, 10}, {2, 0, 30}, {1, -1, 10}, {-2, -3, 10}, {-3, 0, 30}, {0, -3, 4}, {-1, -1, 3}},
      "the boat crossing the lake"},
+    {11, "boat", 1, {137, 43}, {{9, 7, 10}}, "the boat drifting back from the far landing"},
     {12, "guard", 1, {147, 39}, {{-5, 0, 16}}, "the guard walking off"},
     {15, "prof", 0, {100, 130}, {{5, 0, 12}}, "the professor walking in"},
     {15, "igor", 0, {180, 122}, {{5, 0, 16}}, "Igor walking in"},
