@@ -338,6 +338,9 @@ const char* Read_events(Byte_reader& in, Saved_events& saved) {
         ++count;
         if (record.prev != before) return "a queue whose links disagree";
         if (record.action == nullptr) return "a queued event without an action";
+        // Hardened: the game queues every event screen-bound; one that is not would outlive a
+        // screen change, and a screen change left at the head of the queue runs on every pass.
+        if (record.screen_bound != 1) return "a queued event not bound to its screen";
         before = e;
         e = record.next;
     }

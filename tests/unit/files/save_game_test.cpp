@@ -317,6 +317,8 @@ TEST_F(Damaged_file_test, EveryDamageIsRefusedAndChangesNothing) {
          }},
         {"queued event without action", "a queued event without an action",
          [&](Bytes& b) { Set16(b, Event_at(second, event_action), 0); }},
+        {"event outliving a screen change", "a queued event not bound to its screen",
+         [&](Bytes& b) { b[Event_at(second, event_screen_bound)] = 0; }},
         {"action reference", "an action out of range",
          [&](Bytes& b) { Set16(b, Event_at(head, event_action), 0xFFFF); }},
     };
