@@ -96,12 +96,9 @@ void Start_game(Run_mode mode, bool log) {
     platform::Init(platform::Options{});
 
     Read_startup_file();
-    if (mode == RUN_RECORD) {
-        recording.record_on = 1;
-    } else {
-        recording.playback_on = 1;
-    }
-    Open_recording();
+    recording.record_on = mode == RUN_RECORD ? 1 : 0;
+    recording.playback_on = mode == RUN_PLAYBACK ? 1 : 0;
+    if (mode != RUN_PLAIN) Open_recording();
     Init_speaker();
     Init_queue();
     Set_graphics_mode();

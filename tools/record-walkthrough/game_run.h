@@ -13,6 +13,7 @@
 enum Run_mode : uint8_t {
     RUN_RECORD,    // keys fed by the stand-in player, recorded in "playback.dat"
     RUN_PLAYBACK,  // keys played back from "playback.dat"
+    RUN_PLAIN,     // normal play: keys fed by the caller, nothing recorded or played back
 };
 
 struct Run_state {

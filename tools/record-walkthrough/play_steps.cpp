@@ -25,6 +25,7 @@ constexpr int screen_change_limit = 10;  // for an entered way out to change the
 constexpr int typing_limit = 600;        // for typed keys to be taken
 constexpr int question_limit = 4000;     // for a question to come
 constexpr int ending_limit = 2000;       // for the ending to quit the game
+constexpr int death_limit = 1000;        // for an expected death to come
 
 [[noreturn]] void Fail(const Step& step, const std::string& what) { throw Step_failure(step.line, what); }
 
@@ -199,6 +200,30 @@ void Answer(const Step& step) {
     }
 }
 
+// Keys that are all waiting before the first is read: the save and restore dialog reads its
+// keys straight from the keyboard and would take none that came later.
+void Feed_dialog(const Step& step, uint8_t function_key, const std::string& description) {
+    Wait_for_control(step, false);
+    platform::headless::Feed_extended(function_key);
+    platform::headless::Feed_keys({KEY_ENTER});  // the slot the marker starts on
+    if (!description.empty()) platform::headless::Feed_text(description + "\n");
+    for (int i = 0; platform::headless::Keys_waiting() > 0; ++i) {
+        if (i > typing_limit) Fail(step, "the dialog did not take its keys");
+        Pass();
+    }
+}
+
+void Expect_death(const Step& step) {
+    for (int i = 0; !core.game_over; ++i) {
+        if (i > death_limit) Fail(step, "the hero did not die");
+        Pass();
+    }
+    for (int i = 0; platform::headless::Keys_waiting() > 0; ++i) {
+        if (i > typing_limit) Fail(step, "keys were left waiting after the death");
+        Pass();
+    }
+}
+
 void Wait(const Step& step) {
     const uint32_t until = Ticks_now() + static_cast<uint32_t>(step.a);
     while (Ticks_now() < until) Pass_checked(step);
@@ -296,8 +321,26 @@ void Play_step(const Step& step) {
         case STEP_EXPECT_CARRIED:
             Expect_carried(step);
             return;
+        case STEP_EXPECT_DEATH:
+            Expect_death(step);
+            return;
+        case STEP_SAVE:
+            Feed_dialog(step, SCAN_F4, step.text);
+            Check_alive(step);
+            return;
+        case STEP_RESTORE:
+            Feed_dialog(step, SCAN_F5, "");
+            Check_alive(step);
+            return;
         case STEP_END:
             Fail(step, "the end is played by Play_ending");
+    }
+}
+
+void Play_steps(const std::vector<Step>& steps) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        Give_answers_ahead(steps, i + 1);
+        Play_step(steps[i]);
     }
 }
 

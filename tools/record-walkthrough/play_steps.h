@@ -23,6 +23,9 @@ void Give_answers_ahead(const std::vector<Step>& steps, size_t next);
 // needs (the hero dies, no way is found, a check fails, a question comes that has no answer).
 void Play_step(const Step& step);
 
+// Plays the steps in order, each once (no end step): for tests that play a short script.
+void Play_steps(const std::vector<Step>& steps);
+
 // The end: lets the game play on without keys until it quits by itself. Just before the pass
 // that quits, `before_quit` runs (the last look at the finished game). Returns only if the game
 // does not quit, by throwing Step_failure.

@@ -23,32 +23,38 @@ constexpr int try_count = static_cast<int>(std::size(waits_before_try));
     std::_Exit(status);
 }
 
-void Report(const Step_failure& f, int attempt) {
+void Report(const Step_failure& f, bool again) {
     std::fprintf(stderr, "walkthrough line %d: %s (tick %u, hero at %d,%d on %s, score %d)%s\n", f.line,
                  f.what(), Ticks_now(), Foot_point(hero()).x, Foot_point(hero()).y,
                  screen_names[current_screen()], world.score,
-                 attempt + 1 < try_count ? "; trying again after a wait" : "");
+                 again ? "; trying again after a wait" : "");
 }
 
 // The child's part: wait, then play the step; a failure ends the child.
-void Play_try(const Step& step, int attempt) {
+void Play_try(const Step& step, int attempt, int tries) {
     try {
         Step wait{STEP_WAIT, step.line, ""};
         wait.a = waits_before_try[attempt];
         if (wait.a > 0) Play_step(wait);
         Play_step(step);
     } catch (const Step_failure& f) {
-        Report(f, attempt);
+        Report(f, attempt + 1 < tries);
         Leave(trial_step_failed);
     }
+}
+
+// A check gives the same answer however long the game waits before it: one try.
+bool Worth_trying_again(const Step& step) {
+    return step.kind != STEP_EXPECT_SCORE && step.kind != STEP_EXPECT_SCREEN && step.kind != STEP_EXPECT_CARRIED;
 }
 
 }  // namespace
 
 void Try_step(const std::vector<Step>& steps, size_t index) {
     const Step& step = steps[index];
+    const int tries = Worth_trying_again(step) ? try_count : 1;
     bool next_failed = false;
-    for (int attempt = 0; attempt < try_count; ++attempt) {
+    for (int attempt = 0; attempt < tries; ++attempt) {
         std::fflush(stderr);
         const pid_t child = fork();
         if (child < 0) {
@@ -56,7 +62,7 @@ void Try_step(const std::vector<Step>& steps, size_t index) {
             Leave(trial_later_failed);
         }
         if (child == 0) {
-            Play_try(step, attempt);
+            Play_try(step, attempt, tries);
             return;
         }
         int status = 0;

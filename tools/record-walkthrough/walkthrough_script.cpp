@@ -67,7 +67,8 @@ Step Parse_expect(std::string rest, int line) {
     }
     if (what == "screen" && !rest.empty()) return Step{STEP_EXPECT_SCREEN, line, rest};
     if (what == "carried" && !rest.empty()) return Step{STEP_EXPECT_CARRIED, line, rest};
-    throw Script_error{line, "expect score N, expect screen NAME or expect carried NOUN"};
+    if (what == "death" && rest.empty()) return Step{STEP_EXPECT_DEATH, line, ""};
+    throw Script_error{line, "expect score N, expect screen NAME, expect carried NOUN or expect death"};
 }
 
 Step Parse_line(std::string text, int line) {
@@ -87,6 +88,11 @@ Step Parse_line(std::string text, int line) {
         return s;
     }
     if (verb == "expect") return Parse_expect(text, line);
+    if (verb == "save") {
+        if (text.empty()) throw Script_error{line, "save DESCRIPTION"};
+        return Step{STEP_SAVE, line, text};
+    }
+    if (verb == "restore" && text.empty()) return Step{STEP_RESTORE, line, ""};
     if (verb == "end" && text.empty()) return Step{STEP_END, line, ""};
     throw Script_error{line, "no such step: '" + verb + "'"};
 }
@@ -96,6 +102,10 @@ Step Parse_line(std::string text, int line) {
 std::vector<Step> Read_walkthrough(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw Script_error{0, "cannot read " + path};
+    return Parse_walkthrough(in);
+}
+
+std::vector<Step> Parse_walkthrough(std::istream& in) {
     std::vector<Step> steps;
     std::string raw;
     int answers = 0;

@@ -3,6 +3,7 @@
 // wait; check the game's state; let the ending play out).
 #pragma once
 
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ enum Step_kind : unsigned char {
     STEP_EXPECT_SCORE,  // expect score N
     STEP_EXPECT_SCREEN, // expect screen SCREEN
     STEP_EXPECT_CARRIED,// expect carried NOUN
+    STEP_EXPECT_DEATH,  // expect death          the game is over before long (and that is fine)
+    STEP_SAVE,          // save TEXT             F4, the first slot, TEXT as its description
+    STEP_RESTORE,       // restore               F5 and the first slot that holds a game
     STEP_END,           // end                   the ending plays and the game quits by itself
 };
 
@@ -38,3 +42,6 @@ struct Script_error {
 // Reads the script; blank lines and text after '#' are skipped. Throws Script_error for a line
 // it cannot read, or when the file cannot be opened (line 0).
 std::vector<Step> Read_walkthrough(const std::string& path);
+
+// The same for a script given as text.
+std::vector<Step> Parse_walkthrough(std::istream& in);

@@ -1,0 +1,105 @@
+// A game that goes wrong and is put right: the hero saves in the hall, walks into the dining
+// room without the mask and the butler takes his head (game over); F5 restores the saved game
+// and play goes on from the hall. Played on the engine headless with the built data, its keys
+// fed as a player's through the real keyboard handling, the saved game a real file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "core/game.h"
+#include "game_run.h"
+#include "play_steps.h"
+#include "walkthrough_script.h"
+#include "world/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int saved_score = 23;  // the pumpkin, the bonus for breaking it, the key, the way in
+
+constexpr const char* way_in = R"(
+walk to pumpkin
+type take pumpkin
+type break pumpkin
+type take key
+walk to door 1
+type unlock door
+type open door
+wait 30
+walk into Hall
+expect score 23
+)";
+
+constexpr const char* death = R"(
+save in the hall
+walk into Diningrm
+answer yes
+expect death
+)";
+
+constexpr const char* restore = R"(
+restore
+expect screen Hall
+expect score 23
+expect carried key
+)";
+
+constexpr const char* play_goes_on = R"(
+walk into Kitchen
+expect screen Kitchen
+)";
+
+std::vector<Step> Script(const char* text) {
+    std::istringstream in(text);
+    return Parse_walkthrough(in);
+}
+
+// The data files linked into a directory of the test's own, where the saved game is written.
+class Death_and_restore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/glomwick-restore-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        work_ = name;
+        for (const fs::directory_entry& e : fs::directory_iterator(GLOMWICK_DATA_DIR)) {
+            if (e.path().extension() == ".sav" || e.path().filename() == "playback.dat") continue;
+            fs::create_symlink(e.path(), work_ / e.path().filename());
+        }
+        ASSERT_EQ(chdir(work_.c_str()), 0);
+        Start_game(RUN_RECORD);
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir("/"), 0);
+        fs::remove_all(work_);
+    }
+    fs::path work_;
+};
+
+TEST_F(Death_and_restore, TheButlerKillsAndTheSavedGameComesBack) {
+    try {
+        Play_steps(Script(way_in));
+        const Point saved_at = Foot_point(hero());
+        Play_steps(Script(death));
+        ASSERT_TRUE(fs::exists(work_ / "QBX0.sav"));
+        EXPECT_EQ(core.game_over, 1);
+        EXPECT_EQ(current_screen(), 3) << "the dining room";
+        EXPECT_GE(world.objects[25].anim_mode, ANIM_STILL) << "the headless hero shown";
+
+        Play_steps(Script(restore));
+        EXPECT_EQ(core.game_over, 0);
+        EXPECT_EQ(world.score, saved_score);
+        EXPECT_EQ(Foot_point(hero()).x, saved_at.x) << "where he stood when the game was saved";
+        EXPECT_EQ(Foot_point(hero()).y, saved_at.y);
+        EXPECT_LT(world.objects[25].anim_mode, ANIM_STILL) << "the headless hero gone";
+        Play_steps(Script(play_goes_on));
+    } catch (const Step_failure& f) {
+        FAIL() << "script line " << f.line << ": " << f.what() << " (tick " << Ticks_now() << ", on "
+               << screen_names[current_screen()] << ")";
+    }
+}
+
+}  // namespace
