@@ -81,9 +81,11 @@ private:
         for (int shift = 0; shift < 32; shift += 8) std::fputc(static_cast<int>((v >> shift) & 0xFF), file_);
     }
 
+    // The 44-byte header with the sizes of what is rendered so far.
     void Write_header() {
+        const uint32_t data = static_cast<uint32_t>(rendered_ * bytes_per_sample);
         std::fwrite("RIFF", 1, 4, file_);
-        Put32(header_bytes - 8);
+        Put32(header_bytes - 8 + data);
         std::fwrite("WAVEfmt ", 1, 8, file_);
         Put32(format_chunk_bytes);
         Put16(pcm_format);
@@ -93,17 +95,16 @@ private:
         Put16(channels * bytes_per_sample);
         Put16(bits_per_sample);
         std::fwrite("data", 1, 4, file_);
-        Put32(0);
+        Put32(data);
     }
 
-    // Patches the RIFF and data sizes (offsets 4 and 40) and returns to the end.
+    // Writes out the samples, then the whole header again in one write, so that the RIFF and
+    // data sizes never disagree: not for a reader of the growing file, nor in the file of a
+    // process that is killed between two steps. Returns to the end.
     void Write_sizes() {
-        const uint32_t data = static_cast<uint32_t>(rendered_ * bytes_per_sample);
-        std::fseek(file_, 4, SEEK_SET);
-        Put32(header_bytes - 8 + data);
-        std::fseek(file_, header_bytes - 4, SEEK_SET);
-        Put32(data);
-        std::fseek(file_, 0, SEEK_END);
+        std::fseek(file_, 0, SEEK_SET);  // writes out the buffered samples first
+        Write_header();
+        std::fseek(file_, 0, SEEK_END);  // writes the header out in one piece
         std::fflush(file_);
     }
 
