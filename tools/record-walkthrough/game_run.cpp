@@ -55,10 +55,12 @@ void Log_message() {
 // Called whenever the game waits. Until the redraw shows the new picture (which changes the
 // page on view) every wait of a pass is a message box or a dialog holding the game: a question
 // due now gets its answer typed (its first key closes whatever box is up, and the question's
-// line input reads the rest), any other box the ignored key when no key is waiting.
+// line input reads the rest), any other box the ignored key when no key is waiting. While the
+// game is over a pass rests instead of redrawing; the script's own keys close what it opens.
 void Stand_in_player() {
     if (run.log) Log_message();
     if (platform::video.visual_page != run.page_at_pass_start) return;  // the redraw's wait
+    if (core.game_over) return;
     if (const Event* question = Due_question()) {
         run.answered_action = question->action;
         run.answered_due = question->due;

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int game_over_passes = 20;
 constexpr int saved_score = 23;  // the pumpkin, the bonus for breaking it, the key, the way in
 
 constexpr const char* way_in = R"(
@@ -88,6 +89,10 @@ TEST_F(Death_and_restore, TheButlerKillsAndTheSavedGameComesBack) {
         EXPECT_EQ(core.game_over, 1);
         EXPECT_EQ(current_screen(), 3) << "the dining room";
         EXPECT_GE(world.objects[25].anim_mode, ANIM_STILL) << "the headless hero shown";
+        const uint32_t died_at = Ticks_now();
+        for (int i = 0; i < game_over_passes; ++i) Pass();
+        EXPECT_EQ(Ticks_now(), died_at) << "the world stands still while the game is over";
+        EXPECT_EQ(core.game_over, 1);
 
         Play_steps(Script(restore));
         EXPECT_EQ(core.game_over, 0);
