@@ -5,7 +5,7 @@
 # standard output the quit lines and nothing else.
 #   demo_replay.sh BUILD_DIR DATA_DIR SOURCE_DIR
 set -u
-build=$1 data=$2
+build=$(cd "$1" && pwd) data=$(cd "$2" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL $*"; exit 1; }

@@ -7,7 +7,7 @@
 # processor used while the game idles at the prompt (under 3% of one core), peak memory.
 #   window_look.sh BUILD_DIR DATA_DIR SOURCE_DIR
 set -u
-build=$1 data=$2
+build=$(cd "$1" && pwd) data=$(cd "$2" && pwd)
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
 cleanup() {
@@ -46,8 +46,9 @@ export DISPLAY=":$(cat "$work/display")"
 # the window's screenshot (two window pixels a game pixel: --scale=2 --no-aspect) and the
 # engine's picture, the lightning's blue counted as black in both.
 differing_pixels() {
-  convert "$1" -sample 320x200 -crop "$3" +repage -fill black -opaque "$lightning_blue" "$work/a.png" &&
-  convert "$2" -crop "$3" +repage -fill black -opaque "$lightning_blue" "$work/b.png" &&
+  local same_black=(-fill black -opaque "$lightning_blue")
+  convert "$1" -sample 320x200 -crop "$3" +repage "${same_black[@]}" "$work/a.png" &&
+  convert "$2" -crop "$3" +repage "${same_black[@]}" "$work/b.png" &&
   compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1
 }
 
@@ -108,17 +109,20 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 before=$(cpu_ticks)
 sleep "$idle_seconds"
 used=$(( $(cpu_ticks) - before ))
-percent=$(awk -v t="$used" -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
+percent=$(awk -v t="$used" -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" \
+          'BEGIN { printf "%.2f", 100 * t / hz / s }')
 echo "idle at the prompt for $idle_seconds s: $percent% of one core"
 awk -v p="$percent" -v limit="$idle_limit_percent" 'BEGIN { exit !(p < limit) }' ||
   fail "the idle game uses $percent% of a core, not under $idle_limit_percent%"
 
 press type --delay 100 look; press key Return
-wait_for "$work/box.png" "$box_region" 10 || fail "the answer box of look did not show as the engine draws it"
+wait_for "$work/box.png" "$box_region" 10 ||
+  fail "the answer box of look did not show as the engine draws it"
 echo "ok   the answer box of look shows, pixel for pixel"
 quit; status=$?
 [ "$status" -eq 0 ] || { cat "$work/stderr"; fail "exit status $status, not 0"; }
-grep -q "^QUIB'S GLOMWICK " "$work/stdout" || fail "no title line on standard output: $(cat "$work/stdout")"
+grep -q "^QUIB'S GLOMWICK " "$work/stdout" ||
+  fail "no title line on standard output: $(cat "$work/stdout")"
 grep -q "Distributed by " "$work/stdout" || fail "no distributor line on standard output"
 echo "peak memory: $(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt") kB"
 echo "ok   Esc and y: exit status 0, the quit lines on standard output"

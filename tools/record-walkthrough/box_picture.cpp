@@ -31,7 +31,8 @@ int Colour(const platform::Page& page, int x, int y) {
     const int byte = y * platform::bytes_per_line + x / 8;
     const int bit = 7 - x % 8;
     int colour = 0;
-    for (int p = 0; p < platform::plane_count; ++p) colour |= ((page.planes[p][byte] >> bit) & 1) << p;
+    for (int p = 0; p < platform::plane_count; ++p)
+        colour |= ((page.planes[p][byte] >> bit) & 1) << p;
     return colour;
 }
 

@@ -65,7 +65,8 @@ void Stand_in_player() {
         run.answered_action = question->action;
         run.answered_due = question->due;
         if (run.answers.empty()) {
-            if (run.unexpected_question.empty()) run.unexpected_question = question->action->text[0];
+            if (run.unexpected_question.empty())
+                run.unexpected_question = question->action->text[0];
             platform::headless::Feed_text("\n");
             return;
         }
@@ -74,7 +75,8 @@ void Stand_in_player() {
         ++run.answers_typed;
         return;
     }
-    if (platform::headless::Keys_waiting() == 0) platform::headless::Feed_extended(scan_ignored_key);
+    if (platform::headless::Keys_waiting() == 0)
+        platform::headless::Feed_extended(scan_ignored_key);
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ fs::path Make_work_directory(const fs::path& data) {
     const fs::path work = name;
     for (const fs::directory_entry& e : fs::directory_iterator(data)) {
         const fs::path file = e.path().filename();
-        if (!e.is_regular_file() || file == recording_file_name || file.extension() == ".sav") continue;
+        if (!e.is_regular_file() || file == recording_file_name || file.extension() == ".sav")
+            continue;
         fs::create_symlink(fs::absolute(e.path()), work / file);
     }
     return work;
@@ -72,8 +73,8 @@ fs::path Make_work_directory(const fs::path& data) {
 // The finished game, just before it quits: it must have been on every screen.
 void Final_check() {
     const uint32_t ticks = Ticks_now();
-    std::fprintf(stderr, "walkthrough: %u ticks (%.1f minutes of game time), score %d of %d\n", ticks,
-                 ticks / ticks_per_minute, world.score, world.max_score);
+    std::fprintf(stderr, "walkthrough: %u ticks (%.1f minutes of game time), score %d of %d\n",
+                 ticks, ticks / ticks_per_minute, world.score, world.max_score);
     if (!All_screens_visited()) {
         std::fprintf(stderr, "walkthrough: the game ends without having been on screen");
         for (int s = 0; s < screen_count; ++s) {
@@ -90,7 +91,8 @@ void Final_check() {
 // ends the process that reaches it.
 [[noreturn]] void Play(const std::vector<Step>& steps, const fs::path& work, bool log) {
     const int null_out = open("/dev/null", O_WRONLY);
-    if (null_out >= 0) dup2(null_out, STDOUT_FILENO);  // the game's exit text is not for the build log
+    if (null_out >= 0)
+        dup2(null_out, STDOUT_FILENO);  // the game's exit text is not for the build log
     fs::current_path(work);
     Start_game(RUN_RECORD, log);
     std::fclose(recording.file);
@@ -151,7 +153,8 @@ int Record(const std::vector<Step>& steps, const fs::path& data, const fs::path&
         fs::copy_file(recorded, temporary, fs::copy_options::overwrite_existing);
         fs::rename(temporary, output);
         std::fprintf(stderr, "walkthrough: %ju keys (%ju records) in %s\n", Keystrokes(output),
-                     static_cast<uintmax_t>(fs::file_size(output) / key_record_size), output.c_str());
+                     static_cast<uintmax_t>(fs::file_size(output) / key_record_size),
+                     output.c_str());
         result = exit_ok;
     }
     fs::remove_all(work);

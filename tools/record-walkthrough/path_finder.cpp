@@ -10,8 +10,8 @@
 #include <unordered_map>
 
 #include "display/pictures.h"
-#include "script/action.h"
 #include "parser/keyboard.h"
+#include "script/action.h"
 #include "world/motion.h"
 #include "world/screens.h"
 #include "world/world.h"
@@ -68,7 +68,8 @@ void Mark_solid_objects() {
         const Object& o = world.objects[i];
         if (o.screen != current_screen() || o.anim_mode <= ANIM_HIDE) continue;
         if (o.layer != LAYER_SORTED || o.frame == nullptr) continue;
-        Mark_baseline(static_cast<int16_t>(o.x + o.frame->x1), static_cast<int16_t>(o.x + o.frame->x2),
+        Mark_baseline(static_cast<int16_t>(o.x + o.frame->x1),
+                      static_cast<int16_t>(o.x + o.frame->x2),
                       static_cast<int16_t>(o.y + o.frame->y2));
     }
 }
@@ -77,6 +78,20 @@ void Clear_occupancy() { std::memset(maps.occupancy_bitmap, 0, sizeof maps.occup
 
 bool Inside(const Hotspot& h, int fx, int fy) {
     return fx >= h.x1 && fx <= h.x2 && fy >= h.y1 && fy <= h.y2;
+}
+
+enum Entered : uint8_t { ENTERED_NONE, ENTERED_GOAL, ENTERED_OTHER };
+
+// Which hotspots a step cut short with the foot point at (fx, fy) enters: another than the
+// goal's is a way the hero must not take.
+Entered Hotspots_entered(int fx, int fy, const Goal& goal) {
+    Entered entered = ENTERED_NONE;
+    for (int h = 0; hotspots[h].screen >= 0; ++h) {
+        if (hotspots[h].screen != current_screen() || !Inside(hotspots[h], fx, fy)) continue;
+        if (goal.kind != GOAL_HOTSPOT || h != goal.hotspot) return ENTERED_OTHER;
+        entered = ENTERED_GOAL;
+    }
+    return entered;
 }
 
 // One tick of the hero's motion: the key pressed (0 = none), then the motion pass's step.
@@ -125,8 +140,9 @@ Step_result Step(const Hero_motion& m, int key, const Shape& s, const Steering_t
 
 uint64_t Key_of(const Hero_motion& m) {
     constexpr int offset = 1024;
-    return (static_cast<uint64_t>(m.x + offset) << 24) | (static_cast<uint64_t>(m.y + offset) << 8) |
-           (static_cast<uint64_t>(m.direction) << 2) | m.axes;
+    return (static_cast<uint64_t>(m.x + offset) << 24) |
+           (static_cast<uint64_t>(m.y + offset) << 8) | (static_cast<uint64_t>(m.direction) << 2) |
+           m.axes;
 }
 
 struct Node {
@@ -198,7 +214,8 @@ struct Danger {
     bool Near(int hx, int hy, int t) const {
         constexpr int prediction_ticks = 4;
         const int ahead = std::min(t, prediction_ticks);
-        return std::abs(hx - (fx + vx * ahead)) <= reach && std::abs(hy - (fy + vy * ahead)) <= reach;
+        return std::abs(hx - (fx + vx * ahead)) <= reach &&
+               std::abs(hy - (fy + vy * ahead)) <= reach;
     }
 };
 
@@ -221,7 +238,8 @@ std::vector<Danger> Dangers() {
     std::vector<Danger> dangers;
     for (int i = 1; i < object_count; ++i) {
         const Object& o = world.objects[i];
-        if (o.screen != current_screen() || o.anim_mode <= ANIM_HIDE || o.frame == nullptr) continue;
+        if (o.screen != current_screen() || o.anim_mode <= ANIM_HIDE || o.frame == nullptr)
+            continue;
         const bool moving = o.path == PATH_CHASE || o.path == PATH_WANDER || o.vx != 0 || o.vy != 0;
         if (!moving || !Kills(o.near_actions, 0)) continue;
         const Point f = Foot_point(o);
@@ -260,16 +278,9 @@ Plan Search(const Hero_motion& start, const Goal& goal, const std::vector<Danger
             if (Endangered(dangers, r.after, s, node.ticks + 1)) continue;
             const int fx = node.motion.x + s.x1;
             const int fy = node.motion.y + s.y2;
-            bool goal_touched = false;
-            bool other_touched = false;
-            if (r.touched) {
-                for (int h = 0; hotspots[h].screen >= 0; ++h) {
-                    if (hotspots[h].screen != current_screen() || !Inside(hotspots[h], fx, fy)) continue;
-                    (goal.kind == GOAL_HOTSPOT && h == goal.hotspot ? goal_touched : other_touched) = true;
-                }
-            }
-            if (other_touched) continue;
-            if (goal_touched) {
+            const Entered entered = r.touched ? Hotspots_entered(fx, fy, goal) : ENTERED_NONE;
+            if (entered == ENTERED_OTHER) continue;
+            if (entered == ENTERED_GOAL) {
                 nodes.push_back({r.after, index, static_cast<uint8_t>(key), node.ticks + 1});
                 found = static_cast<int>(nodes.size()) - 1;
                 break;

@@ -63,9 +63,9 @@ struct Plan {
 // the foot point inside another hotspot of the screen are never taken, so no other way is
 // entered on the way. The way keeps out of the near radius of every moving figure whose near
 // trigger ends the game (bats, the dog, the mummy), as they would stand if they kept their
-// velocity a few ticks, unless no such way exists. A point goal that cannot be met is planned to the nearest foot point
-// reachable within `tolerance` + 8 pixels. Leaves the occupancy bitmap empty, as the motion
-// pass does.
+// velocity a few ticks, unless no such way exists. A point goal that cannot be met is planned to
+// the nearest foot point reachable within `tolerance` + 8 pixels. Leaves the occupancy bitmap
+// empty, as the motion pass does.
 Plan Find_path(const Hero_motion& start, const Goal& goal);
 
 // Whether a moving figure whose near trigger ends the game is on the screen: a way planned

@@ -27,12 +27,15 @@ constexpr int question_limit = 4000;     // for a question to come
 constexpr int ending_limit = 2000;       // for the ending to quit the game
 constexpr int death_limit = 1000;        // for an expected death to come
 
-[[noreturn]] void Fail(const Step& step, const std::string& what) { throw Step_failure(step.line, what); }
+[[noreturn]] void Fail(const Step& step, const std::string& what) {
+    throw Step_failure(step.line, what);
+}
 
 // The checks made after every pass of every step.
 void Check_alive(const Step& step) {
     if (!run.unexpected_question.empty()) {
-        Fail(step, "a question came that the script does not answer: \"" + run.unexpected_question + "\"");
+        Fail(step, "a question came that the script does not answer: \"" + run.unexpected_question +
+                       "\"");
     }
     if (core.game_over) Fail(step, "the hero died (game over)");
 }
@@ -59,7 +62,8 @@ bool Names(const Object& o, const std::string& noun) {
 
 // Present to the parser on this screen: drawn, or part of the background (no picture).
 bool Present(const Object& o) {
-    return o.carried || (o.screen == current_screen() && (o.anim_mode != ANIM_HIDDEN || o.sequence_count == 0));
+    return o.carried ||
+           (o.screen == current_screen() && (o.anim_mode != ANIM_HIDDEN || o.sequence_count == 0));
 }
 
 int Object_named(const Step& step) {
@@ -91,15 +95,19 @@ bool Leads_to(Action_list list, int screen, int depth) {
 
 int Exit_to(const Step& step, int screen) {
     for (int h = 0; hotspots[h].screen >= 0; ++h) {
-        if (hotspots[h].screen == current_screen() && Leads_to(hotspots[h].list, screen, 0)) return h;
+        if (hotspots[h].screen == current_screen() && Leads_to(hotspots[h].list, screen, 0))
+            return h;
     }
-    Fail(step, std::string("no way from ") + screen_names[current_screen()] + " to " + screen_names[screen]);
+    Fail(step, std::string("no way from ") + screen_names[current_screen()] + " to " +
+                   screen_names[screen]);
 }
 
 // Lets passes run until nothing typed is waiting and, with `steering`, the cursor keys steer
 // the hero again (no script is moving him).
 void Wait_for_control(const Step& step, bool steering) {
-    for (int i = 0; (steering && hero().path != PATH_KEYBOARD) || platform::headless::Keys_waiting() > 0; ++i) {
+    for (int i = 0;
+         (steering && hero().path != PATH_KEYBOARD) || platform::headless::Keys_waiting() > 0;
+         ++i) {
         if (i > control_wait_limit) Fail(step, "the keys never came back to the player");
         Pass_checked(step);
     }
@@ -129,7 +137,8 @@ void Walk(const Step& step, const Goal& goal, int to_screen) {
         }
         const Plan plan = Find_path(start, goal);
         if (!plan.found) {
-            if (++blocked > blocked_wait_limit) Fail(step, "no way there from where the hero stands");
+            if (++blocked > blocked_wait_limit)
+                Fail(step, "no way there from where the hero stands");
             Pass_checked(step);
             continue;
         }
@@ -250,7 +259,8 @@ void Give_answers_ahead(const std::vector<Step>& steps, size_t next) {
 void Play_step(const Step& step) {
     if (run.log) {
         std::fprintf(stderr, "line %d, tick %u: %s at %d,%d, score %d\n", step.line, Ticks_now(),
-                     screen_names[current_screen()], Foot_point(hero()).x, Foot_point(hero()).y, world.score);
+                     screen_names[current_screen()], Foot_point(hero()).x, Foot_point(hero()).y,
+                     world.score);
     }
     switch (step.kind) {
         case STEP_WALK_POINT: {
@@ -303,14 +313,16 @@ void Play_step(const Step& step) {
         case STEP_WAIT_SCREEN: {
             const int screen = Screen_named(step, step.text);
             for (int i = 0; current_screen() != screen; ++i) {
-                if (i > screen_change_limit + control_wait_limit) Fail(step, "the screen did not change");
+                if (i > screen_change_limit + control_wait_limit)
+                    Fail(step, "the screen did not change");
                 Pass_checked(step);
             }
             return;
         }
         case STEP_EXPECT_SCORE:
             if (world.score != step.a) {
-                Fail(step, "the score is " + std::to_string(world.score) + ", not " + std::to_string(step.a));
+                Fail(step, "the score is " + std::to_string(world.score) + ", not " +
+                               std::to_string(step.a));
             }
             return;
         case STEP_EXPECT_SCREEN:

@@ -24,8 +24,8 @@ constexpr int try_count = static_cast<int>(std::size(waits_before_try));
 }
 
 void Report(const Step_failure& f, bool again) {
-    std::fprintf(stderr, "walkthrough line %d: %s (tick %u, hero at %d,%d on %s, score %d)%s\n", f.line,
-                 f.what(), Ticks_now(), Foot_point(hero()).x, Foot_point(hero()).y,
+    std::fprintf(stderr, "walkthrough line %d: %s (tick %u, hero at %d,%d on %s, score %d)%s\n",
+                 f.line, f.what(), Ticks_now(), Foot_point(hero()).x, Foot_point(hero()).y,
                  screen_names[current_screen()], world.score,
                  again ? "; trying again after a wait" : "");
 }
@@ -45,7 +45,8 @@ void Play_try(const Step& step, int attempt, int tries) {
 
 // A check gives the same answer however long the game waits before it: one try.
 bool Worth_trying_again(const Step& step) {
-    return step.kind != STEP_EXPECT_SCORE && step.kind != STEP_EXPECT_SCREEN && step.kind != STEP_EXPECT_CARRIED;
+    return step.kind != STEP_EXPECT_SCORE && step.kind != STEP_EXPECT_SCREEN &&
+           step.kind != STEP_EXPECT_CARRIED;
 }
 
 }  // namespace
@@ -71,7 +72,8 @@ void Try_step(const std::vector<Step>& steps, size_t index) {
         if (outcome == trial_succeeded) Leave(trial_succeeded);
         if (outcome == trial_next_failed) {
             next_failed = true;
-            std::fprintf(stderr, "walkthrough line %d: played again, as what follows failed\n", step.line);
+            std::fprintf(stderr, "walkthrough line %d: played again, as what follows failed\n",
+                         step.line);
         } else if (outcome != trial_step_failed) {
             Leave(trial_later_failed);
         }

@@ -34,14 +34,16 @@ Step Parse_walk(std::string rest, int line) {
         const auto comma = rest.find(',');
         if (comma != std::string::npos) {
             Step s{STEP_WALK_POINT, line, ""};
-            if (!Number(Trim(rest.substr(0, comma)), s.a) || !Number(Trim(rest.substr(comma + 1)), s.b)) {
+            if (!Number(Trim(rest.substr(0, comma)), s.a) ||
+                !Number(Trim(rest.substr(comma + 1)), s.b)) {
                 throw Script_error{line, "a point is two numbers: walk to X,Y"};
             }
             return s;
         }
         Step s{STEP_WALK_OBJECT, line, First_word(rest)};
         if (s.text.empty()) throw Script_error{line, "walk to what?"};
-        if (!rest.empty() && !Number(rest, s.a)) throw Script_error{line, "an object number, not '" + rest + "'"};
+        if (!rest.empty() && !Number(rest, s.a))
+            throw Script_error{line, "an object number, not '" + rest + "'"};
         return s;
     }
     if (how == "into") {
@@ -68,7 +70,8 @@ Step Parse_expect(std::string rest, int line) {
     if (what == "screen" && !rest.empty()) return Step{STEP_EXPECT_SCREEN, line, rest};
     if (what == "carried" && !rest.empty()) return Step{STEP_EXPECT_CARRIED, line, rest};
     if (what == "death" && rest.empty()) return Step{STEP_EXPECT_DEATH, line, ""};
-    throw Script_error{line, "expect score N, expect screen NAME, expect carried NOUN or expect death"};
+    throw Script_error{line,
+                       "expect score N, expect screen NAME, expect carried NOUN or expect death"};
 }
 
 Step Parse_line(std::string text, int line) {
@@ -84,7 +87,8 @@ Step Parse_line(std::string text, int line) {
             return Step{STEP_WAIT_SCREEN, line, text};
         }
         Step s{STEP_WAIT, line, ""};
-        if (!Number(text, s.a) || s.a < 0) throw Script_error{line, "wait N (ticks) or wait for SCREEN"};
+        if (!Number(text, s.a) || s.a < 0)
+            throw Script_error{line, "wait N (ticks) or wait for SCREEN"};
         return s;
     }
     if (verb == "expect") return Parse_expect(text, line);

@@ -8,21 +8,21 @@
 #include <vector>
 
 enum Step_kind : unsigned char {
-    STEP_WALK_POINT,    // walk to X,Y           the hero's foot point to (X, Y)
-    STEP_WALK_OBJECT,   // walk to NOUN [N]      until object NOUN (number N) is within reach
-    STEP_WALK_EXIT,     // walk into SCREEN      through the way to that screen
-    STEP_WALK_HOTSPOT,  // walk into hotspot N   into hotspot N of the table
-    STEP_TYPE,          // type TEXT             the command and Enter
-    STEP_ANSWER,        // answer TEXT           the answer to the next question, when it comes
-    STEP_WAIT,          // wait N                N ticks of the game clock
-    STEP_WAIT_SCREEN,   // wait for SCREEN       until a script has taken the hero there
-    STEP_EXPECT_SCORE,  // expect score N
-    STEP_EXPECT_SCREEN, // expect screen SCREEN
-    STEP_EXPECT_CARRIED,// expect carried NOUN
-    STEP_EXPECT_DEATH,  // expect death          the game is over before long (and that is fine)
-    STEP_SAVE,          // save TEXT             F4, the first slot, TEXT as its description
-    STEP_RESTORE,       // restore               F5 and the first slot that holds a game
-    STEP_END,           // end                   the ending plays and the game quits by itself
+    STEP_WALK_POINT,      // walk to X,Y           the hero's foot point to (X, Y)
+    STEP_WALK_OBJECT,     // walk to NOUN [N]      until object NOUN (number N) is within reach
+    STEP_WALK_EXIT,       // walk into SCREEN      through the way to that screen
+    STEP_WALK_HOTSPOT,    // walk into hotspot N   into hotspot N of the table
+    STEP_TYPE,            // type TEXT             the command and Enter
+    STEP_ANSWER,          // answer TEXT           the answer to the next question, when it comes
+    STEP_WAIT,            // wait N                N ticks of the game clock
+    STEP_WAIT_SCREEN,     // wait for SCREEN       until a script has taken the hero there
+    STEP_EXPECT_SCORE,    // expect score N
+    STEP_EXPECT_SCREEN,   // expect screen SCREEN
+    STEP_EXPECT_CARRIED,  // expect carried NOUN
+    STEP_EXPECT_DEATH,    // expect death          the game is over before long (and that is fine)
+    STEP_SAVE,            // save TEXT             F4, the first slot, TEXT as its description
+    STEP_RESTORE,         // restore               F5 and the first slot that holds a game
+    STEP_END,             // end                   the ending plays and the game quits by itself
 };
 
 struct Step {

@@ -61,7 +61,7 @@ std::vector<Step> Script(const char* text) {
 
 // The data files linked into a directory of the test's own, where the saved game is written.
 class Death_and_restore : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char name[] = "/tmp/glomwick-restore-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
@@ -102,8 +102,8 @@ TEST_F(Death_and_restore, TheButlerKillsAndTheSavedGameComesBack) {
         EXPECT_LT(world.objects[25].anim_mode, ANIM_STILL) << "the headless hero gone";
         Play_steps(Script(play_goes_on));
     } catch (const Step_failure& f) {
-        FAIL() << "script line " << f.line << ": " << f.what() << " (tick " << Ticks_now() << ", on "
-               << screen_names[current_screen()] << ")";
+        FAIL() << "script line " << f.line << ": " << f.what() << " (tick " << Ticks_now()
+               << ", on " << screen_names[current_screen()] << ")";
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr int pass_limit = 20000;
 
 class Demo_replay : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(chdir(GLOMWICK_DATA_DIR), 0);
         std::FILE* f = std::fopen(recording_file_name, "rb");
@@ -31,7 +31,8 @@ protected:
     // Plays until the game's quit is due (the pass that would end the process), the game is
     // over or the recording has run out.
     static void Play_to_the_end() {
-        for (int i = 0; i < pass_limit && !Quit_due() && !core.game_over && recording.playback_on; ++i) {
+        for (int i = 0; i < pass_limit && !Quit_due() && !core.game_over && recording.playback_on;
+             ++i) {
             Pass();
         }
     }
@@ -44,9 +45,11 @@ TEST_F(Demo_replay, WinsTheGameOnEveryScreenWithTheBestScore) {
     EXPECT_EQ(core.game_over, 0);
     EXPECT_EQ(world.max_score, 190);
     EXPECT_EQ(world.score, world.max_score);
-    for (int s = 0; s < screen_count; ++s) EXPECT_TRUE(run.visited[s]) << screen_names[s] << " never on view";
+    for (int s = 0; s < screen_count; ++s)
+        EXPECT_TRUE(run.visited[s]) << screen_names[s] << " never on view";
     EXPECT_EQ(current_screen(), 14) << "the end screen";
-    EXPECT_TRUE(recording.playback_on) << "the recording ran out before the end: the keys went back to the player";
+    EXPECT_TRUE(recording.playback_on)
+        << "the recording ran out before the end: the keys went back to the player";
 
     // The quit pass itself: the closing box closes by itself and the game ends well.
     EXPECT_EXIT(Pass(), ::testing::ExitedWithCode(0), "");
