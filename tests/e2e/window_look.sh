@@ -4,7 +4,7 @@
 # and y: exit status 0 and the quit lines on standard output. The window is compared with what
 # the engine draws headless (tools/record-walkthrough/box-picture), region by region. Along the
 # way the run is measured: time to the first frame of the house (also with --fast), the
-# processor used while the game idles at the prompt (under 3% of one core), peak memory.
+# processor used while the game idles at the prompt, peak memory.
 #   window_look.sh BUILD_DIR DATA_DIR SOURCE_DIR
 set -u
 build=$(cd "$1" && pwd) data=$(cd "$2" && pwd)
@@ -18,7 +18,9 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL $*"; exit 1; }
 idle_seconds=10      # long enough to see the game's idle cost, short enough for every test run
-idle_limit_percent=3
+# The game idles at 1 to 3% of a core here; the test guards against a wait that spins (which
+# costs a whole core), with room for a slower or busier machine than the one measured.
+idle_limit_percent=10
 lightning_blue='#0000AA'  # the house's lightning turns colour 0 this blue for a tick or two
 
 for tool in Xvfb xdotool convert compare; do
