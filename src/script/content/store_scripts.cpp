@@ -12,7 +12,9 @@ constinit Script<3> chop_eaten{
     Hide(OBJ_CHOP),                                     // 2
 };
 
-constinit Script<8> chop_for_the_dog{
+// Hardened: the dog makes off with the chop when he settles down to gnaw it. Left lying, the
+// chop could be taken again and again, adding its points each time.
+constinit Script<9> chop_for_the_dog{
     Place(OBJ_CHOP, 51, 155),                       // 0
     Show(OBJ_CHOP),                                 // 1
     Carry(OBJ_CHOP, 0),                             // 2
@@ -21,6 +23,7 @@ constinit Script<8> chop_for_the_dog{
     Animate(OBJ_DOG, ENDLESS, ANIM_FORWARD),        // 5
     Set_sequence(OBJ_DOG, 2, 32),                       // 6
     Say("The dog forgets all about you\nand settles down to gnaw the\nchop.", 40),  // 7
+    Hide(OBJ_CHOP, 32),                             // 8
 };
 
 constinit Script<3> chop_lost{

@@ -115,8 +115,12 @@ TEST_F(Scenes, TheChopKeepsTheDogBusy) {
     Passes(60);
     EXPECT_EQ(core.game_over, 0);
     EXPECT_EQ(world.objects[OBJ_DOG].path, PATH_SCRIPTED);
-    EXPECT_TRUE(Visible(OBJ_CHOP));
+    EXPECT_FALSE(Visible(OBJ_CHOP)) << "the dog has made off with it";
     EXPECT_TRUE(Said_containing("gnaw the"));
+    const uint8_t score = world.score;
+    Type("take chop");
+    EXPECT_EQ(world.score, score) << "the chop's points cannot be had twice";
+    EXPECT_FALSE(world.objects[OBJ_CHOP].carried);
 }
 
 TEST_F(Scenes, TheHungryDogKillsTheHero) {
