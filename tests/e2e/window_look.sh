@@ -35,6 +35,10 @@ done
 read -r box_x box_y box_w box_h < <("$build/tools/record-walkthrough/box-picture" "$work/run" look \
                                       "$work/house.png" "$work/box.png") || fail "box-picture"
 box_region="${box_w}x${box_h}+${box_x}+${box_y}"
+# The quit question, which Esc asks as the command "quit" does.
+read -r quit_x quit_y quit_w quit_h < <("$build/tools/record-walkthrough/box-picture" "$work/run" quit \
+                                          "$work/house-quit.png" "$work/quit.png") || fail "box-picture"
+quit_region="${quit_w}x${quit_h}+${quit_x}+${quit_y}"
 status_region="320x8+0+0"
 
 # A private X server on a display number it picks itself.
@@ -83,9 +87,15 @@ start_game() {
 
 press() { xdotool windowfocus --sync "$win" 2>/dev/null; xdotool "$@"; }
 
-# quit: Esc (which also closes a box that is up), then y; returns the game's exit status.
+# quit: Esc (which also closes a box that is up), then y once the question is on view (the box
+# drops the keys typed before it is up, however long the game took to get there); returns the
+# game's exit status.
 quit() {
-  press key Escape; sleep 0.3; press key y
+  press key Escape
+  wait_for "$work/quit.png" "$quit_region" 10 || fail "Esc did not bring up the quit question"
+  press key y
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end 10 s after y"
   local status
   wait "$game_pid"; status=$?
   game_pid=""
