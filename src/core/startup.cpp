@@ -1,23 +1,61 @@
-// Start-up in its fixed order, then the main loop.
+// Start-up in its fixed order, then the main loop; the reset of every subsystem to a new game.
 #include "core/startup.h"
 
 #include <cstdio>
 
 #include "build_settings.h"
 #include "core/break_handler.h"
+#include "core/clock.h"
+#include "core/game.h"
 #include "core/main_loop.h"
 #include "core/random.h"
+#include "display/compositor.h"
+#include "display/graphics.h"
 #include "display/pictures.h"
+#include "display/title.h"
 #include "display/video_mode.h"
 #include "files/command_line.h"
 #include "files/fatal.h"
+#include "files/recording.h"
 #include "files/startup_file.h"
+#include "parser/command.h"
+#include "parser/keyboard.h"
 #include "platform/platform.h"
 #include "script/event_queue.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
 #include "world/screens.h"
 #include "world/world.h"
+
+void Reset_game() {
+    Reset_clock();
+    Reset_core();
+    Reset_world();  // with the motion state
+    Reset_pictures();
+    Reset_compositor();
+    Reset_title();
+    gfx::Reset_graphics();
+    Reset_sound();
+    Reset_keyboard();
+    Reset_recording();
+    Reset_scenery_source();
+}
+
+void Start_up(int argc, char** argv, Start_up_options options) {
+    Read_startup_file();                                           // 1
+    if (options.read_command_line) Parse_command_line(argc, argv);  // 2
+    Init_speaker();                                                // 3
+    Init_queue();                                                  // 4
+    Set_graphics_mode();                                           // 5
+    if (options.install_break_handler) Install_break_handler();    // 6
+    Load_object_pictures();            // 7: the title sequence runs between the files
+    Load_screen_pictures(0);           // 8
+    world.max_score = Compute_max_score();  // 9
+    Show_prompt();                     // 10
+    Show_status();
+    Seed_random(random_seed);          // 11
+    Enter_screen(0);                   // 12
+}
 
 int Game_main(int argc, char** argv) {
     Program_options options = Parse_program_options(argc, argv);
@@ -31,19 +69,6 @@ int Game_main(int argc, char** argv) {
     }
     platform::Init(options.platform);
     Reset_world();
-
-    Read_startup_file();               // 1
-    Parse_command_line(argc, argv);    // 2
-    Init_speaker();                    // 3
-    Init_queue();                      // 4
-    Set_graphics_mode();               // 5
-    Install_break_handler();           // 6
-    Load_object_pictures();            // 7: the title sequence runs between the files
-    Load_screen_pictures(0);           // 8
-    world.max_score = Compute_max_score();  // 9
-    Show_prompt();                     // 10
-    Show_status();
-    Seed_random(random_seed);          // 11
-    Enter_screen(0);                   // 12
+    Start_up(argc, argv);
     Main_loop();
 }

@@ -1,7 +1,28 @@
 // Start-up in its fixed order, then the main loop; the program leaves only through the exit
-// routines (Quit_game, Fatal_error).
+// routines (Quit_game, Fatal_error). Also the one list of every subsystem's reset, which tools
+// and tests use to start a new game in the same process again.
 #pragma once
 
 // The whole program with its command line. Returns an exit status only for --help and
 // --version; every other run ends inside, through Quit_game or Fatal_error.
 int Game_main(int argc, char** argv);
+
+// Every subsystem's state back to what it is at program start (a new game), in one list. Call
+// before Start_up (or a caller's own steps); platform::Init, and on the headless backend its
+// own reset, are the caller's, since only it knows which backend it runs on.
+void Reset_game();
+
+// Which of start-up's steps that face the machine run. The program runs them all; a game
+// started headless by a tool or a test reads no command line and installs no break handler.
+struct Start_up_options {
+    bool read_command_line = true;
+    bool install_break_handler = true;
+};
+constexpr Start_up_options headless_start_up{false, false};
+
+// Start-up's steps in their fixed order, in the current directory, up to the first screen's
+// entry: the startup file, the command line, the speaker, the queue, the graphics mode, the
+// break handler, the pictures (with the title between them), screen 0, the maximum score, the
+// prompt and status lines, the random seed and screen 0's entry lists. The platform must be
+// initialised and the subsystems reset first. A fatal error (a missing file) ends the program.
+void Start_up(int argc, char** argv, Start_up_options options = {});

@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/main_loop.h"
 #include "core/random.h"
+#include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
@@ -67,29 +68,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::atexit([] { std::remove(saved_file.c_str()); });
 
     platform::headless::Reset();
-    Reset_clock();
-    Reset_core();
-    Reset_world();
-    Reset_motion();
-    Reset_pictures();
-    Reset_compositor();
-    Reset_title();
-    gfx::Reset_graphics();
-    Reset_sound();
-    Reset_keyboard();
-    Reset_recording();
+    Reset_game();
     platform::Init(platform::Options{});
-    Read_startup_file();
-    Init_speaker();
-    Init_queue();
-    Set_graphics_mode();
-    Load_object_pictures();
-    Load_screen_pictures(0);
-    world.max_score = Compute_max_score();
-    Show_prompt();
-    Show_status();
-    Seed_random(random_seed);
-    Enter_screen(0);
+    Start_up(0, nullptr, headless_start_up);
     // The box that refuses a file waits for a key: one is pressed whenever the game waits.
     platform::headless::Set_idle_hook([] {
         if (platform::headless::Keys_waiting() == 0) platform::headless::Feed_keys({key_enter});

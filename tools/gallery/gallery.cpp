@@ -16,6 +16,7 @@
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/random.h"
+#include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
@@ -72,30 +73,9 @@ constexpr Hero_place hero_places[screen_count] = {
 // A new game, started in the current directory the way the program starts one.
 void Start_new_game() {
     platform::headless::Reset();
-    Reset_clock();
-    Reset_core();
-    Reset_world();
-    Reset_pictures();
-    Reset_compositor();
-    Reset_title();
-    gfx::Reset_graphics();
-    Reset_sound();
-    Reset_keyboard();
-    Reset_recording();
-    Reset_scenery_source();
+    Reset_game();
     platform::Init(platform::Options{});
-
-    Read_startup_file();
-    Init_speaker();
-    Init_queue();
-    Set_graphics_mode();
-    Load_object_pictures();
-    Load_screen_pictures(0);
-    Compute_max_score();
-    Show_prompt();
-    Show_status();
-    Seed_random(random_seed);
-    Enter_screen(0);
+    Start_up(0, nullptr, headless_start_up);
 }
 
 // The hero swaps looks with a costume as the scripts' swap does.

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/main_loop.h"
 #include "core/random.h"
+#include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
@@ -86,19 +87,11 @@ void Start_game(Run_mode mode, bool log) {
     run.mode = mode;
     run.log = log;
     platform::headless::Reset();
-    Reset_clock();
-    Reset_core();
-    Reset_world();
-    Reset_pictures();
-    Reset_compositor();
-    Reset_title();
-    gfx::Reset_graphics();
-    Reset_sound();
-    Reset_keyboard();
-    Reset_recording();
-    Reset_scenery_source();
+    Reset_game();
     platform::Init(platform::Options{});
 
+    // Start-up's steps, with the run's own recording flags where the command line would set
+    // them; no break handler.
     Read_startup_file();
     recording.record_on = mode == RUN_RECORD ? 1 : 0;
     recording.playback_on = mode == RUN_PLAYBACK ? 1 : 0;

@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/random.h"
+#include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
@@ -34,27 +35,7 @@ inline void Start_world_run() {
         std::abort();
     }
     platform::headless::Reset();
-    Reset_clock();
-    Reset_core();
-    Reset_world();
-    Reset_pictures();
-    Reset_compositor();
-    Reset_title();
-    gfx::Reset_graphics();
-    Reset_sound();
-    Reset_keyboard();
-    Reset_recording();
+    Reset_game();
     platform::Init(platform::Options{});
-
-    Read_startup_file();
-    Init_speaker();
-    Init_queue();
-    Set_graphics_mode();
-    Load_object_pictures();
-    Load_screen_pictures(0);
-    Compute_max_score();
-    Show_prompt();
-    Show_status();
-    Seed_random(random_seed);
-    Enter_screen(0);
+    Start_up(0, nullptr, headless_start_up);
 }

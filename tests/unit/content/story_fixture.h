@@ -17,6 +17,7 @@
 #include "core/game.h"
 #include "core/main_loop.h"
 #include "core/random.h"
+#include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
@@ -114,18 +115,10 @@ class Story_test : public ::testing::Test {
     void SetUp() override {
         ASSERT_EQ(chdir(data_dir().c_str()), 0);
         platform::headless::Reset();
-        Reset_clock();
-        Reset_core();
-        Reset_world();
-        Reset_pictures();
-        Reset_compositor();
-        Reset_title();
-        gfx::Reset_graphics();
-        Reset_sound();
-        Reset_keyboard();
-        Reset_recording();
-        Reset_scenery_source();
+        Reset_game();
         platform::Init(platform::Options{});
+        // Start-up's steps, with made-up frames standing in for the object pictures (and so
+        // no title); no command line, no break handler.
         Read_startup_file();
         Init_speaker();
         Init_queue();

@@ -19,6 +19,7 @@
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/random.h"
+#include "core/startup.h"
 #include "display/compositor.h"
 #include "display/font_8x8.h"
 #include "display/graphics.h"
@@ -144,31 +145,9 @@ inline bool Read_box(std::string& text) {
 // directory (no command-line arguments, no break handler).
 inline void Start_new_game() {
     platform::headless::Reset();
-    Reset_clock();
-    Reset_core();
-    Reset_world();
-    Reset_motion();
-    Reset_pictures();
-    Reset_compositor();
-    Reset_title();
-    gfx::Reset_graphics();
-    Reset_sound();
-    Reset_keyboard();
-    Reset_scenery_source();
-    Reset_recording();
+    Reset_game();
     platform::Init(platform::Options{});
-
-    Read_startup_file();
-    Init_speaker();
-    Init_queue();
-    Set_graphics_mode();
-    Load_object_pictures();
-    Load_screen_pictures(0);
-    world.max_score = Compute_max_score();
-    Show_prompt();
-    Show_status();
-    Seed_random(random_seed);
-    Enter_screen(0);
+    Start_up(0, nullptr, headless_start_up);
 }
 
 // A scratch directory holding links to every file of the built data, made current.
