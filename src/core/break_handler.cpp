@@ -6,6 +6,7 @@
 #include "display/pictures.h"
 #include "display/video_mode.h"
 #include "files/fatal.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "text/box.h"
 #include "text/lines.h"
@@ -37,7 +38,7 @@ void Quit_dialogue() {
     platform::Clear_break();
     Box(false, "Are you sure you want to QUIT?");
     // The answer comes from the keyboard itself, also during playback.
-    if (Is_yes(platform::Read_key())) Quit_game();
+    if (Is_yes(Read_player_key())) Quit_game();
     Freeze_display();
     Load_screen_pictures(current_screen());
     Show_prompt();

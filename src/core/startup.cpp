@@ -16,7 +16,7 @@
 #include "display/video_mode.h"
 #include "files/command_line.h"
 #include "files/fatal.h"
-#include "files/recording.h"
+#include "input/input.h"
 #include "files/startup_file.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"
@@ -37,7 +37,7 @@ void Reset_game() {
     gfx::Reset_graphics();
     Reset_sound();
     Reset_keyboard();
-    Reset_recording();
+    Reset_input();
     Reset_scenery_source();
 }
 

@@ -12,7 +12,7 @@
 #include "core/clock.h"
 #include "display/title.h"
 #include "files/fatal.h"
-#include "files/recording.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "world/world.h"
 
@@ -185,9 +185,10 @@ uint32_t Title_clock(uint32_t mark) {
     while (title.paced) {
         uint32_t now = Get_ticks(true);
         if (now > mark) return now;
-        if (platform::Key_ready() || platform::Break_requested()) {
-            if (platform::Key_ready() && platform::Read_key() == 0 && platform::Key_ready())
-                platform::Read_key();  // the scan code of an extended key
+        if (Player_key_ready() || platform::Break_requested()) {
+            if (Player_key_ready() && Read_player_key() == platform::KEY_EXTENDED &&
+                Player_key_ready())
+                Read_player_key();  // the scan code of an extended key
             title.paced = false;
             break;
         }
@@ -243,7 +244,7 @@ void Read_image(const char* file_name, Object& object) {
 }
 
 void Load_object_pictures() {
-    if (recording.fast) title.paced = false;
+    if (Fast_run()) title.paced = false;
     uint32_t mark = 0;
     for (Object& object : world.objects) {
         // Hardened: once the title has shown its last step the clock is no longer read, so the

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "files/fatal.h"
-#include "files/recording.h"
+#include "input/input.h"
 #include "files/startup_file.h"
 #include "sound/speaker.h"
 
@@ -106,15 +106,17 @@ void Print_usage() {
 }
 
 void Parse_command_line(int argc, char** argv) {
+    bool playback = false;
+    bool record = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
-        if (Equal_ignoring_case(argument, Switch_word())) recording.playback_on = 1;
+        if (Equal_ignoring_case(argument, Switch_word())) playback = true;
         if (argument == "-s") sound.sound_on = 0;
-        if (argument == record_option) recording.record_on = 1;
+        if (argument == record_option) record = true;
     }
-    recording.fast = Parse_program_options(argc, argv).fast ? 1 : 0;
-    if (recording.record_on && recording.playback_on) {
+    if (record && playback) {
         Fatal_error(FATAL_MESSAGE, "Can't record AND playback simultaneously!");
     }
-    if (recording.playback_on || recording.record_on) Open_recording();
+    Choose_key_source(playback ? KEYS_PLAYBACK : record ? KEYS_RECORD : KEYS_KEYBOARD,
+                      Parse_program_options(argc, argv).fast);
 }

@@ -11,7 +11,7 @@
 
 #include "build_settings.h"
 #include "display/video_mode.h"
-#include "files/recording.h"
+#include "input/input.h"
 #include "files/startup_file.h"
 #include "platform/platform.h"
 #include "sound/speaker.h"
@@ -98,13 +98,13 @@ void Fatal_error(int code, const char* text) {
             Print(message.fixed);
             break;
     }
-    if (recording.playback_on || recording.record_on) Close_recording();
+    Close_key_source();
     End_process(exit_status_fatal);
 }
 
 void Quit_game() {
     Leave_machine();
-    if (recording.playback_on || recording.record_on) Close_recording();
+    Close_key_source();
     std::printf("QUIB'S GLOMWICK %s\n", maker_notice);
     std::string_view distributor = Distributor();
     if (!Equal_ignoring_case(distributor, maker_distributor)) {

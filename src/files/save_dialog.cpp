@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "files/save_game.h"
 #include "parser/line_input.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "text/box.h"
 
@@ -28,12 +29,6 @@ constexpr int description_col = 9;
 constexpr int panel_text_col = 7;
 constexpr char marker = '\x10';  // the right-pointing triangle of the PC character set
 constexpr int16_t blink_ms = 100;
-
-constexpr int KEY_EXTENDED = 0;
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESC = 27;
-constexpr int SCAN_UP = 0x48;
-constexpr int SCAN_DOWN = 0x50;
 
 constexpr const char* no_games = "No games to restore!";
 constexpr const char* empty_slot = "..........................";
@@ -90,17 +85,17 @@ void Settle(Dialog& d) {
 bool Choose_slot(Dialog& d) {
     for (;;) {
         Put_char(marker_col, Slot_row(d.selected), marker);
-        int key = platform::Read_key();
-        if (key == KEY_EXTENDED) {
-            key = platform::Read_key();
+        int key = Read_player_key();
+        if (key == platform::KEY_EXTENDED) {
+            key = Read_player_key();
             Put_char(marker_col, Slot_row(d.selected), ' ');
-            if (key == SCAN_UP) d.selected = (d.selected + slot_count - 1) % slot_count;
-            if (key == SCAN_DOWN) d.selected = (d.selected + 1) % slot_count;
+            if (key == platform::SCAN_UP) d.selected = (d.selected + slot_count - 1) % slot_count;
+            if (key == platform::SCAN_DOWN) d.selected = (d.selected + 1) % slot_count;
             Settle(d);
             continue;
         }
-        if (key == KEY_ESC) return false;
-        if (key == KEY_ENTER) return true;
+        if (key == platform::KEY_ESCAPE) return false;
+        if (key == platform::KEY_ENTER) return true;
     }
 }
 
@@ -111,15 +106,15 @@ void Ask_description(Dialog& d) {
     Text_centred(title_row, "Enter a description for");
     Text_centred(title_row + 1, slot.present ? "this game or hit return" : "this game:");
     const int row = Slot_row(d.selected);
-    while (!platform::Key_ready()) {
+    while (!Player_key_ready()) {
         Put_char(marker_col, row, ' ');
         Delay_ms(blink_ms);
         Put_char(marker_col, row, marker);
         Delay_ms(blink_ms);
     }
-    const int key = platform::Read_key();
-    if (key == KEY_ENTER) return;
-    platform::Push_back_key(key);
+    const int key = Read_player_key();
+    if (key == platform::KEY_ENTER) return;
+    Push_back_player_key(key);
     Text_at(description_col, row, blank_line);
     Put_char(blank_col, row, ' ');
     Get_line(slot.description, static_cast<int>(description_max_length), false);

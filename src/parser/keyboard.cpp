@@ -7,11 +7,10 @@
 
 #include "display/compositor.h"
 #include "display/graphics.h"
-#include "files/recording.h"
 #include "parser/command.h"
 #include "parser/file_calls.h"
 #include "parser/inventory.h"
-#include "parser/key_source.h"
+#include "input/input.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
 #include "world/world.h"
@@ -20,10 +19,6 @@ Keyboard_state keyboard;
 
 namespace {
 
-constexpr int extended_key = 0;
-constexpr int extended_key_alt = 0xE0;
-constexpr uint8_t first_printable = 0x20;
-constexpr uint8_t last_printable = 0x7E;
 constexpr uint8_t help_opened = 0;  // remembered instead of F1 once F1 twice opened the help
 
 // The hero's walking sequences.
@@ -161,14 +156,14 @@ void Do_char(uint8_t code) {
         // any of the characters ';' to 'C' Esc is ignored just as after F1 to F9.
         const bool after_function_key =
             keyboard.last_key >= SCAN_F1 && keyboard.last_key <= SCAN_F9;
-        if (!recording.playback_on && !after_function_key) Ask_quit();
+        if (!Playing_back() && !after_function_key) Ask_quit();
         return;
     }
     if (keyboard.line_length >= command_line_max) {
         Beep();
         return;
     }
-    if (code < first_printable || code > last_printable) return;
+    if (code < platform::first_printable || code > platform::last_printable) return;
     const char echo[2] = {static_cast<char>(code), '\0'};
     Text_plain(true, echo);
     keyboard.command_line[keyboard.line_length] = static_cast<char>(code);
@@ -183,7 +178,7 @@ void Reset_keyboard() { keyboard = Keyboard_state{}; }
 void Do_key() {
     if (!Game_key_ready()) return;
     const int code = Read_game_key();
-    if (code == extended_key || code == extended_key_alt) {
+    if (code == KEY_EXTENDED || code == KEY_EXTENDED_ALT) {
         keyboard.last_key = Do_extended(static_cast<uint8_t>(Read_game_key()));
         return;
     }

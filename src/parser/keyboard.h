@@ -4,32 +4,11 @@
 
 #include <cstdint>
 
-// PC scan codes of the extended keys the game answers (the second code after a 0 or 0xE0).
-enum Scan_code : uint8_t {
-    SCAN_F1 = 0x3B,
-    SCAN_F2 = 0x3C,
-    SCAN_F3 = 0x3D,
-    SCAN_F4 = 0x3E,
-    SCAN_F5 = 0x3F,
-    SCAN_F6 = 0x40,
-    SCAN_F9 = 0x43,
-    SCAN_HOME = 0x47,
-    SCAN_UP = 0x48,
-    SCAN_PGUP = 0x49,
-    SCAN_LEFT = 0x4B,
-    SCAN_RIGHT = 0x4D,
-    SCAN_END = 0x4F,
-    SCAN_DOWN = 0x50,
-    SCAN_PGDN = 0x51,
-};
+#include "platform/platform.h"
 
-// Character codes with a meaning of their own.
-enum Key_char : uint8_t {
-    KEY_BACKSPACE = 8,
-    KEY_ENTER = 13,
-    KEY_ESCAPE = 27,
-    KEY_DELETE = 127,
-};
+// The keys of play are the machine's codes.
+using enum platform::Key_char;
+using enum platform::Scan_code;
 
 constexpr int command_line_max = 38;                  // characters that fit on the prompt row
 constexpr int command_line_size = command_line_max + 2;

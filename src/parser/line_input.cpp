@@ -3,26 +3,17 @@
 #include "parser/line_input.h"
 
 #include "parser/keyboard.h"
-#include "parser/key_source.h"
+#include "input/input.h"
 #include "parser/lowercase.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
-
-namespace {
-
-constexpr int extended_key = 0;
-constexpr int extended_key_alt = 0xE0;
-constexpr int first_printable = 0x20;
-constexpr int last_printable = 0x7E;
-
-}  // namespace
 
 int Get_line(char* buffer, int max_length, bool both) {
     if (max_length < 0) max_length = 0;
     int count = 0;
     for (;;) {
         const int code = Read_game_key();
-        if (code == extended_key || code == extended_key_alt) {
+        if (code == KEY_EXTENDED || code == KEY_EXTENDED_ALT) {
             Read_game_key();
             Beep();
         } else if (code == KEY_BACKSPACE || code == KEY_DELETE) {
@@ -34,7 +25,7 @@ int Get_line(char* buffer, int max_length, bool both) {
             break;
         } else if (count >= max_length) {
             Beep();
-        } else if (code >= first_printable && code <= last_printable) {
+        } else if (code >= platform::first_printable && code <= platform::last_printable) {
             const char echo[2] = {static_cast<char>(code), '\0'};
             Text_plain(both, echo);
             buffer[count++] = static_cast<char>(code);

@@ -87,7 +87,48 @@ Wall_time Read_clock();
 void Idle_until(Wall_time deadline);
 
 // ---------------------------------------------------------------------------------------------
-// Keyboard, as the PC's BIOS delivers it: a character code, or 0 followed by a scan code.
+// Keyboard, as the PC's BIOS delivers it: a character code, or 0 (or 0xE0) followed by a scan
+// code.
+
+// Character codes with a meaning of their own, and the two codes that announce a scan code.
+enum Key_char : uint8_t {
+    KEY_EXTENDED = 0,
+    KEY_BACKSPACE = 8,
+    KEY_TAB = 9,
+    KEY_ENTER = 13,
+    KEY_ESCAPE = 27,
+    KEY_DELETE = 127,
+    KEY_EXTENDED_ALT = 0xE0,
+};
+
+// The printable characters a key can type.
+constexpr int first_printable = 0x20;
+constexpr int last_printable = 0x7E;
+
+// PC scan codes of the extended keys (the second code after KEY_EXTENDED).
+enum Scan_code : uint8_t {
+    SCAN_F1 = 0x3B,
+    SCAN_F2 = 0x3C,
+    SCAN_F3 = 0x3D,
+    SCAN_F4 = 0x3E,
+    SCAN_F5 = 0x3F,
+    SCAN_F6 = 0x40,
+    SCAN_F7 = 0x41,
+    SCAN_F8 = 0x42,
+    SCAN_F9 = 0x43,
+    SCAN_F10 = 0x44,
+    SCAN_HOME = 0x47,
+    SCAN_UP = 0x48,
+    SCAN_PGUP = 0x49,
+    SCAN_LEFT = 0x4B,
+    SCAN_RIGHT = 0x4D,
+    SCAN_END = 0x4F,
+    SCAN_DOWN = 0x50,
+    SCAN_PGDN = 0x51,
+    SCAN_INSERT = 0x52,
+    SCAN_DELETE = 0x53,
+};
+
 
 // Whether a key is waiting (pumping events first); never waits.
 bool Key_ready();

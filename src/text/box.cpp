@@ -11,7 +11,7 @@
 #include "display/graphics.h"
 #include "display/video_mode.h"
 #include "files/fatal.h"
-#include "files/recording.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
@@ -23,9 +23,6 @@ constexpr const char* too_big_text = "String too big.  Please inform Author!";
 constexpr int16_t INTERIOR_COLOUR = 0;
 constexpr int16_t FRAME_COLOUR = 12;
 constexpr int16_t TEXT_COLOUR = 11;
-
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESC = 27;
 
 constexpr int16_t timed_steps = 24;
 constexpr int16_t step_ms = 108;
@@ -104,7 +101,7 @@ Measure Measure_text(const std::string& text) {
     return m;
 }
 
-bool Normal_play() { return !recording.playback_on && !recording.record_on; }
+bool Normal_play() { return Current_key_source() == KEYS_KEYBOARD; }
 
 // One wait step: the tune goes on while the box is up.
 void Wait_step() {
@@ -131,20 +128,18 @@ void Write_text(const std::string& text, int16_t c, int16_t r) {
 void Hold_box(bool timed, size_t length) {
     const bool normal = Normal_play();
     const int steps = !normal ? static_cast<int>(length + 16) / 4 : timed ? timed_steps : 0;
-    if (normal) {
-        while (platform::Key_ready()) Next_key();
-    }
+    if (normal) Drop_player_keys();
     for (int step = 0; step < steps; ++step) {
-        if (normal && platform::Key_ready()) {
-            const int key = Next_key();
-            if (key == KEY_ESC || key == KEY_ENTER) return;
+        if (normal && Player_key_ready()) {
+            const int key = Read_player_key();
+            if (key == platform::KEY_ESCAPE || key == platform::KEY_ENTER) return;
             Beep();
         }
         Wait_step();
     }
-    if (recording.record_on) Beep();
-    if (recording.playback_on) return;
-    while (!platform::Key_ready()) Wait_step();
+    if (Recording()) Beep();
+    if (Playing_back()) return;
+    while (!Player_key_ready()) Wait_step();
 }
 
 }  // namespace

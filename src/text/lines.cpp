@@ -9,7 +9,7 @@
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "files/fatal.h"
-#include "files/recording.h"
+#include "input/input.h"
 #include "parser/keyboard.h"
 #include "sound/speaker.h"
 #include "text/box.h"
@@ -54,8 +54,8 @@ void Write_pages(bool both, const char* text) {
 }
 
 const char* Prompt_mark() {
-    if (recording.playback_on) return "P";
-    if (recording.record_on) return "R";
+    if (Playing_back()) return "P";
+    if (Recording()) return "R";
     return ">";
 }
 

@@ -19,7 +19,7 @@
 #include "display/pictures.h"
 #include "display/title.h"
 #include "display/video_mode.h"
-#include "files/recording.h"
+#include "input/recording.h"
 #include "files/save_game.h"
 #include "files/startup_file.h"
 #include "parser/keyboard.h"
@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int key_enter = 13;
+constexpr int key_enter = platform::KEY_ENTER;
 
 // The file the bytes go through, outside the data directory.
 std::string saved_file;

@@ -22,7 +22,7 @@
 #include "display/pictures.h"
 #include "display/title.h"
 #include "display/video_mode.h"
-#include "files/recording.h"
+#include "input/recording.h"
 #include "files/startup_file.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"

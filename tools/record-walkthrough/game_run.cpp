@@ -14,7 +14,7 @@
 #include "display/pictures.h"
 #include "display/title.h"
 #include "display/video_mode.h"
-#include "files/recording.h"
+#include "input/input.h"
 #include "files/startup_file.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"
@@ -90,12 +90,13 @@ void Start_game(Run_mode mode, bool log) {
     Reset_game();
     platform::Init(platform::Options{});
 
-    // Start-up's steps, with the run's own recording flags where the command line would set
-    // them; no break handler.
+    // Start-up's steps, with the run's own key source where the command line would choose it;
+    // no break handler.
     Read_startup_file();
-    recording.record_on = mode == RUN_RECORD ? 1 : 0;
-    recording.playback_on = mode == RUN_PLAYBACK ? 1 : 0;
-    if (mode != RUN_PLAIN) Open_recording();
+    Choose_key_source(mode == RUN_RECORD     ? KEYS_RECORD
+                      : mode == RUN_PLAYBACK ? KEYS_PLAYBACK
+                                             : KEYS_KEYBOARD,
+                      false);
     Init_speaker();
     Init_queue();
     Set_graphics_mode();

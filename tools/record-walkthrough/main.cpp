@@ -19,7 +19,7 @@
 #include <system_error>
 #include <vector>
 
-#include "files/recording.h"
+#include "input/recording.h"
 #include "game_run.h"
 #include "play_steps.h"
 #include "step_trials.h"

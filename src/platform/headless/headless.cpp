@@ -22,9 +22,6 @@ Video_memory video = [] {
 
 namespace {
 
-constexpr int key_esc = 27;
-constexpr int key_enter = 13;
-
 struct Headless_state {
     uint64_t virtual_ms = 0;
     std::function<void()> idle_hook;
@@ -80,7 +77,7 @@ int Read_key() {
     }
     if (machine.keys.empty()) {
         ++machine.starved_reads;
-        return key_esc;
+        return KEY_ESCAPE;
     }
     int code = machine.keys.front();
     machine.keys.pop_front();
@@ -114,7 +111,8 @@ void Feed_keys(std::initializer_list<int> codes) {
 }
 
 void Feed_text(std::string_view text) {
-    for (char c : text) machine.keys.push_back(c == '\n' ? key_enter : static_cast<unsigned char>(c));
+    for (char c : text)
+        machine.keys.push_back(c == '\n' ? int{KEY_ENTER} : static_cast<unsigned char>(c));
 }
 
 void Feed_extended(int scan) { Feed_keys({0, scan}); }

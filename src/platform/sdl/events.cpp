@@ -13,12 +13,6 @@ namespace {
 
 volatile std::sig_atomic_t break_flag = 0;
 
-constexpr int key_backspace = 8;
-constexpr int key_tab = 9;
-constexpr int key_enter = 13;
-constexpr int key_esc = 27;
-constexpr int first_printable = 0x20;
-constexpr int last_printable = 0x7E;
 constexpr int key_wait_slice_ms = 250;  // a key wait wakes this often to look at the break flag
 
 // Keys that arrive as 0 then a PC scan code. The keypad's keys count only with Num Lock off
@@ -30,36 +24,36 @@ struct Scan_key {
 };
 
 constexpr Scan_key scan_keys[] = {
-    {SDL_SCANCODE_F1, 0x3B, false},        // 0
-    {SDL_SCANCODE_F2, 0x3C, false},        // 1
-    {SDL_SCANCODE_F3, 0x3D, false},        // 2
-    {SDL_SCANCODE_F4, 0x3E, false},        // 3
-    {SDL_SCANCODE_F5, 0x3F, false},        // 4
-    {SDL_SCANCODE_F6, 0x40, false},        // 5
-    {SDL_SCANCODE_F7, 0x41, false},        // 6
-    {SDL_SCANCODE_F8, 0x42, false},        // 7
-    {SDL_SCANCODE_F9, 0x43, false},        // 8
-    {SDL_SCANCODE_F10, 0x44, false},       // 9
-    {SDL_SCANCODE_HOME, 0x47, false},      // 10
-    {SDL_SCANCODE_UP, 0x48, false},        // 11
-    {SDL_SCANCODE_PAGEUP, 0x49, false},    // 12
-    {SDL_SCANCODE_LEFT, 0x4B, false},      // 13
-    {SDL_SCANCODE_RIGHT, 0x4D, false},     // 14
-    {SDL_SCANCODE_END, 0x4F, false},       // 15
-    {SDL_SCANCODE_DOWN, 0x50, false},      // 16
-    {SDL_SCANCODE_PAGEDOWN, 0x51, false},  // 17
-    {SDL_SCANCODE_INSERT, 0x52, false},    // 18
-    {SDL_SCANCODE_DELETE, 0x53, false},    // 19
-    {SDL_SCANCODE_KP_7, 0x47, true},       // 20
-    {SDL_SCANCODE_KP_8, 0x48, true},       // 21
-    {SDL_SCANCODE_KP_9, 0x49, true},       // 22
-    {SDL_SCANCODE_KP_4, 0x4B, true},       // 23
-    {SDL_SCANCODE_KP_6, 0x4D, true},       // 24
-    {SDL_SCANCODE_KP_1, 0x4F, true},       // 25
-    {SDL_SCANCODE_KP_2, 0x50, true},       // 26
-    {SDL_SCANCODE_KP_3, 0x51, true},       // 27
-    {SDL_SCANCODE_KP_0, 0x52, true},       // 28
-    {SDL_SCANCODE_KP_PERIOD, 0x53, true},  // 29
+    {SDL_SCANCODE_F1, SCAN_F1, false},            // 0
+    {SDL_SCANCODE_F2, SCAN_F2, false},            // 1
+    {SDL_SCANCODE_F3, SCAN_F3, false},            // 2
+    {SDL_SCANCODE_F4, SCAN_F4, false},            // 3
+    {SDL_SCANCODE_F5, SCAN_F5, false},            // 4
+    {SDL_SCANCODE_F6, SCAN_F6, false},            // 5
+    {SDL_SCANCODE_F7, SCAN_F7, false},            // 6
+    {SDL_SCANCODE_F8, SCAN_F8, false},            // 7
+    {SDL_SCANCODE_F9, SCAN_F9, false},            // 8
+    {SDL_SCANCODE_F10, SCAN_F10, false},          // 9
+    {SDL_SCANCODE_HOME, SCAN_HOME, false},        // 10
+    {SDL_SCANCODE_UP, SCAN_UP, false},            // 11
+    {SDL_SCANCODE_PAGEUP, SCAN_PGUP, false},      // 12
+    {SDL_SCANCODE_LEFT, SCAN_LEFT, false},        // 13
+    {SDL_SCANCODE_RIGHT, SCAN_RIGHT, false},      // 14
+    {SDL_SCANCODE_END, SCAN_END, false},          // 15
+    {SDL_SCANCODE_DOWN, SCAN_DOWN, false},        // 16
+    {SDL_SCANCODE_PAGEDOWN, SCAN_PGDN, false},    // 17
+    {SDL_SCANCODE_INSERT, SCAN_INSERT, false},    // 18
+    {SDL_SCANCODE_DELETE, SCAN_DELETE, false},    // 19
+    {SDL_SCANCODE_KP_7, SCAN_HOME, true},         // 20
+    {SDL_SCANCODE_KP_8, SCAN_UP, true},           // 21
+    {SDL_SCANCODE_KP_9, SCAN_PGUP, true},         // 22
+    {SDL_SCANCODE_KP_4, SCAN_LEFT, true},         // 23
+    {SDL_SCANCODE_KP_6, SCAN_RIGHT, true},        // 24
+    {SDL_SCANCODE_KP_1, SCAN_END, true},          // 25
+    {SDL_SCANCODE_KP_2, SCAN_DOWN, true},         // 26
+    {SDL_SCANCODE_KP_3, SCAN_PGDN, true},         // 27
+    {SDL_SCANCODE_KP_0, SCAN_INSERT, true},       // 28
+    {SDL_SCANCODE_KP_PERIOD, SCAN_DELETE, true},  // 29
 };
 
 void Key_down(const SDL_KeyboardEvent& key) {
@@ -78,10 +72,10 @@ void Key_down(const SDL_KeyboardEvent& key) {
         Raise_break();
         return;
     }
-    if (enter) return machine.keys.Push(key_enter);
-    if (code == SDL_SCANCODE_BACKSPACE) return machine.keys.Push(key_backspace);
-    if (code == SDL_SCANCODE_ESCAPE) return machine.keys.Push(key_esc);
-    if (code == SDL_SCANCODE_TAB) return machine.keys.Push(key_tab);
+    if (enter) return machine.keys.Push(KEY_ENTER);
+    if (code == SDL_SCANCODE_BACKSPACE) return machine.keys.Push(KEY_BACKSPACE);
+    if (code == SDL_SCANCODE_ESCAPE) return machine.keys.Push(KEY_ESCAPE);
+    if (code == SDL_SCANCODE_TAB) return machine.keys.Push(KEY_TAB);
     for (const Scan_key& k : scan_keys) {
         if (k.scancode != code) continue;
         if (k.keypad && (mod & KMOD_NUM)) return;  // the digit comes as text

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/game.h"
-#include "files/recording.h"
+#include "input/recording.h"
 #include "game_run.h"
 #include "world/world.h"
 

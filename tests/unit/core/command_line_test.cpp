@@ -6,7 +6,7 @@
 
 #include "child_process.h"
 #include "files/command_line.h"
-#include "files/recording.h"
+#include "input/recording.h"
 #include "files/startup_file.h"
 #include "sound/speaker.h"
 #include "temp_dir.h"

@@ -7,7 +7,7 @@
 
 #include "child_process.h"
 #include "files/fatal.h"
-#include "files/recording.h"
+#include "input/recording.h"
 #include "files/startup_file.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/tone.h"

@@ -11,7 +11,7 @@
 #include "core/clock.h"
 #include "display/title.h"
 #include "display_fixture.h"
-#include "files/recording.h"
+#include "input/recording.h"
 #include "files/startup_file.h"
 #include "pcx_writer.h"
 #include "world/world.h"

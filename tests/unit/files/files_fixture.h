@@ -26,7 +26,7 @@
 #include "display/pictures.h"
 #include "display/title.h"
 #include "display/video_mode.h"
-#include "files/recording.h"
+#include "input/recording.h"
 #include "files/save_game.h"
 #include "files/startup_file.h"
 #include "parser/command.h"
@@ -50,10 +50,10 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 using Texts = std::vector<std::string>;
 
-constexpr int key_enter = 13;
-constexpr int key_esc = 27;
-constexpr int scan_up = 0x48;
-constexpr int scan_down = 0x50;
+constexpr int key_enter = platform::KEY_ENTER;
+constexpr int key_esc = platform::KEY_ESCAPE;
+constexpr int scan_up = platform::SCAN_UP;
+constexpr int scan_down = platform::SCAN_DOWN;
 constexpr int box_frame_colour = 12;
 constexpr int box_text_colour = 11;
 

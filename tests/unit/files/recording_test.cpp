@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/command_line.h"
+#include "input/input.h"
 #include "files_fixture.h"
 #include "text/box.h"
 #include "unit/core/child_process.h"
@@ -140,6 +141,39 @@ TEST_F(Recording_test, RecordingAppendsEveryKeyWithItsTick) {
     Close_recording();
     EXPECT_EQ(Read_file(recording_file_name),
               Records({{'a', 0x01020304}, {0, 0x01020304}, {0x48, 0x01020304}, {'b', 0x01020306}}));
+}
+
+// Keys fed by another device (the pointer) are keys of play: read ahead of the keyboard's,
+// recorded with their tick, and replaced by the recording's own keys during a playback.
+TEST_F(Recording_test, FedKeysArePlayKeysAndAreRecordedButNotDuringPlayback) {
+    struct Case {
+        const char* name;
+        Key_source source;
+        std::vector<int> read;  // the first keys of play, the keyboard holding 'k'
+        Bytes file;             // playback.dat afterwards
+    };
+    const Case cases[] = {
+        {"keyboard", KEYS_KEYBOARD, {0, platform::SCAN_LEFT, 'k'}, Records({{'p', 7}})},
+        {"record", KEYS_RECORD, {0, platform::SCAN_LEFT, 'k'},
+         Records({{0, 7}, {platform::SCAN_LEFT, 7}, {'k', 7}})},
+        {"playback", KEYS_PLAYBACK, {'p'}, Records({{'p', 7}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_input();
+        Write_file(recording_file_name, Records({{'p', 7}}));
+        game_clock.ticks = 7;
+        Choose_key_source(c.source, false);
+        platform::headless::Feed_keys({'k'});
+        Feed_game_key(0, platform::SCAN_LEFT);
+        std::vector<int> read;
+        while (read.size() < c.read.size() && Game_key_ready()) read.push_back(Read_game_key());
+        EXPECT_EQ(read, c.read);
+        Close_key_source();
+        EXPECT_EQ(Read_file(recording_file_name), c.file);
+        while (platform::Key_ready()) platform::Read_key();
+    }
+    Reset_input();
 }
 
 TEST_F(Recording_test, BoxesStayForTheirTextThenCloseOrBeepAndWait) {

@@ -22,7 +22,7 @@ constexpr char fallback[] =
     "think that would be very useful!";
 constexpr char game_over_text[] =
     "I'm afraid all you can do\nat this point is restore\na saved game or quit!";
-constexpr int escape = 27;
+constexpr int escape = platform::KEY_ESCAPE;
 constexpr int backspace = 8;
 
 class Keyboard_test : public Parser_test {

@@ -16,7 +16,7 @@
 #include "display/compositor.h"
 #include "display/font_8x8.h"
 #include "display/graphics.h"
-#include "files/recording.h"
+#include "input/recording.h"
 #include "files/startup_file.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"

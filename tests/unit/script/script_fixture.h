@@ -10,7 +10,7 @@
 #include "core/game.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
-#include "files/recording.h"
+#include "input/recording.h"
 #include "parser/keyboard.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"

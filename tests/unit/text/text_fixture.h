@@ -11,7 +11,7 @@
 #include "core/clock.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
-#include "files/recording.h"
+#include "input/recording.h"
 #include "parser/keyboard.h"
 #include "platform/ega_palette.h"
 #include "platform/headless/headless.h"

@@ -1,6 +1,6 @@
 // The key source and the recording file: timed key records read during playback, appended
 // while recording.
-#include "files/recording.h"
+#include "input/recording.h"
 
 #include "core/clock.h"
 #include "files/fatal.h"
@@ -12,7 +12,6 @@ Recording_state recording;
 
 namespace {
 
-constexpr int KEY_ESC = 27;
 constexpr const char* quit_question = "Are you sure you want to QUIT?";
 
 // Hardened: a recording that runs out (or ends in part of a record) hands the keys back to
@@ -53,7 +52,7 @@ void Write_record(const Key_record& r) {
 // for the moment, waits for a real key, which is the answer); other keys are dropped.
 void Watch_keyboard() {
     if (!platform::Key_ready()) return;
-    if (platform::Read_key() != KEY_ESC) return;
+    if (platform::Read_key() != platform::KEY_ESCAPE) return;
     recording.playback_on = 0;
     Set_virtual_clock(false);  // the question waits for the player at the player's pace
     Box(false, quit_question);
@@ -107,9 +106,12 @@ int Next_key() {
         return recording.pending.key;
     }
     const int key = platform::Read_key();
-    if (recording.record_on && recording.file != nullptr) {
-        recording.pending = Key_record{static_cast<uint16_t>(key), Get_ticks(false)};
-        Write_record(recording.pending);
-    }
+    if (recording.record_on) Record_key(key);
     return key;
+}
+
+void Record_key(int key) {
+    if (recording.file == nullptr) return;
+    recording.pending = Key_record{static_cast<uint16_t>(key), Get_ticks(false)};
+    Write_record(recording.pending);
 }

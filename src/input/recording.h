@@ -1,6 +1,6 @@
-// Keystroke recording and playback of "playback.dat": the key source of the game. During
-// playback keys come from the file at the game ticks they were recorded at, and the real
-// keyboard is watched only for Esc; while recording every key read is appended to the file.
+// Keystroke recording and playback of "playback.dat": the recorded key sources of the input
+// module. During playback keys come from the file at the game ticks they were recorded at, and
+// the real keyboard is watched only for Esc; while recording every key read is appended.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +30,7 @@ void Reset_recording();
 
 // Opens "playback.dat" as the flags require ("rb" for playback, "wb" for recording) and clears
 // the pending record; fatal error 1 "playback.dat" when it cannot be opened. With `fast` the
-// playback runs the clock without waiting. Called by Parse_command_line when either flag is set.
+// playback runs the clock without waiting. Called by Choose_key_source.
 void Open_recording();
 
 // Closes the file; a second call does nothing. Called by the exit routines.
@@ -45,3 +45,6 @@ bool Recorded_key_ready();
 // next record when it is not due yet; while recording the real key, appended to the file with
 // the tick; otherwise the real key.
 int Next_key();
+
+// Appends `key` with the tick now to the recording file.
+void Record_key(int key);

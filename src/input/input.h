@@ -1,0 +1,63 @@
+// Where the keys come from. Start-up chooses the source of the keys of play once: the keyboard,
+// the keyboard with every key recorded, or a recording played back. Everything else in the
+// game asks this module for keys; nothing else reads the machine's keyboard or knows how the
+// source was chosen.
+//
+// Two kinds of keys:
+// - keys of play (commands, function keys, steering, the answers typed into the game): from
+//   the chosen source, recorded while recording;
+// - the player's own keys (closing a box, the save dialog, the title's skip, the answer to the
+//   quit question asked by the break key or by Esc during a playback): always the keyboard,
+//   never recorded.
+// Keys fed by another device (a pointer that steers the hero) join the keys of play ahead of
+// the keyboard's and are recorded like typed keys; a playback replays them from its file.
+#pragma once
+
+#include <cstdint>
+
+enum Key_source : uint8_t {
+    KEYS_KEYBOARD = 0,  // the player types
+    KEYS_RECORD = 1,    // the player types, and every key of play goes into playback.dat
+    KEYS_PLAYBACK = 2,  // the keys of play come from playback.dat at their ticks
+};
+
+// Chooses the source at start-up: opens "playback.dat" for recording or playback (fatal error
+// 1 "playback.dat" when it cannot be opened). With `fast` a playback runs the clock without
+// waiting.
+void Choose_key_source(Key_source source, bool fast);
+
+// The source now in use. A playback that runs out hands the keys back to the keyboard.
+Key_source Current_key_source();
+bool Playing_back();
+bool Recording();
+// A playback chosen with `fast` (also after it has run out): the title does not wait.
+bool Fast_run();
+
+// Closes the recording, if any (the exit routines).
+void Close_key_source();
+
+// Back to the keyboard with nothing fed or open (tests; a new run).
+void Reset_input();
+
+// ---------------------------------------------------------------------------------------------
+// Keys of play.
+
+// Is a key of play waiting? During playback: is the next recorded key due.
+bool Game_key_ready();
+// Reads one code of the key stream of play, waiting for one.
+int Read_game_key();
+
+// Feeds one key of play from another device: `code`, or KEY_EXTENDED then `scan` when `scan`
+// is not negative.
+void Feed_game_key(int code, int scan = -1);
+
+// ---------------------------------------------------------------------------------------------
+// The player's own keys: the keyboard itself, whatever the source.
+
+bool Player_key_ready();
+// Waits for a key when none is ready; returns one code.
+int Read_player_key();
+// Puts one code back: the next player's or game key read returns it first.
+void Push_back_player_key(int key);
+// Reads and drops every code waiting on the keyboard.
+void Drop_player_keys();
