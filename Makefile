@@ -1,12 +1,19 @@
 # Front door: `make play` builds the game and its data and starts it (ARGS="..." passes the
 # game's arguments); `make test` builds everything and runs every test; `make bench` runs the
-# benchmarks; `make fuzz` fuzzes the saved-game reader. All install missing Debian packages first.
+# benchmarks; `make fuzz` fuzzes the saved-game reader; `make web` builds the game for the
+# browser and `make web-serve` serves it. All install missing Debian packages first.
+# WEB=1 makes `make test` build the browser version too and test it in Chromium.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: all deps configure build play test bench fuzz clean
+WEB ?= 0
+WEB_BUILD ?= build-emscripten
+WEB_SITE ?= build-web
+WEB_PORT ?= 8000
+
+.PHONY: all deps configure build play test bench fuzz web web-deps web-serve clean
 
 all: build
 
@@ -25,8 +32,10 @@ build: configure
 play: build
 	cd $(BUILD)/data && ../glomwick $(ARGS)
 
-test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
+# With WEB=1 the browser test (tests/browser) runs against the freshly built $(WEB_SITE).
+test: build $(if $(filter 1,$(WEB)),web)
+	$(if $(filter 1,$(WEB)),GLOMWICK_WEB_SITE=$(abspath $(WEB_SITE)) GLOMWICK_WEB_BUILD=$(abspath $(WEB_BUILD))) \
+	  ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
 	cmake --build $(BUILD) --target bench
@@ -49,5 +58,22 @@ fuzz: build
 	  $(FUZZ_DIR)/tests/fuzz/fuzz_restore_game -max_total_time=$(FUZZ_TIME) \
 	  -artifact_prefix=$(FUZZ_DIR)/artifacts/ $(FUZZ_DIR)/corpus
 
+# The browser version: the native build makes the data, emscripten the rest; $(WEB_SITE) is a
+# folder of static files to publish as it is.
+web-deps:
+	@scripts/setup-web-deps $(WEB_BUILD)
+
+$(WEB_BUILD)/tree/build.ninja:
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD)/tree -G Ninja \
+	  -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) -DGLOMWICK_NATIVE_BUILD=$(abspath $(BUILD)) \
+	  -DGLOMWICK_FREETYPE_SOURCE=$(abspath $(WEB_BUILD))/freetype -DGLOMWICK_WEB_SITE=$(abspath $(WEB_SITE))
+
+web: build web-deps $(WEB_BUILD)/tree/build.ninja
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD)/tree -j $(JOBS)
+
+web-serve: web
+	@echo "Quib's Glomwick in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_SITE) $(WEB_PORT)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD) $(WEB_SITE)

@@ -22,7 +22,6 @@
 #include "parser/keyboard.h"
 #include "platform/platform.h"
 #include "script/event_queue.h"
-#include "script/interpreter.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
 #include "world/screens.h"
@@ -30,7 +29,6 @@
 
 void Reset_game() {
     Reset_clock();
-    Reset_scripts();
     Reset_core();
     Reset_world();  // with the motion state
     Reset_pictures();

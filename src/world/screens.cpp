@@ -21,9 +21,9 @@ bool Holds(const Hotspot& h, Point p) {
 // Every pending event bound to the screen goes back to the pool (in this game: all of them,
 // the running screen-change event included).
 void Discard_screen_events() {
-    Event* e = First_event();
+    Event* e = queue.queue_head;
     while (e) {
-        Event* const next = Next_event(e);
+        Event* const next = e->next;
         if (e->screen_bound) Free_event(e);
         e = next;
     }

@@ -1,0 +1,191 @@
+// The browser backend's input and time: the keyboard as the PC's BIOS delivers it, the break
+// request, the wall clock, and the waits, which give the browser its turn (the game's call
+// stack is put aside by Asyncify and taken up again when the wait ends).
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "platform/web/web_machine.h"
+
+namespace platform {
+
+namespace {
+
+bool break_flag = false;
+
+// A game that never waits (a recording played with --fast) still gives the browser its turn
+// this often, so that the page draws and stays responsive.
+constexpr double busy_slice_ms = 50;
+
+// Keys that arrive as 0 then a PC scan code, by the browser's physical key names. The keypad's
+// keys come here only with Num Lock off: with it on they type their digits.
+struct Scan_key {
+    std::string_view code;
+    uint8_t scan;
+};
+
+constexpr Scan_key scan_keys[] = {
+    {"F1", SCAN_F1},                        // 0
+    {"F2", SCAN_F2},                        // 1
+    {"F3", SCAN_F3},                        // 2
+    {"F4", SCAN_F4},                        // 3
+    {"F5", SCAN_F5},                        // 4
+    {"F6", SCAN_F6},                        // 5
+    {"F7", SCAN_F7},                        // 6
+    {"F8", SCAN_F8},                        // 7
+    {"F9", SCAN_F9},                        // 8
+    {"F10", SCAN_F10},                      // 9
+    {"Home", SCAN_HOME},                    // 10
+    {"ArrowUp", SCAN_UP},                   // 11
+    {"PageUp", SCAN_PGUP},                  // 12
+    {"ArrowLeft", SCAN_LEFT},               // 13
+    {"ArrowRight", SCAN_RIGHT},             // 14
+    {"End", SCAN_END},                      // 15
+    {"ArrowDown", SCAN_DOWN},               // 16
+    {"PageDown", SCAN_PGDN},                // 17
+    {"Insert", SCAN_INSERT},                // 18
+    {"Delete", SCAN_DELETE},                // 19
+    {"Numpad7", SCAN_HOME},                 // 20
+    {"Numpad8", SCAN_UP},                   // 21
+    {"Numpad9", SCAN_PGUP},                 // 22
+    {"Numpad4", SCAN_LEFT},                 // 23
+    {"Numpad6", SCAN_RIGHT},                // 24
+    {"Numpad1", SCAN_END},                  // 25
+    {"Numpad2", SCAN_DOWN},                 // 26
+    {"Numpad3", SCAN_PGDN},                 // 27
+    {"Numpad0", SCAN_INSERT},               // 28
+    {"NumpadDecimal", SCAN_DELETE},         // 29
+};
+
+// clang-format off
+EM_JS(void, Toggle_fullscreen, (), { Module.glomwickPage.toggleFullscreen(); });
+EM_JS(void, Wake_waiting_game, (), { Module.glomwickPage.wake(); });
+// Sleeps until `ms` have passed or the page wakes the game (a key came), whichever is first.
+EM_ASYNC_JS(void, Sleep_or_wake, (double ms), { await Module.glomwickPage.sleep(ms); });
+// clang-format on
+
+// The character a key types, or 0: printable ASCII only, and not with Ctrl or Alt alone held
+// (Ctrl and Alt together are AltGr on some systems, which types characters).
+int Typed_character(const EmscriptenKeyboardEvent& key) {
+    if (key.metaKey || key.ctrlKey != key.altKey) return 0;
+    if (std::strlen(key.key) != 1) return 0;
+    const int c = static_cast<unsigned char>(key.key[0]);
+    return c >= first_printable && c <= last_printable ? c : 0;
+}
+
+// Takes a key press in; true when the game used it, so that the browser does nothing more
+// with it. Keys the game has no use for (F11, F12, Ctrl+R, ...) stay the browser's.
+bool Key_down(const EmscriptenKeyboardEvent& key) {
+    using web::machine;
+    const std::string_view code = key.code;
+    const std::string_view name = key.key;
+    const bool enter = name == "Enter";
+    if (key.altKey && enter) {
+        if (!key.repeat) Toggle_fullscreen();
+        return true;
+    }
+    if ((key.ctrlKey && (code == "KeyC" || name == "Pause")) || name == "Cancel") {
+        Raise_break();
+        return true;
+    }
+    if (enter) {
+        machine.keys.Push(KEY_ENTER);
+        return true;
+    }
+    if (name == "Backspace") {
+        machine.keys.Push(KEY_BACKSPACE);
+        return true;
+    }
+    if (name == "Escape") {
+        machine.keys.Push(KEY_ESCAPE);
+        return true;
+    }
+    if (name == "Tab") {
+        machine.keys.Push(KEY_TAB);
+        return true;
+    }
+    if (const int c = Typed_character(key)) {
+        machine.keys.Push(c);
+        return true;
+    }
+    for (const Scan_key& k : scan_keys) {
+        if (k.code != code) continue;
+        machine.keys.Push_extended(k.scan);
+        return true;
+    }
+    return false;
+}
+
+EM_BOOL On_key_down(int, const EmscriptenKeyboardEvent* key, void*) {
+    const bool used = Key_down(*key);
+    if (used) Wake_waiting_game();
+    return used;
+}
+
+Wall_time Wall_clock() {
+    // One day on, so that no reading lies in second 0, which the game clock takes as "not set".
+    constexpr double seconds_offset = 86400;
+    const double ms = web::Now_ms();
+    const double seconds = std::floor(ms / ms_per_second);
+    return {static_cast<uint32_t>(seconds + seconds_offset),
+            static_cast<uint32_t>(ms - seconds * ms_per_second)};
+}
+
+int64_t Ms_until(Wall_time deadline) {
+    const Wall_time now = Wall_clock();
+    return (int64_t{deadline.seconds} - now.seconds) * ms_per_second + (int64_t{deadline.ms} - now.ms);
+}
+
+// Gives the browser its turn for up to `ms` milliseconds; a key press ends it early.
+void Wait(double ms) {
+    if (web::machine.refresh_pending) web::Refresh(true);
+    Sleep_or_wake(ms);
+    web::machine.last_yield_ms = web::Now_ms();
+}
+
+}  // namespace
+
+namespace web {
+
+void Listen_to_keys() {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, On_key_down);
+}
+
+}  // namespace web
+
+Wall_time Read_clock() {
+    web::Refresh(false);
+    if (web::Now_ms() - web::machine.last_yield_ms >= busy_slice_ms) Wait(0);
+    return Wall_clock();
+}
+
+void Idle_until(Wall_time deadline) {
+    for (;;) {
+        const int64_t left = Ms_until(deadline);
+        if (left <= 0) return;
+        Wait(static_cast<double>(left));
+    }
+}
+
+bool Key_ready() {
+    web::Refresh(false);
+    return web::machine.keys.Ready();
+}
+
+int Read_key() {
+    // The wait ends with the next key press; the timeout only bounds it.
+    constexpr double key_wait_slice_ms = 1000;
+    while (!Key_ready()) Wait(key_wait_slice_ms);
+    return web::machine.keys.Pop();
+}
+
+void Push_back_key(int key) { web::machine.keys.Push_back(key); }
+
+bool Break_requested() { return break_flag; }
+void Clear_break() { break_flag = false; }
+void Raise_break() { break_flag = true; }
+
+}  // namespace platform

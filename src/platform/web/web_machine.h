@@ -1,0 +1,35 @@
+// Internal to the browser backend: the state its files share and the routines they call on
+// each other. The page (web/glomwick-page.js) provides the JavaScript side these files call.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/key_fifo.h"
+#include "platform/platform.h"
+
+namespace platform::web {
+
+constexpr double refresh_interval_ms = 1000.0 / 60;  // the canvas is drawn at most 60 times a second
+
+struct Machine {
+    Options options;
+    bool graphics_on = false;  // the picture is on view (else the text screen)
+    Key_fifo keys;
+    double last_refresh_ms = -refresh_interval_ms;
+    bool refresh_pending = false;  // video memory may differ from what the canvas shows
+    double last_yield_ms = 0;      // when the game last gave the browser its turn
+};
+
+extern Machine machine;
+
+// Milliseconds since the page started, from the browser's monotonic clock.
+double Now_ms();
+// Draws the page on view into the canvas when it changed (or `now` is set), at most 60 times
+// a second otherwise.
+void Refresh(bool now);
+// Starts listening to the keyboard.
+void Listen_to_keys();
+// Sets up the speaker's voice at the level of `volume` (0..100).
+void Open_voice(int volume);
+
+}  // namespace platform::web

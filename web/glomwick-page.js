@@ -1,0 +1,230 @@
+// The page around the game: loading status, the picture scaled to the window, the text
+// screen, sound through Web Audio, fullscreen, the function-key buttons and the saved games'
+// export and import. The game's browser backend (src/platform/web/) calls Module.glomwickPage.
+'use strict';
+
+(function () {
+  const width = 320, height = 200;
+  const shownHeight = 240;  // 320 x 200 shown in the 4:3 shape of the monitor
+  const dataDirectory = '/game';
+  const savedGameName = /QBX([0-7])\.sav$/i;
+  const savedGameSize = 3733;
+
+  const screen = document.getElementById('screen');
+  const canvas = document.getElementById('canvas');
+  const text = document.getElementById('text');
+  const status = document.getElementById('status');
+  const message = document.getElementById('message');
+  const query = new URLSearchParams(location.search);
+
+  // The picture as the game drew it, 320 x 200; the canvas on view is a whole multiple of it.
+  const picture = document.createElement('canvas');
+  picture.width = width;
+  picture.height = height;
+  const pictureContext = picture.getContext('2d');
+  const shownContext = canvas.getContext('2d', { alpha: false });
+  let pictures = 0;
+
+  function fit() {
+    const area = screen.getBoundingClientRect();
+    const scale = Math.min(area.width / width, area.height / shownHeight);
+    const cssWidth = Math.max(1, Math.floor(width * scale));
+    const cssHeight = Math.max(1, Math.floor(shownHeight * scale));
+    canvas.style.width = cssWidth + 'px';
+    canvas.style.height = cssHeight + 'px';
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = width * Math.max(1, Math.floor(cssWidth * ratio / width));
+    canvas.height = height * Math.max(1, Math.floor(cssHeight * ratio / height));
+    present();
+  }
+
+  function present() {
+    shownContext.imageSmoothingEnabled = false;
+    shownContext.drawImage(picture, 0, 0, canvas.width, canvas.height);
+  }
+
+  function say(line) {
+    message.textContent = line;
+  }
+
+  // Sound starts with the first key press or click: browsers allow it no sooner.
+  const tone = { frequency: 440, level: 0 };
+  let audio = null, oscillator = null, gain = null;
+  const rampSeconds = 0.0008;  // a gate ramp of about 2.5 ms (three time constants)
+
+  function startSound() {
+    if (audio) {
+      if (audio.state === 'suspended') audio.resume();
+      return;
+    }
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    audio = new Context();
+    oscillator = audio.createOscillator();
+    oscillator.type = 'square';
+    gain = audio.createGain();
+    gain.gain.value = 0;
+    oscillator.connect(gain).connect(audio.destination);
+    oscillator.start();
+    applyTone();
+  }
+
+  function applyTone() {
+    if (!audio) return;
+    const now = audio.currentTime;
+    oscillator.frequency.setValueAtTime(tone.frequency, now);
+    gain.gain.setTargetAtTime(tone.level, now, rampSeconds);
+  }
+
+  window.addEventListener('keydown', startSound, true);
+  window.addEventListener('pointerdown', startSound, true);
+
+  // The game's waits: a timer, ended early by a key press.
+  let waking = null;
+  const zeroWait = new MessageChannel();  // a turn for the browser without a timer's delay
+  let zeroWaitDone = null;
+  zeroWait.port1.onmessage = () => { const done = zeroWaitDone; zeroWaitDone = null; if (done) done(); };
+
+  function fullscreenElement() {
+    return document.fullscreenElement || document.webkitFullscreenElement;
+  }
+
+  function toggleFullscreen() {
+    if (fullscreenElement()) {
+      (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+    } else {
+      const request = screen.requestFullscreen || screen.webkitRequestFullscreen;
+      if (request) Promise.resolve(request.call(screen)).catch(() => say('The browser refused fullscreen.'));
+    }
+  }
+
+  // Saved games: the slots' files in the game's folder.
+  function savedGames() {
+    return FS.readdir(dataDirectory).filter((name) => savedGameName.test(name)).sort();
+  }
+
+  function exportSaves() {
+    const names = savedGames();
+    if (names.length === 0) return say('No saved games yet.');
+    for (const name of names) {
+      const bytes = FS.readFile(dataDirectory + '/' + name);
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+      link.download = name;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    }
+    say('Exported ' + names.join(', ') + '.');
+  }
+
+  async function importSaves(files) {
+    const taken = [], refused = [];
+    for (const file of files) {
+      const match = savedGameName.exec(file.name.replace(/ \(\d+\)(?=\.sav$)/i, ''));
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      if (!match || bytes.length !== savedGameSize) {
+        refused.push(file.name);
+        continue;
+      }
+      const name = 'QBX' + match[1] + '.sav';
+      FS.writeFile(dataDirectory + '/' + name, bytes);
+      taken.push(name);
+    }
+    let line = taken.length ? 'Imported ' + taken.join(', ') + '.' : '';
+    if (refused.length) {
+      line += ' Not a saved game (QBX0.sav .. QBX7.sav, ' + savedGameSize + ' bytes): ' + refused.join(', ') + '.';
+    }
+    say(line.trim());
+    Module.glomwickPage.saved();
+  }
+
+  function gameArguments() {
+    const args = [];
+    if (query.has('demo')) args.push(document.body.dataset.switchWord);
+    if (query.has('fast')) args.push('--fast');
+    return args;
+  }
+
+  const page = {
+    showPicture(pixels) {
+      pictureContext.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+      present();
+      if (pictures++ === 0) {
+        status.textContent = '';
+        page.firstPictureMs = performance.now();
+      }
+    },
+    showTextScreen(on) {
+      screen.classList.toggle('text-mode', on);
+      text.hidden = !on;
+    },
+    showBossScreen(on) {
+      page.showTextScreen(on);
+      if (on) text.textContent = 'Press any key to return.\n';
+    },
+    setTone(frequency, level) {
+      tone.frequency = frequency;
+      tone.level = level;
+      applyTone();
+    },
+    sleep(ms) {
+      return new Promise((resolve) => {
+        if (ms <= 0) {
+          zeroWaitDone = resolve;
+          zeroWait.port2.postMessage(0);
+          return;
+        }
+        const timer = setTimeout(() => { waking = null; resolve(); }, ms);
+        waking = () => { clearTimeout(timer); resolve(); };
+      });
+    },
+    wake() {
+      const done = waking;
+      waking = null;
+      if (done) done();
+    },
+    toggleFullscreen,
+    saved() {},
+    picture() {
+      return pictureContext.getImageData(0, 0, width, height);
+    },
+    printed: [],
+    exitStatus: null,
+    firstPictureMs: null,
+  };
+
+  function print(line) {
+    page.printed.push(line);
+    text.textContent += line + '\n';
+    console.log(line);
+  }
+
+  window.Module = {
+    canvas,
+    arguments: gameArguments(),
+    print,
+    printErr: (line) => console.warn(line),
+    setStatus: (line) => { if (pictures === 0) status.textContent = line || 'Starting\u2026'; },
+    preRun: [() => { FS.mkdirTree(dataDirectory); FS.chdir(dataDirectory); }],
+    onExit: (code) => {
+      page.exitStatus = code;
+      page.showTextScreen(true);
+      text.textContent += '\n[The game has ended. Reload the page to play again.]\n';
+    },
+    glomwickPage: page,
+  };
+
+  window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', fit);
+  document.getElementById('fullscreen').addEventListener('click', (e) => { e.currentTarget.blur(); toggleFullscreen(); });
+  for (const button of document.querySelectorAll('#function-keys button')) {
+    button.addEventListener('click', () => {
+      button.blur();
+      const key = button.dataset.key;
+      window.dispatchEvent(new KeyboardEvent('keydown', { key, code: key, bubbles: true }));
+    });
+  }
+  document.getElementById('export').addEventListener('click', (e) => { e.currentTarget.blur(); exportSaves(); });
+  document.getElementById('import').addEventListener('change', (e) => { importSaves(e.target.files); e.target.value = ''; });
+  fit();
+})();

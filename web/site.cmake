@@ -1,0 +1,53 @@
+# The browser build: the engine on the web backend as glomwick.js and glomwick.wasm, the data
+# directory of a native build packed into glomwick.data, and the page, all in one folder that
+# any web server can serve. What the native build makes with its own tools (the data, the text
+# grid's glyph table, the startup file's reader) is taken from it.
+set(GLOMWICK_NATIVE_BUILD "" CACHE PATH "A native build of the same source (make web makes one)")
+set(GLOMWICK_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page and its files go")
+set(GLOMWICK_WEB_DATA_DIR ${GLOMWICK_NATIVE_BUILD}/data)
+set(GLOMWICK_BSF_TOOL ${GLOMWICK_NATIVE_BUILD}/tools/bsf/bsf)
+set(font_table ${GLOMWICK_NATIVE_BUILD}/generated/font_8x8.cpp)
+foreach(needed ${GLOMWICK_WEB_DATA_DIR}/QUIB.BSF ${GLOMWICK_BSF_TOOL} ${font_table})
+  if(NOT EXISTS ${needed})
+    message(FATAL_ERROR "The browser build needs a native build's ${needed} (make web makes it)")
+  endif()
+endforeach()
+
+add_library(glomwick_font_8x8 STATIC ${font_table})
+target_include_directories(glomwick_font_8x8 PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(glomwick_engine PUBLIC glomwick_font_8x8)
+
+file(GLOB_RECURSE PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
+add_library(glomwick_platform_web STATIC ${PLATFORM_WEB_SOURCES})
+target_include_directories(glomwick_platform_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
+
+file(GLOB web_data CONFIGURE_DEPENDS ${GLOMWICK_WEB_DATA_DIR}/*)
+list(FILTER web_data EXCLUDE REGEX "\\.(sav|tmp)$")
+add_executable(glomwick ${CMAKE_SOURCE_DIR}/src/main.cpp)
+target_link_libraries(glomwick PRIVATE glomwick_engine glomwick_platform_web)
+set_target_properties(glomwick PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${GLOMWICK_WEB_SITE}
+  LINK_DEPENDS "${web_data}")
+# Asyncify lets the game's blocking waits give the browser its turn; the runtime ends with the
+# game, so that its last lines are printed and the page hears of it.
+target_link_options(glomwick PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web
+  -sEXPORTED_RUNTIME_METHODS=FS
+  "--preload-file=${GLOMWICK_WEB_DATA_DIR}@/game"
+  "--exclude-file=*.sav" "--exclude-file=*.tmp")
+
+# The page, with the startup file's switch word for ?demo.
+set(page_sources ${CMAKE_CURRENT_LIST_DIR}/index.html ${CMAKE_CURRENT_LIST_DIR}/glomwick-page.js
+    ${CMAKE_CURRENT_LIST_DIR}/glomwick-page.css)
+set(page_outputs ${GLOMWICK_WEB_SITE}/index.html ${GLOMWICK_WEB_SITE}/glomwick-page.js
+    ${GLOMWICK_WEB_SITE}/glomwick-page.css)
+add_custom_command(OUTPUT ${page_outputs}
+  COMMAND ${CMAKE_COMMAND} -DBSF=${GLOMWICK_BSF_TOOL} -DDATA=${GLOMWICK_WEB_DATA_DIR}
+          -DSOURCE=${CMAKE_CURRENT_LIST_DIR} -DSITE=${GLOMWICK_WEB_SITE}
+          -P ${CMAKE_CURRENT_LIST_DIR}/write-page.cmake
+  DEPENDS ${page_sources} ${CMAKE_CURRENT_LIST_DIR}/write-page.cmake
+          ${GLOMWICK_WEB_DATA_DIR}/QUIB.BSF
+  COMMENT "Writing the page"
+  VERBATIM)
+add_custom_target(web_page ALL DEPENDS ${page_outputs})
