@@ -20,6 +20,9 @@ constinit Script<2> basement_hints{
 
 // Screen 9 entry: each bat makes for the hero for a few ticks, then flutters about; every
 // three seconds they try again, until the whistle cancels the loop for good.
+// Hardened: the entry list starts the loop with the loop's own re-queueing record, so that
+// one record stands pending whether the whistle is blown before the loop first comes round
+// or after; cancelling it stops every later entry's loop too.
 namespace {
 constinit Action bat_1_chases = Set_path(OBJ_BAT_1, PATH_CHASE, 10, 8);
 constinit Action bat_1_wanders = Set_path(OBJ_BAT_1, PATH_WANDER, 5, 4, 7);
@@ -57,7 +60,7 @@ constinit Script<13> bats_wake{
     Use(bat_4_chases),                              // 9
     Use(bat_4_wanders),                             // 10
     Place(OBJ_BAT_4, 55, 130),                      // 11
-    Run(bats_attack_again.list, bat_attack_interval),  // 12
+    Use(bats_attack_again.records[8]),              // 12
 };
 
 // Blowing the whistle: in the hall or the kitchen the dog hears it and comes running; in the

@@ -104,19 +104,22 @@ TEST(ScriptCounts, EntryListsPerScreen) {
 }
 
 TEST(ScriptCounts, RecordsPerKind) {
-    // One animation record more than the design's 62 (413 records in all): the dog hides the
-    // chop he gnaws, so that it cannot be taken again for its points.
+    // One animation record more than the design's 62: the dog hides the chop he gnaws, so that
+    // it cannot be taken again for its points. One list record fewer than the design's 12: the
+    // bat cave's entry list starts the bats' loop with the loop's own re-queueing record, so
+    // that the whistle's cancel stops it for good whenever it is blown. 413 records in all.
     const std::map<int, int> expected = {
-        {0, 12}, {1, 63},  {2, 44},  {3, 11},  {4, 12},  {5, 30},  {6, 6},
+        {0, 11}, {1, 63},  {2, 44},  {3, 11},  {4, 12},  {5, 30},  {6, 6},
         {7, 5},  {8, 30},  {9, 20},  {10, 25}, {11, 27}, {12, 71}, {13, 9},
-        {14, 5}, {15, 1},  {16, 16}, {17, 2},  {20, 1},  {21, 2},  {22, 2},
-        {23, 1}, {24, 10}, {25, 1},  {26, 4},  {27, 1},  {28, 1},  {29, 2},
+        {14, 5}, {15, 1},  {16, 16}, {17, 2},  {20, 1},  {21, 2},
+        {22, 2}, {23, 1},  {24, 10}, {25, 1},  {26, 4},  {27, 1},  {28, 1},
+        {29, 2},
     };
     const Script_walk w = Walk();
     std::map<int, int> counted;
     for (const Action* a : w.records) ++counted[a->kind];
     EXPECT_EQ(counted, expected);
-    EXPECT_EQ(w.records.size(), 414u);
+    EXPECT_EQ(w.records.size(), 413u);
 }
 
 TEST(ScriptCounts, SharedRecordsAndTables) {

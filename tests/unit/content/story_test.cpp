@@ -157,24 +157,49 @@ TEST_F(Scenes, TheTrapdoorTakesTheHeroDownAndTheMaskStaysBehind) {
     EXPECT_TRUE(world.bonuses[4].awarded && world.bonuses[9].awarded);
 }
 
-TEST_F(Scenes, TheWhistleCalmsTheBatsForGood) {
-    Carry(OBJ_WHISTLE);
-    Place_hero(276, 135);
-    Go_to(SCR_BAT_CAVE);
-    Type("blow whistle");
-    Passes(40);
-    EXPECT_TRUE(world.bonuses[6].awarded);
+void Bats_can_catch(bool can) {
     for (int bat = OBJ_BAT_1; bat <= OBJ_BAT_4; ++bat) {
-        EXPECT_EQ(world.objects[bat].path, PATH_WANDER) << "bat " << bat;
+        world.objects[bat].near_actions = can ? initial_objects[bat].near_actions : nullptr;
     }
-    Go_to(SCR_BASEMENT);
-    Place_hero(160, 100);
-    Go_to(SCR_BAT_CAVE);
-    Passes(100);
-    EXPECT_EQ(core.game_over, 0);
-    EXPECT_FALSE(Pending(bats_attack_again.list));
-    for (int bat = OBJ_BAT_1; bat <= OBJ_BAT_4; ++bat) {
-        EXPECT_EQ(world.objects[bat].path, PATH_WANDER) << "bat " << bat;
+}
+
+// Blown after the bats' loop first came round (the loop's own record pending) or before (its
+// record still pending from the entry list), the whistle calms them for good. Typing the
+// command takes too long for the second case: the whistle's list is queued as "blow" does.
+TEST_F(Scenes, TheWhistleCalmsTheBatsForGood) {
+    for (int passes_before_blowing : {30, 0}) {
+        SetUp();
+        Carry(OBJ_WHISTLE);
+        Place_hero(276, 135);
+        Go_to(SCR_BAT_CAVE);
+        // Until the whistle has calmed them, the bats cannot catch the hero.
+        Bats_can_catch(false);
+        Passes(passes_before_blowing);
+        Queue_list(whistle_blown.list);  // what "blow whistle" queues
+        Passes(40);
+        Bats_can_catch(true);
+        ASSERT_EQ(core.game_over, 0) << passes_before_blowing;
+        EXPECT_TRUE(world.bonuses[6].awarded);
+        for (int bat = OBJ_BAT_1; bat <= OBJ_BAT_4; ++bat) {
+            EXPECT_EQ(world.objects[bat].path, PATH_WANDER) << "bat " << bat;
+        }
+        Go_to(SCR_BASEMENT);
+        Place_hero(160, 100);
+        Go_to(SCR_BAT_CAVE);
+        // Every entry starts with a short dash at the hero (which may well catch him: the test
+        // keeps him alive); after it, no bat may chase again.
+        Bats_can_catch(false);
+        int chases = 0;
+        for (int pass = 0; pass < 100; ++pass) {
+            Passes(1);
+            for (int bat = OBJ_BAT_1; bat <= OBJ_BAT_4; ++bat) {
+                if (pass > 8 && world.objects[bat].path == PATH_CHASE) ++chases;
+            }
+        }
+        EXPECT_EQ(chases, 0) << "blown after " << passes_before_blowing << " passes";
+        EXPECT_FALSE(Pending(bats_attack_again.list));
+        Bats_can_catch(true);
+        TearDown();
     }
 }
 
