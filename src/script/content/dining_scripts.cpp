@@ -22,6 +22,9 @@ constinit Script<8> butler_sees_through{
 };
 
 // The butler's state: 0 ready to offer the chop, 1 offering or just refused, 2 chop served.
+// His resets clear only the "offering" bit, so that a reset still pending when he serves
+// cannot make him offer (and hand out the chop's points) again.
+constexpr int16_t BUTLER_OFFERING = 1;
 constexpr int16_t BUTLER_SERVED = 2;
 
 // Masked, and yes to the chop: the hero carries it away; the butler goes about his business.
@@ -38,10 +41,10 @@ constinit Script<7> butler_serves{
 
 // Masked, and no to the chop: he asks again once he comes by after ten seconds.
 constinit Script<4> butler_refuses{
-    Set_path(OBJ_BUTLER, PATH_WANDER, 3, 2),  // 0
-    Use(butler_serves.records[4]),            // 1
-    Set_state(OBJ_BUTLER, 0, 80),             // 2
-    Say("\"Very good, sir. Perhaps later.\"", 2),  // 3
+    Set_path(OBJ_BUTLER, PATH_WANDER, 3, 2),      // 0
+    Use(butler_serves.records[4]),                // 1
+    Clear_bits(OBJ_BUTLER, BUTLER_OFFERING, 80),  // 2
+    Say("\"Very good, sir. Perhaps later.\"", 2),     // 3
 };
 
 constinit Script<1> chop_offered_unmasked{
@@ -52,7 +55,7 @@ constinit Script<1> chop_offered_masked{
 
 constinit Script<2> butler_asks{
     If_state(OBJ_MASK, 0, chop_offered_unmasked.list, chop_offered_masked.list),  // 0
-    Set_state(OBJ_BUTLER, 1),                                                      // 1
+    Set_state(OBJ_BUTLER, BUTLER_OFFERING),                                        // 1
 };
 
 // The butler's near trigger: he speaks only while his state is 0.

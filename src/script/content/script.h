@@ -267,6 +267,13 @@ constexpr Action Set_bits(int16_t object, int16_t bits, int16_t delay = 0) {
     return a;
 }
 
+constexpr Action Clear_bits(int16_t object, int16_t bits, int16_t delay = 0) {
+    Action a = Record(ACT_CLEAR_BITS, delay);
+    a.n[0] = object;
+    a.n[1] = bits;
+    return a;
+}
+
 constexpr Action Cancel_kind(int16_t kind, int16_t delay = 0) {
     Action a = Record(ACT_CANCEL_KIND, delay);
     a.n[0] = kind;

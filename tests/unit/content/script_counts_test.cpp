@@ -107,11 +107,13 @@ TEST(ScriptCounts, RecordsPerKind) {
     // One animation record more than the design's 62: the dog hides the chop he gnaws, so that
     // it cannot be taken again for its points. One list record fewer than the design's 12: the
     // bat cave's entry list starts the bats' loop with the loop's own re-queueing record, so
-    // that the whistle's cancel stops it for good whenever it is blown. 413 records in all.
+    // that the whistle's cancel stops it for good whenever it is blown. One bit-clearing record
+    // in place of a state record: the butler's pending resets clear only his "offering" bit,
+    // so that they cannot undo his "served". 413 records in all.
     const std::map<int, int> expected = {
         {0, 11}, {1, 63},  {2, 44},  {3, 11},  {4, 12},  {5, 30},  {6, 6},
-        {7, 5},  {8, 30},  {9, 20},  {10, 25}, {11, 27}, {12, 71}, {13, 9},
-        {14, 5}, {15, 1},  {16, 16}, {17, 2},  {20, 1},  {21, 2},
+        {7, 5},  {8, 30},  {9, 19},  {10, 25}, {11, 27}, {12, 71}, {13, 9},
+        {14, 5}, {15, 1},  {16, 16}, {17, 2},  {18, 1},  {20, 1},  {21, 2},
         {22, 2}, {23, 1},  {24, 10}, {25, 1},  {26, 4},  {27, 1},  {28, 1},
         {29, 2},
     };
@@ -179,6 +181,7 @@ TEST(ScriptCounts, OperandsAreInRange) {
             case ACT_IF_STATE:
             case ACT_SEQUENCE:
             case ACT_SET_BITS:
+            case ACT_CLEAR_BITS:
             case ACT_AT_HERO:
             case ACT_IF_IN_RECT:
             case ACT_ADD_POINTS:

@@ -93,6 +93,28 @@ TEST_F(Butler, ServesTheChopToAMaskedHero) {
     EXPECT_EQ(world.objects[OBJ_CHOP].carried, 1);
 }
 
+// Once served, he never serves again: not when the hero said yes soon after he walked in
+// (before his ready-again reset at 80), nor after a refusal (before that refusal's own reset).
+// He comes by at 5, 82 and 120 ticks into the visit, and the hero says yes from then on.
+TEST_F(Butler, ServesTheChopOnlyOnce) {
+    for (const char* first_answer : {"yes", "no"}) {
+        SetUp();
+        Carry(OBJ_MASK);
+        Type("wear mask");
+        Go_to(SCR_DINING_ROOM);
+        Answer({first_answer, "yes", "yes"});
+        int pass = 0;
+        for (int comes_by : {5, 82, 120}) {
+            for (; pass < comes_by; ++pass) Passes(1);
+            Queue_list(butler_near.list);  // what his near trigger queues
+        }
+        Passes(40);
+        EXPECT_EQ(world.score, 8) << "first answer " << first_answer;
+        EXPECT_EQ(world.objects[OBJ_BUTLER].state, 2) << "first answer " << first_answer;
+        TearDown();
+    }
+}
+
 TEST_F(Butler, OffersAgainWhenTheHeroLeavesRightAfterRefusing) {
     Carry(OBJ_MASK);
     Type("wear mask");
