@@ -66,6 +66,12 @@ bool Try_noun(const char* verb, const char* noun, char* refusal) {
 void Ask_quit() {
     Box(false, quit_question);
     const int answer = Read_game_key();
+    // Hardened: a cursor or function key answers no and is dropped whole, as line input drops
+    // it; its scan code left queued would reach the prompt as a character.
+    if (answer == KEY_EXTENDED || answer == KEY_EXTENDED_ALT) {
+        Read_game_key();
+        return;
+    }
     if (answer == 'y' || answer == 'Y') Quit_game();
 }
 

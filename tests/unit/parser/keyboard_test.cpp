@@ -190,6 +190,21 @@ TEST_F(Keyboard_test, EscAsksAndOnlyYesQuits) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// A cursor or function key answers no, and is dropped whole: nothing of it reaches the prompt,
+// and the next Esc asks again.
+TEST_F(Keyboard_test, AnExtendedKeyAnswersTheQuitQuestionWithNothingLeftOver) {
+    for (int scan : {int{SCAN_UP}, int{SCAN_F1}, int{SCAN_F9}}) {
+        SetUp();
+        Answer_boxes_with({{KEY_EXTENDED, scan}, {'n'}});
+        platform::headless::Feed_keys({escape});
+        EXPECT_EQ(Keys(), Texts{quit_question}) << scan;
+        EXPECT_EQ(keyboard.line_length, 0) << scan;
+        EXPECT_EQ(Prompt_text(), "") << scan;
+        platform::headless::Feed_keys({escape});
+        EXPECT_EQ(Keys(), Texts{quit_question}) << "Esc after the answer " << scan;
+    }
+}
+
 TEST_F(Keyboard_test, SoundKeyAndTheStatusLine) {
     platform::headless::Feed_extended(SCAN_F2);
     Keys();
