@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "files/fatal.h"
 #include "parser/file_calls.h"
+#include "parser/keyboard.h"
 #include "input/input.h"
 #include "parser/lowercase.h"
 #include "parser/messages.h"
