@@ -1,8 +1,8 @@
-# Front door: `make play` builds the game and its data and starts it (ARGS="..." passes the
-# game's arguments); `make test` builds everything and runs every test; `make bench` runs the
-# benchmarks; `make fuzz` fuzzes the saved-game reader; `make web` builds the game for the
-# browser and `make web-serve` serves it. All install missing Debian packages first.
-# WEB=1 makes `make test` build the browser version too and test it in Chromium.
+# Front door: `make play` builds the game, its data and the demo's recording and starts it
+# (ARGS="..." passes the game's arguments); `make test` builds everything and runs every test;
+# `make bench` runs the benchmarks; `make fuzz` fuzzes the saved-game reader; `make web` builds
+# the game for the browser and `make web-serve` serves it. All install missing Debian packages
+# first. WEB=1 makes `make test` build the browser version too and test it in Chromium.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -29,7 +29,9 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The game plays from its data directory: pictures, help, startup file and recording are there.
-play: build
+# Only what playing needs is built (the `playable` target); the tests wait for `make test`.
+play: configure
+	cmake --build $(BUILD) -j $(JOBS) --target playable
 	cd $(BUILD)/data && ../glomwick $(ARGS)
 
 # With WEB=1 the browser test (tests/browser) runs against the freshly built $(WEB_SITE).

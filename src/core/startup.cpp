@@ -59,6 +59,10 @@ void Start_up(int argc, char** argv, Start_up_options options) {
 
 int Game_main(int argc, char** argv) {
     Program_options options = Parse_program_options(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "glomwick: %s\n", options.error.c_str());
+        return exit_status_usage;
+    }
     if (options.help) {
         Print_usage();
         return exit_status_quit;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "files/fatal.h"
@@ -28,12 +29,13 @@ bool Parse_int(std::string_view text, int low, int high, int& out) {
 }
 
 // One program option. `apply` gets the text after '=' (empty when there is none) and returns
-// false when the value is unusable.
+// false when the value is unusable; `allowed` then says what may be given.
 struct Program_option {
     const char* name;
     const char* value_name;  // shown in the usage text; null = takes no value
     const char* help;
     bool (*apply)(std::string_view value, Program_options& options);
+    const char* allowed = nullptr;  // for an option with a value: what the value may be
 };
 
 constexpr Program_option program_options[] = {
@@ -44,7 +46,8 @@ constexpr Program_option program_options[] = {
     {"scale", "N", "window of N times 320 pixels wide (integer scale)",  // 2
      [](std::string_view v, Program_options& o) {
          return Parse_int(v, 1, max_scale, o.platform.scale);
-     }},
+     },
+     "a whole number from 1 to 16"},
     {"fullscreen", nullptr, "start in fullscreen (Alt+Enter toggles)",  // 3
      [](std::string_view, Program_options& o) { return o.platform.fullscreen = true; }},
     {"no-aspect", nullptr, "square pixels instead of the 4:3 monitor shape",  // 4
@@ -55,12 +58,14 @@ constexpr Program_option program_options[] = {
     {"volume", "N", "sound volume 0..100",  // 5
      [](std::string_view v, Program_options& o) {
          return Parse_int(v, 0, max_volume, o.platform.volume);
-     }},
+     },
+     "a whole number from 0 to 100"},
     {"audio-capture", "FILE", "also write the sound to a WAV file",  // 6
      [](std::string_view v, Program_options& o) {
          o.platform.audio_capture = std::string(v);
          return !v.empty();
-     }},
+     },
+     "the name of the file to write"},
     {"fast", nullptr, "no waiting: play a recording back as fast as the machine allows",  // 7
      [](std::string_view, Program_options& o) { return o.fast = true; }},
 };
@@ -73,35 +78,53 @@ constexpr std::string_view record_option = "--record";
 
 Program_options Parse_program_options(int argc, char** argv) {
     Program_options options;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
-        if (!argument.starts_with(option_lead)) continue;
-        argument.remove_prefix(option_lead.size());
-        std::string_view name = argument.substr(0, argument.find('='));
-        std::string_view value =
-            name.size() < argument.size() ? argument.substr(name.size() + 1) : std::string_view{};
-        for (const Program_option& option : program_options) {
-            if (name != option.name) continue;
-            // An option given the wrong way is ignored like any other unknown argument.
-            Program_options candidate = options;
-            bool has_value = name.size() < argument.size();
-            if (has_value == (option.value_name != nullptr) && option.apply(value, candidate)) {
-                options = candidate;
-            }
+    for (int i = 1; i < argc && options.error.empty(); ++i) {
+        const std::string_view given = argv[i];
+        if (!given.starts_with(option_lead) || given == record_option) continue;
+        std::string_view argument = given.substr(option_lead.size());
+        const std::string_view name = argument.substr(0, argument.find('='));
+        const bool has_value = name.size() < argument.size();
+        const std::string_view value = has_value ? argument.substr(name.size() + 1) : std::string_view{};
+        const Program_option* option = nullptr;
+        for (const Program_option& candidate : program_options) {
+            if (name == candidate.name) option = &candidate;
+        }
+        const std::string shown(given);
+        if (option == nullptr) {
+            options.error = shown + ": no such option (--help lists them)";
+        } else if (option->value_name == nullptr && has_value) {
+            options.error = "--" + std::string(name) + " takes no value";
+        } else if (option->value_name != nullptr && !has_value) {
+            options.error = "--" + std::string(name) + "=" + option->value_name + " needs a value: " +
+                            option->allowed;
+        } else if (!option->apply(value, options)) {
+            options.error = shown + ": --" + std::string(name) + " takes " + option->allowed;
         }
     }
     return options;
 }
 
 void Print_usage() {
-    std::printf("Usage: glomwick [-s] [SWITCH_WORD] [OPTIONS]\n"
-                "  -s                 start with the sound off\n"
-                "  SWITCH_WORD        play back the recorded game in playback.dat\n");
+    // The playback switch word is the startup file's; shown as printable text only.
+    Startup_header header;
+    std::string word;
+    if (Read_startup_header(header)) {
+        for (char c : std::string_view(header.switch_word, strnlen(header.switch_word, switch_word_size))) {
+            word += (c > ' ' && c <= '~') ? c : '?';
+        }
+    }
+    const std::string shown = word.empty() ? "SWITCH_WORD" : word;
+    std::printf("Usage: glomwick [-s] [%s] [OPTIONS]\n"
+                "  %-22s start with the sound off\n",
+                shown.c_str(), "-s");
+    std::printf("  %-22s play back the recorded game in playback.dat (the demo)\n", shown.c_str());
+    std::printf("  %-22s (the word is set in %s%s)\n", "", startup_file_name,
+                word.empty() ? ", which cannot be read here" : "; any letter case");
     for (const Program_option& option : program_options) {
-        char left[32];
+        char left[40];
         std::snprintf(left, sizeof left, "--%s%s%s", option.name, option.value_name ? "=" : "",
                       option.value_name ? option.value_name : "");
-        std::printf("  %-18s %s\n", left, option.help);
+        std::printf("  %-22s %s\n", left, option.help);
     }
 }
 

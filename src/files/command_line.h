@@ -2,6 +2,8 @@
 // program's options, which all start with "--" and take the form --name or --name=value.
 #pragma once
 
+#include <string>
+
 #include "platform/platform.h"
 
 // What the program options ask for.
@@ -10,9 +12,12 @@ struct Program_options {
     bool help = false;
     bool version = false;
     bool fast = false;  // no waiting: a playback runs as fast as the machine allows
+    // Empty, or one line naming the first option given wrongly (unknown, a value missing, given
+    // or unusable) and what is allowed; the program then prints it and ends with status 2.
+    std::string error;
 };
 
-// Reads the "--" options; any other argument, and an option with an unusable value, is ignored.
+// Reads the "--" options; other arguments are the game's own and left to Parse_command_line.
 Program_options Parse_program_options(int argc, char** argv);
 
 // Prints the usage text (for --help) on standard output.

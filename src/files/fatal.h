@@ -20,6 +20,7 @@ enum Fatal_code : int16_t {
 
 constexpr int exit_status_quit = 0;
 constexpr int exit_status_fatal = 1;
+constexpr int exit_status_usage = 2;  // an option given wrongly on the command line
 
 // Prints "Fatal error: " and the code's message, then exits with status 1. For the codes that
 // report the system's reason (1, 4, 8) the reason is taken from errno as it is on entry; a

@@ -109,6 +109,15 @@ void Read_startup_file() {
     }
 }
 
+bool Read_startup_header(Startup_header& header) {
+    std::FILE* file = std::fopen(startup_file_name, "rb");
+    if (!file) return false;
+    uint8_t stored[startup_header_size];
+    const bool whole = std::fread(stored, 1, startup_header_size, file) == startup_header_size;
+    std::fclose(file);
+    return whole && Decode_startup_header(stored, header);
+}
+
 void Print_exit_text() {
     std::FILE* file = std::fopen(startup_file_name, "rb");
     if (!file) Fatal_error(FATAL_FILE, startup_file_name);

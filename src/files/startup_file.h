@@ -33,6 +33,10 @@ std::string_view Distributor();
 // the file is missing, short (code 1, "QUIB.BSF") or fails its check (code 0). Called first.
 void Read_startup_file();
 
+// Reads and checks the header into `header` without ending the program; false when the file
+// is missing, short or fails its check. For texts shown before the game starts (--help).
+bool Read_startup_header(Startup_header& header);
+
 // Reads the exit text from the file again and prints it and a line end; prints nothing when
 // there is no memory for it. Fatal error 1 when the file is gone or its text is short.
 void Print_exit_text();

@@ -234,12 +234,15 @@ void Run_list(Action_context& c) {  // 0
 
 void Ask(Action_context& c) {  // 3
     Box(false, c.action.text[0]);
+    // The answer is typed on an empty prompt; a command half typed before the question comes
+    // back behind the prompt once it is answered.
+    Clear_prompt();
     char typed[answer_max_length + 1] = {};
     Get_line(typed, answer_max_length, true);
     if (Low_byte(c.action.n[0]) != 0) Scramble_answer(typed);
     const char* answer = c.action.text[1] != nullptr ? c.action.text[1] : "";
     Queue_either(std::strstr(typed, answer) != nullptr, c.action);
-    Clear_prompt();
+    Redraw_line();
 }
 
 void Screen(Action_context& c) {  // 8

@@ -168,7 +168,7 @@ void Box(bool timed, const char* text) {
     Write_text(work, c, r);
     Hold_box(timed, work.size());
     Restore_box_region(c, r, w, h);
-    Clear_prompt();
+    Redraw_line();
     Wait_tick();
 }
 
@@ -179,7 +179,7 @@ void Open_box(int16_t col, int16_t row, int16_t width, int16_t height) {
 
 void Close_box(int16_t col, int16_t row, int16_t width, int16_t height) {
     Restore_box_region(col, row, width, height);
-    Clear_prompt();
+    Redraw_line();
     Wait_tick();
 }
 

@@ -7,7 +7,8 @@
 // Shows `text` (null: nothing, after silencing the speaker) in a centred box and waits: in
 // normal play for a key (timed: only Esc and Enter for the first 24 steps of 108 ms, others
 // beep); while playing back or recording for (length + 16) / 4 steps first. The key that ends
-// the wait is left for the main loop. The region under the box is put back exactly. Fatal error
+// the wait is left for the main loop. The region under the box is put back exactly, and the
+// prompt line shows again what is typed so far (Redraw_line). Fatal error
 // 0 "String too big.  Please inform Author!" for a line over 38 characters or over 22 lines.
 void Box(bool timed, const char* text);
 
@@ -16,8 +17,8 @@ void Box(bool timed, const char* text);
 // text position at (row + 1, col + 1).
 void Open_box(int16_t col, int16_t row, int16_t width, int16_t height);
 
-// Removes the box of the matching Open_box (same four values): restores the region, clears the
-// prompt line and waits for the next tick.
+// Removes the box of the matching Open_box (same four values): restores the region, writes the
+// prompt line again with what is typed so far and waits for the next tick.
 void Close_box(int16_t col, int16_t row, int16_t width, int16_t height);
 
 // Writes `ch` at text position (row, col) on the active page in the current colour.

@@ -26,6 +26,7 @@ void Show_status();
 // Shows the function-key summary in a box that waits for a key. Called by F1.
 void Key_summary();
 
-// Clears the prompt line and writes the typed command line again as plain text. Called by the
-// screen change.
+// Clears the prompt line and writes the part of the command line typed so far again as plain
+// text, leaving the position behind it, so that what is shown is what Enter will run. Called by
+// the screen change and whenever a box closes.
 void Redraw_line();

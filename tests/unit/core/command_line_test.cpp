@@ -59,6 +59,11 @@ TEST(Command_line, PlaybackWithoutItsFileIsFatal) {
     EXPECT_EQ(result.out, "Fatal error: playback.dat: No such file or directory\n");
 }
 
+Program_options Options(std::vector<const char*> args) {
+    args.insert(args.begin(), "glomwick");
+    return Parse_program_options(static_cast<int>(args.size()), const_cast<char**>(args.data()));
+}
+
 TEST(Command_line, ProgramOptions) {
     struct Case {
         std::vector<const char*> args;
@@ -71,20 +76,49 @@ TEST(Command_line, ProgramOptions) {
     const Case cases[] = {
         {{}, defaults.scale, false, true, defaults.volume},
         {{"--scale=3", "--fullscreen", "--no-aspect", "--volume=0"}, 3, true, false, 0},
-        {{"--scale=0", "--scale=x", "--scale", "--scale=99"}, defaults.scale, false, true, defaults.volume},
-        {{"--fullscreen=1", "--bogus", "-scale=2", "scale=2"}, defaults.scale, false, true, defaults.volume},
-        {{"--volume=101", "--volume=-1", "--scale=2", "--scale=4"}, 4, false, true, defaults.volume},
+        {{"--scale=2", "--scale=4", "--volume=100"}, 4, false, true, 100},
+        // The game's own arguments and the hidden recording switch are not program options.
+        {{"-scale=2", "scale=2", "-s", "demo", "--record"}, defaults.scale, false, true, defaults.volume},
     };
     for (const Case& c : cases) {
-        std::vector<const char*> args = c.args;
-        args.insert(args.begin(), "glomwick");
-        Program_options o = Parse_program_options(static_cast<int>(args.size()), const_cast<char**>(args.data()));
+        Program_options o = Options(c.args);
+        EXPECT_EQ(o.error, "");
         EXPECT_EQ(o.platform.scale, c.scale);
         EXPECT_EQ(o.platform.fullscreen, c.fullscreen);
         EXPECT_EQ(o.platform.aspect, c.aspect);
         EXPECT_EQ(o.platform.volume, c.volume);
         EXPECT_FALSE(o.help || o.version);
     }
+}
+
+TEST(Command_line, AnOptionGivenWronglyIsNamedWithWhatIsAllowed) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--scale=x"}, "--scale=x: --scale takes a whole number from 1 to 16"},
+        {{"--scale=99"}, "--scale=99: --scale takes a whole number from 1 to 16"},
+        {{"--scale"}, "--scale=N needs a value: a whole number from 1 to 16"},
+        {{"--volume=101"}, "--volume=101: --volume takes a whole number from 0 to 100"},
+        {{"--fullscreen=1"}, "--fullscreen takes no value"},
+        {{"--bogus"}, "--bogus: no such option (--help lists them)"},
+        {{"--"}, "--: no such option (--help lists them)"},
+        // The first one given wrongly is the one named.
+        {{"--scale=2", "--volume=x", "--bogus"}, "--volume=x: --volume takes a whole number from 0 to 100"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Options(c.args).error, c.error);
+}
+
+TEST(Command_line, UsageNamesTheSwitchWordOfTheStartupFile) {
+    Temp_dir dir;
+    Startup_header header;
+    std::memcpy(header.switch_word, "Lantern", 7);
+    const std::vector<uint8_t> file = Encode_startup_file(header, "Bye");
+    Temp_dir::Write(startup_file_name, file);
+    Child_result result = Run_in_child([] { Print_usage(); });
+    EXPECT_NE(result.out.find("Usage: glomwick [-s] [Lantern] [OPTIONS]\n"), std::string::npos);
+    EXPECT_NE(result.out.find("\n  Lantern                play back"), std::string::npos) << result.out;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "parser_fixture.h"
+#include "text/box.h"
 #include "text/lines.h"
 #include "unit/core/temp_dir.h"
 
@@ -142,6 +143,44 @@ TEST_F(Keyboard_test, EnterAndRecall) {
     Keys();
     EXPECT_EQ(Prompt_text(), "ab");
     EXPECT_EQ(keyboard.line_length, 2);
+}
+
+TEST_F(Keyboard_test, ABoxClosedWhileALineIsHalfTypedShowsTheLineAgain) {
+    // What the prompt row shows on `page`, from the prompt mark on.
+    const auto row_on = [](int page) {
+        std::string row;
+        for (int col = 1; col <= 39; ++col)
+            row += Cell_char(platform::video.pages[page], 8 * (col - 1), 8 * 24, 14);
+        row.erase(row.find_last_not_of(' ') + 1);
+        return row;
+    };
+    // Esc closes each of these boxes without asking to quit, the box having been opened by a
+    // function key.
+    for (int scan : {int{SCAN_F1}, int{SCAN_F6}}) {
+        SetUp();
+        Answer_boxes_with({{escape}});
+        platform::headless::Feed_text("xyz");
+        platform::headless::Feed_extended(scan);
+        EXPECT_EQ(Keys().size(), 1u) << scan;
+        EXPECT_EQ(row_on(Display_page_on_view()), ">xyz") << scan;
+        EXPECT_EQ(row_on(compositor.hidden_page), ">xyz") << scan << ": on both pages";
+
+        // Editing goes on where the line ends, and the prompt mark stays.
+        platform::headless::Feed_keys({backspace});
+        platform::headless::Feed_text("w");
+        Keys();
+        EXPECT_EQ(row_on(Display_page_on_view()), ">xyw") << scan;
+        EXPECT_STREQ(keyboard.command_line, "xyw");
+    }
+
+    // A question that comes while a line is half typed is answered on an empty prompt; the
+    // line comes back afterwards.
+    SetUp();
+    platform::headless::Feed_text("ab");
+    Keys();
+    Answer_boxes_with({{'n'}});
+    Box(false, "Really?");
+    EXPECT_EQ(row_on(Display_page_on_view()), ">ab");
 }
 
 TEST_F(Keyboard_test, FirstF1ShowsTheSummarySecondOpensHelpThirdTheSummaryAgain) {

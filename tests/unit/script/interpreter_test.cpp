@@ -2,6 +2,7 @@
 // steer the run, and the fatal error for a record of no known kind.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -318,6 +319,35 @@ TEST_F(Interpreter_test, AQuestionMatchesItsAnswerAnywhereInTheTypedLine) {
         EXPECT_EQ(gfx::_gettextposition().row, 25);
         EXPECT_EQ(gfx::_gettextposition().col, 2) << "the prompt line is cleared";
     }
+}
+
+TEST_F(Interpreter_test, AQuestionIsAnsweredOnAnEmptyPromptAndTheHalfTypedLineComesBack) {
+    std::snprintf(keyboard.command_line, sizeof keyboard.command_line, "go n");
+    keyboard.line_length = 4;
+    Action right_mark = Make_action(ACT_SET_STATE, 0, {2, 1});
+    Action wrong_mark = Make_action(ACT_SET_STATE, 0, {2, 2});
+    Test_list right{&right_mark};
+    Test_list wrong{&wrong_mark};
+    Action ask = Make_action(ACT_ASK, 0, {0});
+    ask.text[0] = "What rises at night?";
+    ask.text[1] = "moon";
+    ask.list[0] = right.list();
+    ask.list[1] = wrong.list();
+    auto typed = std::make_shared<bool>(false);
+    platform::headless::Set_idle_hook([typed] {
+        if (*typed) return;
+        *typed = true;
+        platform::headless::Feed_text("moon\n");
+    });
+    Queue_action(ask);
+    Do_action(queue.queue_head);
+    platform::headless::Set_idle_hook(nullptr);
+    ASSERT_NE(queue.queue_head, nullptr);
+    EXPECT_EQ(queue.queue_head->action, &right_mark) << "the half-typed line is not in the answer";
+    EXPECT_STREQ(keyboard.command_line, "go n");
+    EXPECT_EQ(keyboard.line_length, 4);
+    EXPECT_EQ(gfx::_gettextposition().row, 25);
+    EXPECT_EQ(gfx::_gettextposition().col, 6) << "typing goes on behind the line shown again";
 }
 
 TEST_F(Interpreter_test, AScreenChangeEndsTheRunAndDiscardsTheRestOfTheList) {
