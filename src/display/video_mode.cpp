@@ -1,6 +1,8 @@
 // Graphics and text mode, region copies to and from the save page, and the frozen display.
 #include "display/video_mode.h"
 
+#include <string>
+
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "files/fatal.h"
@@ -26,8 +28,12 @@ void Copy_region(int from, int to, int16_t col, int16_t row, int16_t width, int1
 }  // namespace
 
 void Set_graphics_mode() {
-    if (gfx::_setvideomode(gfx::MRES16COLOR) == 0)
+    if (gfx::_setvideomode(gfx::MRES16COLOR) == 0) {
+        // Hardened: a machine with no display to open a window on says so in one line.
+        const std::string why = platform::Graphics_failure();
+        if (!why.empty()) Fatal_error(FATAL_NO_WINDOW, why.c_str());
         Fatal_error(FATAL_VIDEO, "Your video adapter does not appear to support graphics mode 13.");
+    }
     gfx::_setvisualpage(0);
 }
 

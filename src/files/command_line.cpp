@@ -126,6 +126,9 @@ void Print_usage() {
                       option.value_name ? option.value_name : "");
         std::printf("  %-22s %s\n", left, option.help);
     }
+    std::printf("The sound plays on the system's default audio device. The environment variable\n"
+                "SDL_AUDIODRIVER picks the driver (pulseaudio, pipewire, alsa, or dummy for\n"
+                "none) and AUDIODEV the device, e.g. SDL_AUDIODRIVER=alsa AUDIODEV=hw:1 glomwick.\n");
 }
 
 void Parse_command_line(int argc, char** argv) {

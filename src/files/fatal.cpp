@@ -26,6 +26,7 @@ enum Fatal_form : uint8_t {
     FORM_SYSTEM_REPORT,  // the text, ": ", the system's reason and a line end
     FORM_PREFIXED,       // a fixed prefix, the text and a line end
     FORM_FIXED,          // a fixed message only; the text is not printed
+    FORM_PROGRAM_LINE,   // the program's own line on standard error: the prefix and the text
 };
 
 struct Fatal_message {
@@ -43,8 +44,9 @@ constexpr Fatal_message fatal_messages[] = {
     {FORM_TEXT, nullptr},                             // 6 FATAL_ROUTINE
     {FORM_FIXED, "Bad music notes!"},                 // 7 FATAL_BAD_NOTES
     {FORM_SYSTEM_REPORT, nullptr},                    // 8 FATAL_FONTS
+    {FORM_PROGRAM_LINE, "glomwick: cannot open a window: "},  // 9 FATAL_NO_WINDOW
 };
-static_assert(std::size(fatal_messages) == FATAL_FONTS + 1);
+static_assert(std::size(fatal_messages) == FATAL_NO_WINDOW + 1);
 
 constexpr std::string_view fatal_prefix = "Fatal error: ";
 constexpr std::string_view maker_distributor = "Vanterm";
@@ -75,9 +77,9 @@ void Fatal_error(int code, const char* text) {
     int error_number = errno;
     if (!text) text = "";
     Leave_machine();
-    Print(fatal_prefix);
     bool known = code >= 0 && code < static_cast<int>(std::size(fatal_messages));
     Fatal_message message = known ? fatal_messages[code] : Fatal_message{FORM_TEXT, nullptr};
+    if (message.form != FORM_PROGRAM_LINE) Print(fatal_prefix);
     switch (message.form) {
         case FORM_TEXT:
             Print(text);
@@ -96,6 +98,9 @@ void Fatal_error(int code, const char* text) {
             break;
         case FORM_FIXED:
             Print(message.fixed);
+            break;
+        case FORM_PROGRAM_LINE:
+            std::fprintf(stderr, "%s%s\n", message.fixed, text);
             break;
     }
     Close_key_source();

@@ -16,13 +16,15 @@ enum Fatal_code : int16_t {
     FATAL_ROUTINE = 6,        // text: the routine that met an impossible state
     FATAL_BAD_NOTES = 7,      // text: ignored
     FATAL_FONTS = 8,          // text: a routine name; the system's reason follows
+    FATAL_NO_WINDOW = 9,      // text: why no window could be opened (the program's own line)
 };
 
 constexpr int exit_status_quit = 0;
 constexpr int exit_status_fatal = 1;
 constexpr int exit_status_usage = 2;  // an option given wrongly on the command line
 
-// Prints "Fatal error: " and the code's message, then exits with status 1. For the codes that
+// Prints "Fatal error: " and the code's message, then exits with status 1; FATAL_NO_WINDOW
+// prints "glomwick: cannot open a window: " and the text on standard error instead. For the codes that
 // report the system's reason (1, 4, 8) the reason is taken from errno as it is on entry; a
 // caller that met a short read sets errno to 0 first, and the report then says that the file
 // ended too early. Callable from any state, also before the window exists.

@@ -49,6 +49,10 @@ void Visual_page_changed();
 // prints goes to standard output). Returns false when graphics cannot be provided.
 bool Set_graphics(bool on);
 
+// Why graphics cannot be provided (no display, no window), for the one line the game prints
+// then; empty when the machine never said.
+std::string Graphics_failure();
+
 // ---------------------------------------------------------------------------------------------
 // Start and end.
 

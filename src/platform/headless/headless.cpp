@@ -46,6 +46,8 @@ bool Set_graphics(bool on) {
     return true;
 }
 
+std::string Graphics_failure() { return {}; }
+
 void Init(const Options& options) { headless::Tone_init(options); }
 // A whole run of the program can leave its last picture for a test to compare: with
 // GLOMWICK_HEADLESS_SNAPSHOT naming a file, the page on view is written there at the end.

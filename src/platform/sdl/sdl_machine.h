@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/key_fifo.h"
@@ -17,10 +18,12 @@ constexpr double refresh_interval_ms = 1000.0 / 60;  // the window refreshes at 
 
 struct Machine {
     Options options;
-    bool video_ready = false;  // the SDL video subsystem is up
+    bool video_ready = false;  // the SDL video subsystem is up on a display
+    std::string video_failure;  // why there is no window, when there is none
     bool graphics_on = false;  // the window is shown
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    SDL_Rect windowed{};  // the window's place and size before fullscreen
     SDL_Texture* screen = nullptr;  // the scaled picture, exactly the size it is shown at
     int texture_width = 0;
     int texture_height = 0;

@@ -1,5 +1,6 @@
 // The boss key's shell: the user's $SHELL (else /bin/sh) in the terminal the game was started
-// from, with the window hidden; without a terminal the window stays minimised until restored.
+// from, with the window hidden; without a terminal the window stays minimised (or hidden, with
+// no window manager) until it is shown again.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@ namespace platform {
 namespace {
 
 constexpr uint32_t minimise_grace_ms = 1000;  // how long a window manager may take to minimise
+constexpr uint32_t wait_slice_ms = 250;       // the wait looks at the break request this often
 
 void Run_in_terminal() {
     const char* shell = std::getenv("SHELL");
@@ -43,34 +45,47 @@ void Run_in_terminal() {
     sigaction(SIGQUIT, &old_quit, nullptr);
 }
 
-// Keeps the window minimised until the user restores it. A desktop without a window manager
-// cannot minimise: the wait then ends at once.
+bool Is_window_event(const SDL_Event& event, SDL_WindowEventID id) {
+    return event.type == SDL_WINDOWEVENT && event.window.event == id;
+}
+
+// Keeps the window out of sight until it is shown again: minimised by the window manager, or
+// hidden where there is none to minimise it (after a grace period without a minimise), until
+// the window manager restores it or something maps it again. A close or the break request
+// ends the wait too (the game then asks whether to quit).
 void Stay_minimised() {
     using sdl::machine;
     if (!machine.window) return;
     SDL_ShowWindow(machine.window);
+    // The events of hiding and showing it just now are not the user's.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     SDL_MinimizeWindow(machine.window);
-    bool minimised = false;
-    uint64_t start = sdl::Now_ms();
+    bool out_of_sight = false;
+    const uint64_t start = sdl::Now_ms();
     for (;;) {
         SDL_Event event;
-        if (!SDL_WaitEventTimeout(&event, static_cast<int>(minimise_grace_ms))) {
-            if (!minimised && sdl::Now_ms() - start >= minimise_grace_ms) return;
-            continue;
-        }
-        if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
-            if (minimised && (event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                              event.window.event == SDL_WINDOWEVENT_MAXIMIZED)) {
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait_slice_ms))) {
+            if (Is_window_event(event, SDL_WINDOWEVENT_MINIMIZED) ||
+                Is_window_event(event, SDL_WINDOWEVENT_HIDDEN)) {
+                out_of_sight = true;
+            } else if (out_of_sight && (Is_window_event(event, SDL_WINDOWEVENT_RESTORED) ||
+                                        Is_window_event(event, SDL_WINDOWEVENT_MAXIMIZED) ||
+                                        Is_window_event(event, SDL_WINDOWEVENT_SHOWN))) {
+                return;
+            } else if (event.type == SDL_QUIT || Is_window_event(event, SDL_WINDOWEVENT_CLOSE)) {
+                Raise_break();
                 return;
             }
         }
-        if (event.type == SDL_QUIT ||
-            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
-            Raise_break();
-            return;
+        if (Break_requested()) return;
+        if (!out_of_sight && sdl::Now_ms() - start >= minimise_grace_ms) {
+            // No window manager minimised it: out of sight all the same.
+            SDL_HideWindow(machine.window);
+            SDL_PumpEvents();
+            SDL_FlushEvent(SDL_WINDOWEVENT);
+            out_of_sight = true;
         }
-        if (!minimised && sdl::Now_ms() - start >= minimise_grace_ms) return;
     }
 }
 

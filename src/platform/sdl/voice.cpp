@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/voice_capture.h"
 #include "platform/sdl/voice_synth.h"
 
@@ -61,9 +63,17 @@ void Capture_change() {
     state.capture.Set_gate(state.gate.load(std::memory_order_relaxed));
 }
 
+void Report_no_sound(const sdl::Quiet_stderr& quiet) {
+    const std::string line = std::string("glomwick: no sound: ") + SDL_GetError();
+    quiet.Say(line.c_str());
+}
+
+// The sound libraries print a page of complaints when there is no device: the one line the
+// game prints says it all.
 void Open_device(double level) {
+    sdl::Quiet_stderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "glomwick: no sound: %s\n", SDL_GetError());
+        Report_no_sound(quiet);
         return;
     }
     SDL_AudioSpec wanted{};
@@ -76,7 +86,7 @@ void Open_device(double level) {
     // No changes allowed: SDL converts to whatever the device wants.
     state.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (state.device == 0) {
-        std::fprintf(stderr, "glomwick: no sound: %s\n", SDL_GetError());
+        Report_no_sound(quiet);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "platform/ega_palette.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/voice.h"
+#include "platform/sdl/window_scale.h"
 
 namespace platform {
 
@@ -24,7 +26,6 @@ Machine machine;
 namespace {
 
 constexpr const char* window_title = "Quib's Glomwick";
-constexpr int default_scale = 3;               // 960x720 with the aspect correction
 constexpr int aspect_height = 240;             // 320x200 shown as 4:3
 constexpr uint32_t opaque = 0xFF000000u;
 
@@ -65,20 +66,53 @@ bool Create_renderer() {
     return machine.renderer != nullptr;
 }
 
-bool Open_window() {
-    if (!machine.video_ready) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        machine.video_ready = true;
+// SDL falls back on drivers that show nothing when no display can be reached; the game then
+// has no window. Asked for by name (SDL_VIDEODRIVER), they are taken as they are (tests).
+bool Shows_nothing(const char* driver) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return false;
+    return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+}
+
+// Brings up the video subsystem on a display the player can see; returns why not.
+std::string Open_video() {
+    {
+        Quiet_stderr quiet;  // the display libraries' own complaints
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && Shows_nothing(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        const char* display = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        if ((!display || !*display) && (!wayland || !*wayland)) {
+            return "no display (DISPLAY is not set)";
+        }
+        return std::string("the display ") + (display && *display ? display : wayland) +
+               " cannot be reached";
+    }
+    machine.video_ready = true;
+    return {};
+}
+
+bool Open_window() {
+    if (!machine.video_ready) return false;
     if (machine.window) return true;
-    int scale = machine.options.scale > 0 ? machine.options.scale : default_scale;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{};
+    int scale = Window_scale(machine.options.scale, screen_width, Shown_height(), usable.w,
+                             usable.h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (machine.options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     machine.window = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       screen_width * scale, Shown_height() * scale, flags);
-    if (!machine.window) return false;
+    if (!machine.window) {
+        machine.video_failure = SDL_GetError();
+        return false;
+    }
     SDL_SetWindowMinimumSize(machine.window, screen_width, Shown_height());
     if (!Create_renderer()) {
+        machine.video_failure = SDL_GetError();
         SDL_DestroyWindow(machine.window);
         machine.window = nullptr;
         machine.renderer = nullptr;
@@ -193,7 +227,20 @@ int Refresh_due_in_ms() {
 void Toggle_fullscreen() {
     if (!machine.window) return;
     bool full = SDL_GetWindowFlags(machine.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(machine.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!full) {
+        SDL_GetWindowPosition(machine.window, &machine.windowed.x, &machine.windowed.y);
+        SDL_GetWindowSize(machine.window, &machine.windowed.w, &machine.windowed.h);
+        SDL_SetWindowFullscreen(machine.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(machine.window, 0);
+        // Without a window manager the window never left its size, while SDL took it to be
+        // the desktop's: setting the old size and place again makes both agree, and the
+        // picture is drawn for the window it is shown in.
+        if (machine.windowed.w > 0) {
+            SDL_SetWindowSize(machine.window, machine.windowed.w, machine.windowed.h);
+            SDL_SetWindowPosition(machine.window, machine.windowed.x, machine.windowed.y);
+        }
+    }
     machine.force_present = true;
 }
 
@@ -240,8 +287,13 @@ void Init(const Options& options) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_Init(SDL_INIT_EVENTS);
     Reset_video();
-    sdl::Open_voice(options);
+    // Without a display the game cannot run: it says so when it asks for graphics, after the
+    // startup file, and the sound device is left alone.
+    machine.video_failure = sdl::Open_video();
+    if (machine.video_failure.empty()) sdl::Open_voice(options);
 }
+
+std::string Graphics_failure() { return sdl::machine.video_failure; }
 
 void Shutdown() {
     using sdl::machine;

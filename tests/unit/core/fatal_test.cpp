@@ -36,7 +36,7 @@ TEST(Fatal_error, EveryCodePrintsItsMessageAndExitsWithOne) {
         {6, "Get_queue", 0, "Get_queue\n"},
         {7, "octave 9", 0, "Bad music notes!"},
         {8, "Register fonts", ENOENT, "Register fonts: No such file or directory\n"},
-        {9, "other", 0, "other\n"},
+        {10, "other", 0, "other\n"},
         {-3, "negative", 0, "negative\n"},
         {0, "100% sure %s%n", 0, "100% sure %s%n\n"},
     };
@@ -48,6 +48,15 @@ TEST(Fatal_error, EveryCodePrintsItsMessageAndExitsWithOne) {
         EXPECT_EQ(result.status, exit_status_fatal) << c.code;
         EXPECT_EQ(result.out, "Fatal error: " + c.printed) << c.code;
     }
+}
+
+TEST(Fatal_error, NoWindowIsTheProgramsOwnLineOnStandardError) {
+    Child_result result = Run_in_child([] {
+        dup2(STDOUT_FILENO, STDERR_FILENO);
+        Fatal_error(FATAL_NO_WINDOW, "no display (DISPLAY is not set)");
+    });
+    EXPECT_EQ(result.status, exit_status_fatal);
+    EXPECT_EQ(result.out, "glomwick: cannot open a window: no display (DISPLAY is not set)\n");
 }
 
 TEST(Fatal_error, SilencesTheSpeakerLeavesGraphicsAndClosesTheRecording) {
