@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "files/replace_file.h"
 #include "files/save_references.h"
 #include "text/box.h"
 #include "world/screens.h"
@@ -22,7 +23,6 @@ constexpr int sequence_slots = 4;
 constexpr int path_last = PATH_WANDER;
 constexpr int anim_last = ANIM_BACKWARD;
 constexpr int layer_last = LAYER_SORTED;
-constexpr const char temporary_suffix[] = ".tmp";
 // Box lines are at most 38 characters; reasons are broken into lines of this many.
 constexpr std::size_t reason_line_length = 36;
 
@@ -279,18 +279,6 @@ void Tell(const char* opening, const char* file_name, const std::string& reason)
 constexpr const char save_failed[] = "The game could not be saved in";
 constexpr const char restore_failed[] = "No game could be restored from";
 
-// Writes `bytes` to `name` and makes sure they reached the disk; errno tells why not.
-bool Write_file(const char* name, const uint8_t* bytes, std::size_t size) {
-    std::FILE* f = std::fopen(name, "wb");
-    if (f == nullptr) return false;
-    bool good = std::fwrite(bytes, 1, size, f) == size && std::fflush(f) == 0 &&
-                fsync(fileno(f)) == 0;
-    const int error = errno;
-    if (std::fclose(f) != 0 && good) return false;
-    errno = error;
-    return good;
-}
-
 }  // namespace
 
 void Save_events(Byte_writer& out) {
@@ -386,12 +374,9 @@ bool Save_game(const char* file_name, const char* description) {
     Encode_saved_game(description, bytes);
     // Hardened: the new game goes to a temporary file beside the slot, which replaces the old
     // file only once it is completely on the disk; a failure leaves the old game in its slot.
-    const std::string temporary = std::string(file_name) + temporary_suffix;
-    if (!Write_file(temporary.c_str(), bytes, saved_game_size) ||
-        std::rename(temporary.c_str(), file_name) != 0) {
-        const int error = errno;
-        std::remove(temporary.c_str());
-        Tell(save_failed, file_name, std::strerror(error));
+    // A read-only slot is refused; a slot that is a link keeps it.
+    if (!Replace_file(file_name, bytes, saved_game_size)) {
+        Tell(save_failed, file_name, std::strerror(errno));
         return false;
     }
     return true;

@@ -440,6 +440,65 @@ TEST_F(Failed_save_test, AReadOnlyDirectory) {
     Expect_nothing_lost(reason.c_str());
 }
 
+// Runs `body` as an ordinary user, whom file permissions bind: in a child process that gives
+// up the superuser's rights (its exit status tells the test whether the body's checks held),
+// or in this process when it is no superuser. The data directory is handed to that user.
+template <class Body>
+void As_ordinary_user(const fs::path& dir, Body body) {
+    if (geteuid() != 0) {
+        body();
+        return;
+    }
+    constexpr uid_t nobody = 65534;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        ASSERT_EQ(lchown(entry.path().c_str(), nobody, nobody), 0) << entry.path();
+    }
+    ASSERT_EQ(chown(dir.c_str(), nobody, nobody), 0);
+    EXPECT_EXIT(
+        {
+            if (setresgid(nobody, nobody, nobody) != 0 || setresuid(nobody, nobody, nobody) != 0)
+                std::_Exit(2);
+            dup2(2, 1);  // the body's failures show in the death test's message
+            body();
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) lchown(entry.path().c_str(), 0, 0);
+    chown(dir.c_str(), 0, 0);
+}
+
+// A slot the player made read-only is left alone: the save is refused with the reason.
+TEST_F(Failed_save_test, AReadOnlySlotIsNotReplaced) {
+    fs::permissions("QBX2.sav", fs::perms::owner_read | fs::perms::group_read |
+                                    fs::perms::others_read);
+    As_ordinary_user(dir.path(), [this] {
+        EXPECT_FALSE(Save_game("QBX2.sav", "the new game"));
+        Expect_nothing_lost("Permission denied.");
+        EXPECT_EQ(fs::status("QBX2.sav").permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_FALSE(fs::exists("QBX2.sav.tmp"));
+    });
+}
+
+// A slot that is a symbolic link stays one: the game goes where it points, through a
+// temporary file beside the file it points to, and the file keeps its permissions.
+TEST_F(Failed_save_test, ASlotThatIsALinkKeepsItsLink) {
+    fs::create_directory("elsewhere");
+    fs::rename("QBX2.sav", "elsewhere/kept.sav");
+    fs::permissions("elsewhere/kept.sav", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("elsewhere/kept.sav", "QBX2.sav");
+    EXPECT_TRUE(Save_game("QBX2.sav", "the new game"));
+    EXPECT_TRUE(fs::is_symlink("QBX2.sav"));
+    EXPECT_EQ(fs::read_symlink("QBX2.sav"), "elsewhere/kept.sav");
+    const Bytes now = Read_file("elsewhere/kept.sav");
+    EXPECT_EQ(std::string(now.begin() + 4, now.begin() + 16), "the new game");
+    EXPECT_EQ(fs::status("elsewhere/kept.sav").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists("elsewhere/kept.sav.tmp"));
+    EXPECT_FALSE(fs::exists("QBX2.sav.tmp"));
+    EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(Failed_save_test, ASlotThatIsADirectoryLeavesNoTemporaryFile) {
     fs::create_directory("QBX3.sav");
     EXPECT_FALSE(Save_game("QBX3.sav", "the new game"));
