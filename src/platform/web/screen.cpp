@@ -97,6 +97,9 @@ bool Set_graphics(bool on) {
     return true;
 }
 
+// The page's canvas is always there.
+std::string Graphics_failure() { return {}; }
+
 void Init(const Options& options) {
     web::machine.options = options;
     Reset_video();
