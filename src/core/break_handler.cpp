@@ -5,7 +5,7 @@
 
 #include "display/pictures.h"
 #include "display/video_mode.h"
-#include "files/fatal.h"
+#include "process/exit.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "text/box.h"
@@ -22,8 +22,6 @@ void Set_handler(int signal_number, void (*handler)(int)) {
     sigaction(signal_number, &action, nullptr);
 }
 
-bool Is_yes(int key) { return key == 'y' || key == 'Y'; }
-
 }  // namespace
 
 void Break_handler(int) { platform::Raise_break(); }
@@ -36,9 +34,8 @@ void Install_break_handler() {
 void Quit_dialogue() {
     Set_handler(SIGINT, SIG_IGN);
     platform::Clear_break();
-    Box(false, "Are you sure you want to QUIT?");
     // The answer comes from the keyboard itself, also during playback.
-    if (Is_yes(Read_player_key())) Quit_game();
+    Ask_quit(ANSWER_PLAYER_KEY);
     Freeze_display();
     Load_screen_pictures(current_screen());
     Show_prompt();

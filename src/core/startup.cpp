@@ -14,8 +14,8 @@
 #include "display/pictures.h"
 #include "display/title.h"
 #include "display/video_mode.h"
-#include "files/command_line.h"
-#include "files/fatal.h"
+#include "process/command_line.h"
+#include "process/exit.h"
 #include "input/input.h"
 #include "files/startup_file.h"
 #include "parser/command.h"
@@ -60,19 +60,23 @@ void Start_up(int argc, char** argv, Start_up_options options) {
 int Game_main(int argc, char** argv) {
     Program_options options = Parse_program_options(argc, argv);
     if (!options.error.empty()) {
-        std::fprintf(stderr, "glomwick: %s\n", options.error.c_str());
+        std::fprintf(stderr, "glomwick: %s
+", options.error.c_str());
         return exit_status_usage;
     }
-    if (options.help) {
-        Print_usage();
-        return exit_status_quit;
-    }
-    if (options.version) {
-        std::printf("Quib's Glomwick %s\n", GLOMWICK_VERSION);
-        return exit_status_quit;
-    }
-    platform::Init(options.platform);
-    Reset_world();
-    Start_up(argc, argv);
-    Main_loop();
+    return Run_to_exit([&options, argc, argv] {
+        if (options.help) {
+            Print_usage();
+            return;
+        }
+        if (options.version) {
+            std::printf("Quib's Glomwick %s
+", GLOMWICK_VERSION);
+            return;
+        }
+        platform::Init(options.platform);
+        Reset_world();
+        Start_up(argc, argv);
+        Main_loop();
+    });
 }

@@ -3,8 +3,8 @@
 // and tests use to start a new game in the same process again.
 #pragma once
 
-// The whole program with its command line. Returns an exit status only for --help and
-// --version; every other run ends inside, through Quit_game or Fatal_error.
+// The whole program with its command line. Returns the exit status: at once for --help and
+// --version, else once the game has quit or met a fatal error and printed its lines.
 int Game_main(int argc, char** argv);
 
 // Every subsystem's state back to what it is at program start (a new game), in one list. Call

@@ -11,7 +11,7 @@
 
 #include "core/clock.h"
 #include "display/title.h"
-#include "files/fatal.h"
+#include "process/exit.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "world/world.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "display/graphics.h"
-#include "files/fatal.h"
+#include "process/exit.h"
 #include "files/startup_file.h"
 
 Title_state title;

@@ -5,7 +5,7 @@
 
 #include "display/compositor.h"
 #include "display/graphics.h"
-#include "files/fatal.h"
+#include "process/exit.h"
 #include "platform/platform.h"
 
 namespace {

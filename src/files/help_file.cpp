@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "files/fatal.h"
+#include "process/exit.h"
 #include "text/box.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <new>
 
 #include "build_settings.h"
-#include "files/fatal.h"
+#include "process/exit.h"
 
 Startup_header startup_header;
 

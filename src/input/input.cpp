@@ -31,9 +31,7 @@ bool Playing_back() { return recording.playback_on != 0; }
 bool Recording() { return recording.record_on != 0; }
 bool Fast_run() { return recording.fast != 0; }
 
-void Close_key_source() {
-    if (recording.playback_on || recording.record_on) Close_recording();
-}
+void Close_key_source() { Close_recording(); }
 
 void Reset_input() {
     Reset_recording();

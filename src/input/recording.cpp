@@ -3,7 +3,7 @@
 #include "input/recording.h"
 
 #include "core/clock.h"
-#include "files/fatal.h"
+#include "process/exit.h"
 #include "platform/platform.h"
 #include "text/box.h"
 #include "text/lines.h"
@@ -11,8 +11,6 @@
 Recording_state recording;
 
 namespace {
-
-constexpr const char* quit_question = "Are you sure you want to QUIT?";
 
 // Hardened: a recording that runs out (or ends in part of a record) hands the keys back to
 // the player: playback ends and the prompt mark shows ">" again, instead of the last key being
@@ -48,18 +46,16 @@ void Write_record(const Key_record& r) {
     std::fwrite(bytes, 1, key_record_size, recording.file);
 }
 
-// The real keyboard during playback: Esc asks whether to quit (the box, with playback off
-// for the moment, waits for a real key, which is the answer); other keys are dropped.
+// The real keyboard during playback: Esc asks whether to quit (with playback off for the
+// moment, the box waits for a real key, which is the answer); other keys are dropped.
 void Watch_keyboard() {
     if (!platform::Key_ready()) return;
     if (platform::Read_key() != platform::KEY_ESCAPE) return;
     recording.playback_on = 0;
     Set_virtual_clock(false);  // the question waits for the player at the player's pace
-    Box(false, quit_question);
+    Ask_quit(ANSWER_PLAYER_KEY);
     Set_virtual_clock(recording.fast != 0);
     recording.playback_on = 1;
-    const int answer = platform::Read_key();
-    if (answer == 'y' || answer == 'Y') Quit_game();
 }
 
 bool Pending_due() { return recording.pending.time <= Get_ticks(false); }

@@ -6,9 +6,8 @@
 #include <cstring>
 
 #include "core/game.h"
-#include "files/fatal.h"
+#include "process/exit.h"
 #include "parser/file_calls.h"
-#include "parser/keyboard.h"
 #include "input/input.h"
 #include "parser/lowercase.h"
 #include "parser/messages.h"
@@ -64,18 +63,6 @@ bool Try_noun(const char* verb, const char* noun, char* refusal) {
 
 }  // namespace
 
-void Ask_quit() {
-    Box(false, quit_question);
-    const int answer = Read_game_key();
-    // Hardened: a cursor or function key answers no and is dropped whole, as line input drops
-    // it; its scan code left queued would reach the prompt as a character.
-    if (answer == KEY_EXTENDED || answer == KEY_EXTENDED_ALT) {
-        Read_game_key();
-        return;
-    }
-    if (answer == 'y' || answer == 'Y') Quit_game();
-}
-
 void Ask_save() {
     Speaker_off();
     if (core.game_over) {
@@ -96,7 +83,7 @@ void Do_command(char* line) {
     // Quirk: "quit" anywhere in the line (*quite* too); "exit", "save" and "restore" only as
     // the whole line.
     if (std::strcmp(line, "exit") == 0 || std::strstr(line, "quit") != nullptr) {
-        Ask_quit();
+        Ask_quit(ANSWER_PLAY_KEY);
         return;
     }
     if (std::strcmp(line, "save") == 0) {

@@ -18,10 +18,6 @@ extern Scenery_source scenery;
 // Back to the game's own scenery tables.
 void Reset_scenery_source();
 
-// The quit question in a box; the answer is the next key (the one that closed the box), and
-// 'y' or 'Y' ends the game. Any other key is dropped.
-void Ask_quit();
-
 // Silences the speaker and opens the save dialog, or refuses while the game is over.
 void Ask_save();
 

@@ -2,7 +2,7 @@
 // file viewer and the boss key.
 #include "parser/file_calls.h"
 
-#include "files/boss_key.h"
+#include "process/boss_key.h"
 #include "files/help_file.h"
 #include "files/save_dialog.h"
 

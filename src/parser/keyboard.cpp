@@ -11,6 +11,7 @@
 #include "parser/file_calls.h"
 #include "parser/inventory.h"
 #include "input/input.h"
+#include "process/exit.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
 #include "world/world.h"
@@ -156,7 +157,7 @@ void Do_char(uint8_t code) {
         // any of the characters ';' to 'C' Esc is ignored just as after F1 to F9.
         const bool after_function_key =
             keyboard.last_key >= SCAN_F1 && keyboard.last_key <= SCAN_F9;
-        if (!Playing_back() && !after_function_key) Ask_quit();
+        if (!Playing_back() && !after_function_key) Ask_quit(ANSWER_PLAY_KEY);
         return;
     }
     if (keyboard.line_length >= command_line_max) {

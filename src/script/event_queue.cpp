@@ -2,7 +2,7 @@
 #include "script/event_queue.h"
 
 #include "core/clock.h"
-#include "files/fatal.h"
+#include "process/exit.h"
 #include "script/interpreter.h"
 
 Queue_state queue;

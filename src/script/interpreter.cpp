@@ -9,7 +9,7 @@
 
 #include "core/game.h"
 #include "display/graphics.h"
-#include "files/fatal.h"
+#include "process/exit.h"
 #include "parser/line_input.h"
 #include "sound/speaker.h"
 #include "text/box.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/clock.h"
-#include "files/fatal.h"
+#include "process/exit.h"
 #include "platform/platform.h"
 
 Sound_state sound;

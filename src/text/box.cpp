@@ -10,7 +10,7 @@
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/video_mode.h"
-#include "files/fatal.h"
+#include "process/exit.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "sound/speaker.h"

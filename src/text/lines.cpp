@@ -8,7 +8,7 @@
 
 #include "display/compositor.h"
 #include "display/graphics.h"
-#include "files/fatal.h"
+#include "process/exit.h"
 #include "input/input.h"
 #include "parser/keyboard.h"
 #include "sound/speaker.h"

@@ -34,6 +34,7 @@
 #include "text/lines.h"
 #include "world/screens.h"
 #include "world/world.h"
+#include "process/exit.h"
 
 namespace {
 
@@ -128,18 +129,8 @@ bool Write_picture(const std::string& path) {
     return std::fclose(file) == 0 && ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: gallery <data-dir> <out-dir>\n");
-        return exit_usage;
-    }
-    char out_dir[PATH_MAX];
-    if (!realpath(argv[2], out_dir) || chdir(argv[1]) != 0) {
-        std::perror("gallery");
-        return exit_failure;
-    }
+// Draws every screen into `out_dir`.
+int Draw_gallery(const char* out_dir) {
     for (int screen = 0; screen < screen_count; ++screen) {
         Start_new_game();
         const Hero_place& place = hero_places[screen];
@@ -157,4 +148,23 @@ int main(int argc, char** argv) {
         }
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: gallery <data-dir> <out-dir>\n");
+        return exit_usage;
+    }
+    char out_dir[PATH_MAX];
+    if (!realpath(argv[2], out_dir) || chdir(argv[1]) != 0) {
+        std::perror("gallery");
+        return exit_failure;
+    }
+    try {
+        return Draw_gallery(out_dir);
+    } catch (const Game_exit& exit) {
+        return Finish_game(exit);
+    }
 }

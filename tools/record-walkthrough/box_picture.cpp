@@ -12,6 +12,7 @@
 #include "game_run.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "process/exit.h"
 
 namespace {
 
@@ -65,17 +66,8 @@ void Watch(Box_shot& shot) {
     shot.stage = SHOT_DONE;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: box-picture DATA_DIR COMMAND HOUSE.png BOX.png\n");
-        return 1;
-    }
-    if (chdir(argv[1]) != 0) {
-        std::perror(argv[1]);
-        return 1;
-    }
+// Pictures the house and the box that answers the command.
+int Picture_box(char** argv) {
     Start_game(RUN_PLAIN);
     Pass();
     if (!platform::headless::Write_snapshot(argv[3])) return 1;
@@ -90,4 +82,22 @@ int main(int argc, char** argv) {
     }
     std::printf("%d %d %d %d\n", shot.x1, shot.y1, shot.x2 - shot.x1 + 1, shot.y2 - shot.y1 + 1);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: box-picture DATA_DIR COMMAND HOUSE.png BOX.png\n");
+        return 1;
+    }
+    if (chdir(argv[1]) != 0) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    try {
+        return Picture_box(argv);
+    } catch (const Game_exit& exit) {
+        return Finish_game(exit);
+    }
 }

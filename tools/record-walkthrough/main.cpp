@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "input/recording.h"
+#include "process/exit.h"
 #include "game_run.h"
 #include "play_steps.h"
 #include "step_trials.h"
@@ -87,13 +88,8 @@ void Final_check() {
     capture.finished = true;
 }
 
-// The first child: starts the game and plays the script step by step; the game's own quit
-// ends the process that reaches it.
-[[noreturn]] void Play(const std::vector<Step>& steps, const fs::path& work, bool log) {
-    const int null_out = open("/dev/null", O_WRONLY);
-    if (null_out >= 0)
-        dup2(null_out, STDOUT_FILENO);  // the game's exit text is not for the build log
-    fs::current_path(work);
+// Starts the game and plays the script step by step.
+void Play_steps(const std::vector<Step>& steps, const fs::path& work, bool log) {
     Start_game(RUN_RECORD, log);
     std::fclose(recording.file);
     recording.file = open_memstream(&capture.bytes, &capture.size);
@@ -116,6 +112,16 @@ void Final_check() {
     std::fprintf(stderr, "walkthrough: the script does not end with 'end'\n");
     std::fflush(stderr);
     std::_Exit(trial_later_failed);
+}
+
+// The first child: starts the game and plays the script step by step; the game's own quit
+// ends the process that reaches it, with the game's exit status.
+[[noreturn]] void Play(const std::vector<Step>& steps, const fs::path& work, bool log) {
+    const int null_out = open("/dev/null", O_WRONLY);
+    if (null_out >= 0)
+        dup2(null_out, STDOUT_FILENO);  // the game's exit text is not for the build log
+    fs::current_path(work);
+    std::exit(Run_to_exit([&] { Play_steps(steps, work, log); }));
 }
 
 // Counts the keys of a recording: an extended key is two records, a 0 and its scan code.

@@ -18,6 +18,7 @@
 #include "output_file.h"
 #include "screen_svg.h"
 #include "world/world.h"
+#include "process/exit.h"
 
 namespace {
 
@@ -239,6 +240,8 @@ int main(int argc, char** argv) {
     } catch (const Data_error& error) {
         std::fprintf(stderr, "show: %s\n", error.what());
         return 1;
+    } catch (const Game_exit& exit) {
+        return Finish_game(exit);
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "input/recording.h"
 #include "game_run.h"
 #include "world/world.h"
+#include "support/game_exit.h"
 
 namespace {
 
@@ -52,7 +53,9 @@ TEST_F(Demo_replay, WinsTheGameOnEveryScreenWithTheBestScore) {
         << "the recording ran out before the end: the keys went back to the player";
 
     // The quit pass itself: the closing box closes by itself and the game ends well.
-    EXPECT_EXIT(Pass(), ::testing::ExitedWithCode(0), "");
+    const Exit_seen end = See_exit([] { Pass(); });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, exit_status_quit);
 }
 
 }  // namespace

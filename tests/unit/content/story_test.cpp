@@ -5,6 +5,7 @@
 #include "script/content/scripts.h"
 #include "sound/tunes.h"
 #include "story_fixture.h"
+#include "support/game_exit.h"
 
 namespace story {
 namespace {
@@ -394,12 +395,12 @@ TEST_F(Scenes, TheLabKeepsTheHeroWhileHeWearsTheMachinesLooks) {
 }
 
 TEST_F(Scenes, TheJailEndsTheGameWithGoodbye) {
-    EXPECT_EXIT(
-        {
-            Go_to(SCR_JAIL);
-            Passes(100);
-        },
-        ::testing::ExitedWithCode(0), "");
+    const Exit_seen end = See_exit([this] {
+        Go_to(SCR_JAIL);
+        Passes(100);
+    });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, exit_status_quit);
 }
 
 }  // namespace

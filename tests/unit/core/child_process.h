@@ -1,5 +1,6 @@
-// Runs a routine that ends the process (the exit routines) in a child process and collects its
-// exit status and what it wrote on standard output.
+// Runs a routine in a child process and collects its exit status and what it wrote on standard
+// output: for the routines that must end a process of their own (the whole program, a second
+// game). The end of a game in the child ends the child with the game's exit status.
 #pragma once
 
 #include <sys/wait.h>
@@ -8,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "process/exit.h"
 
 struct Child_result {
     int status = -1;  // exit status; -1 when the child did not exit normally
@@ -26,7 +29,11 @@ Child_result Run_in_child(Routine routine) {
         close(fds[0]);
         dup2(fds[1], STDOUT_FILENO);
         close(fds[1]);
-        routine();
+        try {
+            routine();
+        } catch (const Game_exit& exit) {
+            std::exit(Finish_game(exit));
+        }
         std::fflush(stdout);
         _exit(child_returned_status);
     }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "child_process.h"
-#include "files/command_line.h"
+#include "process/command_line.h"
 #include "input/recording.h"
 #include "files/startup_file.h"
 #include "sound/speaker.h"

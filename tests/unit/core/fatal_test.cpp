@@ -5,18 +5,19 @@
 #include <cstring>
 #include <string>
 
-#include "child_process.h"
-#include "files/fatal.h"
+#include "process/exit.h"
+#include "input/input.h"
 #include "input/recording.h"
 #include "files/startup_file.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/tone.h"
 #include "platform/platform.h"
+#include "support/game_exit.h"
 #include "temp_dir.h"
 
 namespace {
 
-TEST(Fatal_error, EveryCodePrintsItsMessageAndExitsWithOne) {
+TEST(Fatal_error, EveryCodePrintsItsMessageAndEndsWithOne) {
     struct Case {
         int code;
         const char* text;
@@ -41,7 +42,7 @@ TEST(Fatal_error, EveryCodePrintsItsMessageAndExitsWithOne) {
         {0, "100% sure %s%n", 0, "100% sure %s%n\n"},
     };
     for (const Case& c : cases) {
-        Child_result result = Run_in_child([&] {
+        Exit_seen result = See_exit([&] {
             errno = c.error_number;
             Fatal_error(c.code, c.text);
         });
@@ -61,22 +62,19 @@ TEST(Fatal_error, NoWindowIsTheProgramsOwnLineOnStandardError) {
 
 TEST(Fatal_error, SilencesTheSpeakerLeavesGraphicsAndClosesTheRecording) {
     Temp_dir dir;
-    Child_result result = Run_in_child([] {
-        platform::headless::Reset();
-        platform::Set_graphics(true);
-        Temp_dir::Write(recording_file_name, "");
-        recording.playback_on = 1;
-        Open_recording();
-        std::atexit([] {
-            // What the exit routine left behind, reported after it.
-            bool off = !platform::headless::Tone_log().empty() &&
-                       platform::headless::Tone_log().back().kind == platform::headless::TONE_OFF;
-            std::printf("|%d%d%d", off, platform::headless::Graphics_on(), recording.file != nullptr);
-        });
-        Fatal_error(FATAL_ROUTINE, "Do_action");
-    });
+    platform::headless::Reset();
+    platform::Set_graphics(true);
+    Temp_dir::Write(recording_file_name, "");
+    Choose_key_source(KEYS_PLAYBACK, false);
+    Exit_seen result = See_exit([] { Fatal_error(FATAL_ROUTINE, "Do_action"); });
     EXPECT_EQ(result.status, exit_status_fatal);
-    EXPECT_EQ(result.out, "Fatal error: Do_action\n|100");
+    EXPECT_EQ(result.out, "Fatal error: Do_action\n");
+    // What the exit left behind.
+    EXPECT_TRUE(!platform::headless::Tone_log().empty() &&
+                platform::headless::Tone_log().back().kind == platform::headless::TONE_OFF);
+    EXPECT_FALSE(platform::headless::Graphics_on());
+    EXPECT_EQ(recording.file, nullptr);
+    Reset_input();
 }
 
 class Quit_game_lines : public ::testing::Test {
@@ -106,7 +104,7 @@ TEST_F(Quit_game_lines, DistributorLineIsCentredOnEightyColumns) {
     };
     for (const Case& c : cases) {
         Use(c.distributor, "Goodbye.");
-        Child_result result = Run_in_child([] { Quit_game(); });
+        Exit_seen result = See_exit([] { Quit_game(); });
         EXPECT_EQ(result.status, exit_status_quit);
         EXPECT_EQ(result.out, Title() + std::string(c.blanks, ' ') + "Distributed by " + c.distributor +
                                   ".\nGoodbye.\n");
@@ -116,7 +114,7 @@ TEST_F(Quit_game_lines, DistributorLineIsCentredOnEightyColumns) {
 TEST_F(Quit_game_lines, TheMakerInAnyCaseGetsNoDistributorLine) {
     for (const char* name : {"Vanterm", "VANTERM", "vanTERM"}) {
         Use(name, "");
-        Child_result result = Run_in_child([] { Quit_game(); });
+        Exit_seen result = See_exit([] { Quit_game(); });
         EXPECT_EQ(result.status, exit_status_quit);
         EXPECT_EQ(result.out, Title() + "\n") << name;
     }
@@ -125,7 +123,7 @@ TEST_F(Quit_game_lines, TheMakerInAnyCaseGetsNoDistributorLine) {
 TEST_F(Quit_game_lines, StartupFileGoneAtQuitEndsWithItsFatalError) {
     Use("Vanterm", "never seen");
     std::remove(startup_file_name);
-    Child_result result = Run_in_child([] { Quit_game(); });
+    Exit_seen result = See_exit([] { Quit_game(); });
     EXPECT_EQ(result.status, exit_status_fatal);
     EXPECT_EQ(result.out, Title() + "Fatal error: QUIB.BSF: No such file or directory\n");
 }

@@ -11,6 +11,7 @@
 #include "display_fixture.h"
 #include "pcx_writer.h"
 #include "world/world.h"
+#include "support/game_exit.h"
 
 namespace {
 
@@ -39,13 +40,12 @@ protected:
         return object;
     }
 
-    // Runs `read` in a death test's child with standard output sent to standard error, where
-    // the death test's pattern looks.
+    // Runs `read`, which must end the game with status 1 and `message`.
     template <typename Read>
-    static void Printing_to_stderr(Read read) {
-        std::fflush(stdout);
-        dup2(2, 1);
-        read();
+    static void Expect_fatal(Read read, const std::string& message) {
+        const Exit_seen end = See_exit(read);
+        EXPECT_EQ(end.status, exit_status_fatal);
+        EXPECT_EQ(end.out, message);
     }
 
     fs::path dir;
@@ -239,9 +239,8 @@ TEST_F(Pictures, DamagedSpriteFilesAreFatal) {
         SCOPED_TRACE(c.name);
         c.file.Write(File("bad.PIX"));
         const std::string name = File("bad.PIX");
-        EXPECT_EXIT(Printing_to_stderr([&] { Read_image(name.c_str(), With_sequences({2})); }),
-                    testing::ExitedWithCode(1),
-                    "^Fatal error: Corrupt image data file! " + name + "\n$");
+        Expect_fatal([&] { Read_image(name.c_str(), With_sequences({2})); },
+                     "Fatal error: Corrupt image data file! " + name + "\n");
     }
 }
 
@@ -259,9 +258,8 @@ TEST_F(Pictures, LargestFrameTheFieldsHoldIsAccepted) {
 
 TEST_F(Pictures, MissingSpriteFileIsFatalWithTheSystemsReason) {
     const std::string name = File("nobody.PIX");
-    EXPECT_EXIT(Printing_to_stderr([&] { Read_image(name.c_str(), With_sequences({1})); }),
-                testing::ExitedWithCode(1),
-                "^Fatal error: " + name + ": No such file or directory\n$");
+    Expect_fatal([&] { Read_image(name.c_str(), With_sequences({1})); },
+                 "Fatal error: " + name + ": No such file or directory\n");
 }
 
 // A background file: header, then the 32,000 bytes of 200 scan lines as given by `line_of`.
@@ -318,16 +316,14 @@ TEST_F(Pictures, ShortOrDamagedBackgroundIsFatal) {
     short_file.bytes.resize(short_file.bytes.size() - 1);
     short_file.Write(File("short.ART"));
     const std::string name = File("short.ART");
-    EXPECT_EXIT(Printing_to_stderr([&] { Read_background(name.c_str()); }),
-                testing::ExitedWithCode(1),
-                "^Fatal error: Corrupt image data file! " + name + "\n$");
+    Expect_fatal([&] { Read_background(name.c_str()); },
+                 "Fatal error: Corrupt image data file! " + name + "\n");
     Pcx_bytes bad = Background(Line_of_row);
     bad.bytes[0] = 11;
     bad.Write(File("bad.ART"));
     const std::string bad_name = File("bad.ART");
-    EXPECT_EXIT(Printing_to_stderr([&] { Read_background(bad_name.c_str()); }),
-                testing::ExitedWithCode(1),
-                "^Fatal error: Corrupt image data file! " + bad_name + "\n$");
+    Expect_fatal([&] { Read_background(bad_name.c_str()); },
+                 "Fatal error: Corrupt image data file! " + bad_name + "\n");
 }
 
 TEST_F(Pictures, ShortBitmapLeavesTheRestAndMissingOneIsFatal) {
@@ -339,9 +335,8 @@ TEST_F(Pictures, ShortBitmapLeavesTheRestAndMissingOneIsFatal) {
     EXPECT_EQ(maps.overlay_bitmap[99], 0x11);
     EXPECT_EQ(maps.overlay_bitmap[100], 0xAB);
     const std::string name = File("none.O");
-    EXPECT_EXIT(Printing_to_stderr([&] { Read_bitmap(name.c_str(), maps.overlay_bitmap); }),
-                testing::ExitedWithCode(1),
-                "^Fatal error: " + name + ": No such file or directory\n$");
+    Expect_fatal([&] { Read_bitmap(name.c_str(), maps.overlay_bitmap); },
+                 "Fatal error: " + name + ": No such file or directory\n");
 }
 
 TEST_F(Pictures, ScreenLoadReadsTheFourFilesOfTheScreensName) {

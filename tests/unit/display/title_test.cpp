@@ -15,6 +15,7 @@
 #include "files/startup_file.h"
 #include "pcx_writer.h"
 #include "world/world.h"
+#include "support/game_exit.h"
 
 namespace {
 
@@ -189,21 +190,14 @@ TEST_F(Title, DamagedAndForeignFontFilesAreSkipped) {
 }
 
 TEST_F(Title, NoUsableFontFileIsFatal) {
-    EXPECT_EXIT(
-        {
-            std::fflush(stdout);
-            dup2(2, 1);
-            Title_step();
-        },
-        testing::ExitedWithCode(1), "^Fatal error: Register fonts: No such file or directory\n$");
+    const Exit_seen none = See_exit([] { Title_step(); });
+    EXPECT_EQ(none.status, exit_status_fatal);
+    EXPECT_EQ(none.out, "Fatal error: Register fonts: No such file or directory\n");
     std::ofstream("noise.fon") << std::string(300, 'x');
-    EXPECT_EXIT(
-        {
-            std::fflush(stdout);
-            dup2(2, 1);
-            Title_step();
-        },
-        testing::ExitedWithCode(1), "^Fatal error: Register fonts: Invalid argument\n$");
+    Reset_title();
+    const Exit_seen noise = See_exit([] { Title_step(); });
+    EXPECT_EQ(noise.status, exit_status_fatal);
+    EXPECT_EQ(noise.out, "Fatal error: Register fonts: Invalid argument\n");
 }
 
 // Small sprite files for every object with pictures: one 8 x 1 frame per frame of its

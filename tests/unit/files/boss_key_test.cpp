@@ -2,7 +2,7 @@
 // frozen picture, the prompt, the typed line and the current directory, however long its path.
 #include <unistd.h>
 
-#include "files/boss_key.h"
+#include "process/boss_key.h"
 #include "files_fixture.h"
 
 namespace files_test {

@@ -69,8 +69,7 @@ std::vector<int> Game_keys() {
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
-    Game_main(static_cast<int>(words.size()), argv.data());
-    std::abort();
+    std::exit(Game_main(static_cast<int>(words.size()), argv.data()));
 }
 
 TEST(Playback_replay, TheBinaryReplaysARecordingToTheSameWorld) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/command_line.h"
+#include "process/command_line.h"
 #include "input/input.h"
 #include "files_fixture.h"
 #include "text/box.h"

@@ -1,6 +1,7 @@
 // Typed lines and the one answer each gets: quit, save and restore, the noun loop over the
 // objects in reach, the last refusal, the scenery tables and the fallback message.
 #include "parser_fixture.h"
+#include "support/game_exit.h"
 
 namespace parser_test {
 namespace {
@@ -167,15 +168,13 @@ TEST_F(Command_test, QuitAnywhereExitAsTheWholeLine) {
 
 TEST_F(Command_test, QuitConfirmedEndsTheGame) {
     for (int answer : {'y', 'Y'}) {
-        Make_quit_dir();
-        EXPECT_EXIT(
-            {
-                Prepare_quit();
-                Answer_boxes_with({{answer}});
-                Command("quit");
-            },
-            ::testing::ExitedWithCode(0), "")
-            << static_cast<char>(answer);
+        const Exit_seen quit = See_exit([this, answer] {
+            Prepare_quit();
+            Answer_boxes_with({{answer}});
+            Command("quit");
+        });
+        EXPECT_TRUE(quit.ended) << static_cast<char>(answer);
+        EXPECT_EQ(quit.status, exit_status_quit) << static_cast<char>(answer);
     }
 }
 

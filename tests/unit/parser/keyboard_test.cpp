@@ -7,6 +7,7 @@
 #include "text/box.h"
 #include "text/lines.h"
 #include "unit/core/temp_dir.h"
+#include "support/game_exit.h"
 
 namespace parser_test {
 namespace {
@@ -218,15 +219,14 @@ TEST_F(Keyboard_test, EscAsksAndOnlyYesQuits) {
         EXPECT_EQ(Keys(), Texts{quit_question});
         EXPECT_EQ(platform::headless::Keys_waiting(), 0);
     }
-    Make_quit_dir();
-    EXPECT_EXIT(
-        {
-            Prepare_quit();
-            Answer_boxes_with({{'Y'}});
-            platform::headless::Feed_keys({escape});
-            Keys();
-        },
-        ::testing::ExitedWithCode(0), "");
+    const Exit_seen quit = See_exit([this] {
+        Prepare_quit();
+        Answer_boxes_with({{'Y'}});
+        platform::headless::Feed_keys({escape});
+        Keys();
+    });
+    EXPECT_TRUE(quit.ended);
+    EXPECT_EQ(quit.status, exit_status_quit);
 }
 
 // A cursor or function key answers no, and is dropped whole: nothing of it reaches the prompt,

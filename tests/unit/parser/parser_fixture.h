@@ -4,6 +4,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <unistd.h>
 
 #include <algorithm>
@@ -195,6 +197,10 @@ protected:
 
     void TearDown() override {
         platform::headless::Set_idle_hook(nullptr);
+        if (!dir_before_quit.empty()) {
+            EXPECT_EQ(chdir(dir_before_quit.c_str()), 0);
+            dir_before_quit.clear();
+        }
         if (!quit_dir.empty()) {
             std::remove((quit_dir + "/" + startup_file_name).c_str());
             rmdir(quit_dir.c_str());
@@ -202,9 +208,10 @@ protected:
     }
 
     // Makes a confirmed quit end in good order: a startup file, for the exit text, in a
-    // directory of the test's own. Call inside the death test's statement, where the child runs;
-    // the directory is made beforehand and removed by the parent.
+    // directory of the test's own, made current until the test ends, which removes it.
     void Prepare_quit() {
+        Make_quit_dir();
+        if (dir_before_quit.empty()) dir_before_quit = std::filesystem::current_path().string();
         ASSERT_EQ(chdir(quit_dir.c_str()), 0);
         const std::vector<uint8_t> file = Encode_startup_file(Startup_header{}, "Goodbye.");
         std::FILE* f = std::fopen(startup_file_name, "wb");
@@ -213,7 +220,6 @@ protected:
         std::fclose(f);
     }
 
-    // Call before the death test that uses Prepare_quit.
     void Make_quit_dir() {
         if (!quit_dir.empty()) return;
         char dir[] = "/tmp/glomwick-parser-XXXXXX";
@@ -247,6 +253,7 @@ protected:
 
 private:
     std::string quit_dir;
+    std::string dir_before_quit;
     Test_words nobody{"nobody"};
     test_support::Box_watch boxes{Read_box};
 };

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "child_process.h"
+#include "support/game_exit.h"
 #include "script_fixture.h"
 
 namespace {
@@ -406,9 +406,9 @@ TEST_F(Interpreter_test, AnUnknownKindOrAnOperandOutsideItsTableEndsTheProgram) 
     for (const Fatal_case& c : cases) {
         SCOPED_TRACE(c.name);
         Action a = c.action;
-        const Child_outcome outcome = Run_in_child([&] { Run(a); });
-        EXPECT_EQ(outcome.exit_status, 1);
-        EXPECT_EQ(outcome.output, "Fatal error: Do_action\n");
+        const Exit_seen outcome = See_exit([&] { Run(a); });
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.out, "Fatal error: Do_action\n");
     }
 }
 

@@ -2,7 +2,7 @@
 // during a run, loops, the pool's limit and the links that hold it together.
 #include <gtest/gtest.h>
 
-#include "child_process.h"
+#include "support/game_exit.h"
 #include "script_fixture.h"
 
 namespace {
@@ -145,9 +145,9 @@ TEST_F(Queue_test, ThePoolHolds32PendingEventsAndThe33rdEndsTheProgram) {
     EXPECT_EQ(queue.free_events, nullptr);
     Expect_links_whole();
 
-    const Child_outcome outcome = Run_in_child([&] { Queue_action(actions[32]); });
-    EXPECT_EQ(outcome.exit_status, 1);
-    EXPECT_EQ(outcome.output, "Fatal error: Get_queue\n");
+    const Exit_seen outcome = See_exit([&] { Queue_action(actions[32]); });
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "Fatal error: Get_queue\n");
 }
 
 TEST_F(Queue_test, FreedRecordsAreReused) {

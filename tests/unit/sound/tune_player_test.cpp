@@ -10,6 +10,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/tone.h"
 #include "sound/speaker.h"
+#include "support/game_exit.h"
 
 namespace {
 
@@ -211,22 +212,21 @@ TEST_F(Tune_player, BeepSounds55MsOfDivisor6000) {
     EXPECT_LE(log[2].ms - log[1].ms, 57u);
 }
 
-// Fatal error 7: the message goes to standard output, which the child sends to standard error
-// so that the death test can read it.
-void Play_to_the_end(const char* tune) {
-    std::fflush(stdout);
-    dup2(STDERR_FILENO, STDOUT_FILENO);
-    sound.tune = tune;
-    for (int i = 0; i < 100; ++i) Play_tune();
-    std::exit(0);
+// Plays `tune` to its end: fatal error 7 ends the game on the first bad setting.
+Exit_seen Play_to_the_end(const char* tune) {
+    return See_exit([tune] {
+        sound.tune = tune;
+        for (int i = 0; i < 100; ++i) Play_tune();
+    });
 }
 
 class Bad_notes : public Tune_player, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(Bad_notes, EndTheProgramWithFatalError7) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(Play_to_the_end(GetParam()), ::testing::ExitedWithCode(1),
-                "^Fatal error: Bad music notes!$");
+    const Exit_seen end = Play_to_the_end(GetParam());
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, exit_status_fatal);
+    EXPECT_EQ(end.out, "Fatal error: Bad music notes!");
 }
 
 // O8 and O9 are beyond the digits; "/" is just below "0"; a setting at the end of the string
@@ -234,8 +234,7 @@ TEST_P(Bad_notes, EndTheProgramWithFatalError7) {
 INSTANTIATE_TEST_SUITE_P(Cases, Bad_notes, ::testing::Values("L1CO8C", "O9", "O/", "L/", "L1CL", "L1CO"));
 
 TEST_F(Tune_player, LengthsAboveNineAreNoError) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(Play_to_the_end("L~CLzDO7E"), ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(Play_to_the_end("L~CLzDO7E").ended);
 }
 
 }  // namespace

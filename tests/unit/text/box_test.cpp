@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "../script/child_process.h"
+#include "support/game_exit.h"
 #include "platform/headless/tone.h"
 #include "text/box.h"
 #include "text/lines.h"
@@ -148,9 +148,9 @@ TEST_F(Box_test, TextsBeyond38CharactersOr22LinesEndTheProgram) {
     std::string lines23;
     for (int i = 0; i < 23; ++i) lines23 += i ? "\nx" : "x";
     for (const std::string& text : {std::string(39, 'a'), lines23}) {
-        const Child_outcome outcome = Run_in_child([&] { Box(false, text.c_str()); });
-        EXPECT_EQ(outcome.exit_status, 1);
-        EXPECT_EQ(outcome.output, "Fatal error: String too big.  Please inform Author!\n");
+        const Exit_seen outcome = See_exit([&] { Box(false, text.c_str()); });
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.out, "Fatal error: String too big.  Please inform Author!\n");
     }
 }
 

@@ -1,5 +1,5 @@
 // Parsing the command line: the program's "--" options and the game's own arguments.
-#include "files/command_line.h"
+#include "process/command_line.h"
 
 #include <charconv>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/fatal.h"
+#include "process/exit.h"
 #include "input/input.h"
 #include "files/startup_file.h"
 #include "sound/speaker.h"

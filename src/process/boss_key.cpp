@@ -1,5 +1,5 @@
 // The boss key: text mode and the user's shell, then back to the game as it was.
-#include "files/boss_key.h"
+#include "process/boss_key.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,5 +1,6 @@
-// Fatal errors and the orderly quit: the table of error messages, the exit lines and statuses.
-#include "files/fatal.h"
+// Fatal errors and the orderly quit: the table of error messages, the exit lines and statuses,
+// and the quit question.
+#include "process/exit.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,12 +12,14 @@
 
 #include "build_settings.h"
 #include "display/video_mode.h"
-#include "input/input.h"
 #include "files/startup_file.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "sound/speaker.h"
+#include "text/box.h"
 
 const char* const maker_notice = "version " GLOMWICK_VERSION;
+
 
 namespace {
 
@@ -49,6 +52,7 @@ constexpr Fatal_message fatal_messages[] = {
 static_assert(std::size(fatal_messages) == FATAL_NO_WINDOW + 1);
 
 constexpr std::string_view fatal_prefix = "Fatal error: ";
+constexpr const char* quit_question = "Are you sure you want to QUIT?";
 constexpr std::string_view maker_distributor = "Vanterm";
 constexpr int quit_line_width = 80;
 constexpr int distributor_line_size = 82;
@@ -65,51 +69,13 @@ void Leave_machine() {
     Set_text_mode();
 }
 
-[[noreturn]] void End_process(int status) {
+int End_process(int status) {
     std::fflush(stdout);
     platform::Shutdown();
-    std::exit(status);
+    return status;
 }
 
-}  // namespace
-
-void Fatal_error(int code, const char* text) {
-    int error_number = errno;
-    if (!text) text = "";
-    Leave_machine();
-    bool known = code >= 0 && code < static_cast<int>(std::size(fatal_messages));
-    Fatal_message message = known ? fatal_messages[code] : Fatal_message{FORM_TEXT, nullptr};
-    if (message.form != FORM_PROGRAM_LINE) Print(fatal_prefix);
-    switch (message.form) {
-        case FORM_TEXT:
-            Print(text);
-            Print("\n");
-            break;
-        case FORM_SYSTEM_REPORT:
-            Print(text);
-            Print(": ");
-            Print(error_number == 0 ? short_read_reason : std::strerror(error_number));
-            Print("\n");
-            break;
-        case FORM_PREFIXED:
-            Print(message.fixed);
-            Print(text);
-            Print("\n");
-            break;
-        case FORM_FIXED:
-            Print(message.fixed);
-            break;
-        case FORM_PROGRAM_LINE:
-            std::fprintf(stderr, "%s%s\n", message.fixed, text);
-            break;
-    }
-    Close_key_source();
-    End_process(exit_status_fatal);
-}
-
-void Quit_game() {
-    Leave_machine();
-    Close_key_source();
+void Print_quit_lines() {
     std::printf("QUIB'S GLOMWICK %s\n", maker_notice);
     std::string_view distributor = Distributor();
     if (!Equal_ignoring_case(distributor, maker_distributor)) {
@@ -121,5 +87,74 @@ void Quit_game() {
         Print(std::string_view(line, n));
     }
     Print_exit_text();
-    End_process(exit_status_quit);
+}
+
+}  // namespace
+
+void Fatal_error(int code, const char* text) {
+    int error_number = errno;
+    if (!text) text = "";
+    Game_exit exit{true, std::string(fatal_prefix)};
+    bool known = code >= 0 && code < static_cast<int>(std::size(fatal_messages));
+    Fatal_message message = known ? fatal_messages[code] : Fatal_message{FORM_TEXT, nullptr};
+    switch (message.form) {
+        case FORM_TEXT:
+            exit.message += text;
+            exit.message += "\n";
+            break;
+        case FORM_SYSTEM_REPORT:
+            exit.message += text;
+            exit.message += ": ";
+            exit.message += error_number == 0 ? short_read_reason : std::strerror(error_number);
+            exit.message += "\n";
+            break;
+        case FORM_PREFIXED:
+            exit.message += message.fixed;
+            exit.message += text;
+            exit.message += "\n";
+            break;
+        case FORM_FIXED:
+            exit.message += message.fixed;
+            break;
+        case FORM_PROGRAM_LINE:
+            exit.message = std::string(message.fixed) + text + "\n";
+            exit.on_stderr = true;
+            break;
+    }
+    throw exit;
+}
+
+void Quit_game() { throw Game_exit{}; }
+
+int Finish_game(const Game_exit& exit) {
+    Leave_machine();
+    if (exit.fatal) {
+        if (exit.on_stderr) {
+            std::fputs(exit.message.c_str(), stderr);
+        } else {
+            Print(exit.message);
+        }
+        Close_key_source();
+        return End_process(exit_status_fatal);
+    }
+    Close_key_source();
+    try {
+        Print_quit_lines();
+    } catch (const Game_exit& failure) {
+        return Finish_game(failure);
+    }
+    return End_process(exit_status_quit);
+}
+
+void Ask_quit(Quit_answer answer) {
+    Box(false, quit_question);
+    const auto read = answer == ANSWER_PLAY_KEY ? Read_game_key : Read_player_key;
+    const int key = read();
+    // Hardened: a cursor or function key answers no and is dropped whole, as line input drops
+    // it; its scan code left queued would reach the prompt as a character.
+    if (key == platform::KEY_EXTENDED || key == platform::KEY_EXTENDED_ALT) {
+        read();
+        return;
+    }
+    if (key == 'y' || key == 'Y') Quit_game();
 }

@@ -1,0 +1,76 @@
+// The program's two ways out: Fatal_error after a condition the game cannot survive, and
+// Quit_game in good order. Neither returns: both unwind to the routine that runs the game
+// (Game_main, a tool, a test), which hands what it caught to Finish_game. That silences the
+// speaker, returns to text mode, closes the keystroke recording, prints the exit's lines on
+// standard output and gives the process's exit status, for the caller to return.
+// And the one quit question, which ends in Quit_game when the answer is yes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Error codes: they choose only how the message is printed.
+enum Fatal_code : int16_t {
+    FATAL_MESSAGE = 0,        // text: the whole message
+    FATAL_FILE = 1,           // text: a file name; the system's reason follows
+    FATAL_CORRUPT_IMAGE = 2,  // text: a picture file name
+    FATAL_NO_MEMORY = 3,      // text: the routine that asked for memory
+    FATAL_FILE_OTHER = 4,     // text: a file name; the system's reason follows
+    FATAL_VIDEO = 5,          // text: the whole message
+    FATAL_ROUTINE = 6,        // text: the routine that met an impossible state
+    FATAL_BAD_NOTES = 7,      // text: ignored
+    FATAL_FONTS = 8,          // text: a routine name; the system's reason follows
+    FATAL_NO_WINDOW = 9,      // text: why no window could be opened (the program's own line)
+};
+
+constexpr int exit_status_quit = 0;
+constexpr int exit_status_fatal = 1;
+constexpr int exit_status_usage = 2;  // an option given wrongly on the command line
+
+// What Fatal_error and Quit_game throw: the end of the game, on its way to Finish_game.
+struct Game_exit {
+    bool fatal = false;
+    std::string message;  // a fatal error's whole message, from "Fatal error: " on
+    bool on_stderr = false;  // the message is the program's own line, for standard error
+};
+
+// Ends the game with status 1: "Fatal error: " and the code's message (FATAL_NO_WINDOW:
+// "glomwick: cannot open a window: " and the text, on standard error). For the codes that
+// report the system's reason (1, 4, 8) the reason is taken from errno as it is on entry; a
+// caller that met a short read sets errno to 0 first, and the report then says that the file
+// ended too early. Callable from any state, also before the window exists.
+[[noreturn]] void Fatal_error(int code, const char* text);
+
+// Ends the game with status 0: the title line, the distributor line (unless the distributor
+// is the maker) and the exit text. Called after a confirmed quit and by the quit action.
+[[noreturn]] void Quit_game();
+
+// Finishes the game that threw `exit`: leaves the machine as the player found it (speaker
+// silent, text mode), prints the exit's lines, closes the recording and shuts the platform
+// down. Returns the exit status (a fatal error met while printing the quit lines ends the
+// game as that error).
+int Finish_game(const Game_exit& exit);
+
+// Runs `game` to its end by Quit_game or Fatal_error and returns the exit status (that of a
+// quit when `game` returns).
+template <class Routine>
+int Run_to_exit(Routine game) {
+    try {
+        game();
+    } catch (const Game_exit& exit) {
+        return Finish_game(exit);
+    }
+    return exit_status_quit;
+}
+
+// Where the answer to the quit question comes from.
+enum Quit_answer : uint8_t {
+    ANSWER_PLAY_KEY,    // a key of play: Esc or "quit" typed in play (recorded, played back)
+    ANSWER_PLAYER_KEY,  // the player's own key: the break key, Esc during a playback
+};
+
+// Asks "Are you sure you want to QUIT?" in a box and quits on y or Y; returns otherwise.
+void Ask_quit(Quit_answer answer);
+
+// The maker's one-line notice on the title line.
+extern const char* const maker_notice;
