@@ -60,8 +60,7 @@ void Start_up(int argc, char** argv, Start_up_options options) {
 int Game_main(int argc, char** argv) {
     Program_options options = Parse_program_options(argc, argv);
     if (!options.error.empty()) {
-        std::fprintf(stderr, "glomwick: %s
-", options.error.c_str());
+        std::fprintf(stderr, "glomwick: %s\n", options.error.c_str());
         return exit_status_usage;
     }
     return Run_to_exit([&options, argc, argv] {
@@ -70,8 +69,7 @@ int Game_main(int argc, char** argv) {
             return;
         }
         if (options.version) {
-            std::printf("Quib's Glomwick %s
-", GLOMWICK_VERSION);
+            std::printf("Quib's Glomwick %s\n", GLOMWICK_VERSION);
             return;
         }
         platform::Init(options.platform);
