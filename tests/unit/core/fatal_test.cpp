@@ -52,12 +52,11 @@ TEST(Fatal_error, EveryCodePrintsItsMessageAndEndsWithOne) {
 }
 
 TEST(Fatal_error, NoWindowIsTheProgramsOwnLineOnStandardError) {
-    Child_result result = Run_in_child([] {
-        dup2(STDOUT_FILENO, STDERR_FILENO);
-        Fatal_error(FATAL_NO_WINDOW, "no display (DISPLAY is not set)");
-    });
+    Exit_seen result =
+        See_exit([] { Fatal_error(FATAL_NO_WINDOW, "no display (DISPLAY is not set)"); });
     EXPECT_EQ(result.status, exit_status_fatal);
-    EXPECT_EQ(result.out, "glomwick: cannot open a window: no display (DISPLAY is not set)\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "glomwick: cannot open a window: no display (DISPLAY is not set)\n");
 }
 
 TEST(Fatal_error, SilencesTheSpeakerLeavesGraphicsAndClosesTheRecording) {
