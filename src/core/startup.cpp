@@ -22,6 +22,7 @@
 #include "parser/keyboard.h"
 #include "platform/platform.h"
 #include "script/event_queue.h"
+#include "script/interpreter.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
 #include "world/screens.h"
@@ -29,6 +30,7 @@
 
 void Reset_game() {
     Reset_clock();
+    Reset_scripts();
     Reset_core();
     Reset_world();  // with the motion state
     Reset_pictures();

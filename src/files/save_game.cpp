@@ -30,9 +30,7 @@ constexpr std::size_t reason_line_length = 36;
 // The world, out.
 
 // An event as its pool index + 1; 0 for none.
-uint16_t Event_reference(const Event* e) {
-    if (e == nullptr) return 0;
-    const std::ptrdiff_t index = e - queue.event_pool;
+uint16_t Event_reference(int16_t index) {
     if (index < 0 || index >= event_pool_size) return 0;
     return static_cast<uint16_t>(index + 1);
 }
@@ -291,10 +289,10 @@ void Save_events(Byte_writer& out) {
 
 const char* Read_events(Byte_reader& in, Saved_events& saved) {
     bool sound = true;
-    auto event_at = [&sound](uint16_t reference) -> Event* {
+    auto event_at = [&sound](uint16_t reference) -> int16_t {
         if (reference > event_pool_size) sound = false;
-        return reference == 0 || reference > event_pool_size ? nullptr
-                                                             : &queue.event_pool[reference - 1];
+        return reference == 0 || reference > event_pool_size ? no_event
+                                                             : static_cast<int16_t>(reference - 1);
     };
     saved.ticks = in.U32();                   // 3339 ticks
     saved.free_events = event_at(in.U16());   // 3343 free_events
@@ -313,16 +311,15 @@ const char* Read_events(Byte_reader& in, Saved_events& saved) {
     if (!sound) return "an event reference out of range";
     if (!actions_sound) return "an action out of range";
 
-    auto index_of = [](const Event* e) { return static_cast<int>(e - queue.event_pool); };
     bool seen[event_pool_size] = {};
     int count = 0;
-    if ((saved.queue_head == nullptr) != (saved.queue_tail == nullptr))
+    if ((saved.queue_head == no_event) != (saved.queue_tail == no_event))
         return "a queue with one end only";
-    const Event* before = nullptr;
-    for (const Event* e = saved.queue_head; e != nullptr;) {
-        const Event& record = saved.event_pool[index_of(e)];
-        if (seen[index_of(e)]) return "a queue that runs in a circle";
-        seen[index_of(e)] = true;
+    int16_t before = no_event;
+    for (int16_t e = saved.queue_head; e != no_event;) {
+        const Event& record = saved.event_pool[e];
+        if (seen[e]) return "a queue that runs in a circle";
+        seen[e] = true;
         ++count;
         if (record.prev != before) return "a queue whose links disagree";
         if (record.action == nullptr) return "a queued event without an action";
@@ -334,9 +331,9 @@ const char* Read_events(Byte_reader& in, Saved_events& saved) {
     }
     if (before != saved.queue_tail) return "a queue that does not end at its tail";
     // The free list's `prev` links are stale by design: only `next` counts.
-    for (const Event* e = saved.free_events; e != nullptr; e = saved.event_pool[index_of(e)].next) {
-        if (seen[index_of(e)]) return "a free list that meets a listed event";
-        seen[index_of(e)] = true;
+    for (int16_t e = saved.free_events; e != no_event; e = saved.event_pool[e].next) {
+        if (seen[e]) return "a free list that meets a listed event";
+        seen[e] = true;
         ++count;
     }
     if (count != event_pool_size) return "events lost from both lists";
@@ -349,7 +346,7 @@ void Restore_events(const Saved_events& saved) {
     queue.queue_head = saved.queue_head;
     queue.queue_tail = saved.queue_tail;
     const uint32_t now = Get_ticks(false);
-    for (Event* e = queue.queue_head; e != nullptr; e = e->next) e->due = e->due - saved.ticks + now;
+    for (Event* e = First_event(); e != nullptr; e = Next_event(e)) e->due = e->due - saved.ticks + now;
 }
 
 void Encode_saved_game(const char* description, uint8_t (&bytes)[saved_game_size]) {

@@ -55,12 +55,12 @@ const char* Restore_saved_bytes(const uint8_t* bytes, std::size_t size, char* de
 // The clock, the three queue heads and the event pool, at their place in the file.
 void Save_events(Byte_writer& out);
 
-// The saved events of one file, checked, with references resolved into the live pool.
+// The saved events of one file, checked, with references turned into pool indices.
 struct Saved_events {
     uint32_t ticks = 0;  // the clock when the game was saved
-    Event* free_events = nullptr;
-    Event* queue_head = nullptr;
-    Event* queue_tail = nullptr;
+    int16_t free_events = no_event;
+    int16_t queue_head = no_event;
+    int16_t queue_tail = no_event;
     Event event_pool[event_pool_size] = {};
 };
 

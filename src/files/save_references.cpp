@@ -25,10 +25,10 @@ void Number_scripts(Save_references& r) {
         if (entry == nullptr) continue;
         for (const Action_list* list = entry; *list != nullptr; ++list) r.lists.Add(*list);
     }
-    // The list fields are read whatever the record's kind says: kind 20 may rewrite kinds at
-    // run time, never lists, so the numbering is the same whenever it is built.
+    // The list fields are read whatever the record's kind says; the records never change, so
+    // the numbering is the same whenever it is built.
     for (std::size_t i = 0; i < r.lists.records.size(); ++i) {
-        for (Action* const* step = r.lists.records[i]; *step != nullptr; ++step) {
+        for (const Action* const* step = r.lists.records[i]; *step != nullptr; ++step) {
             r.actions.Add(*step);
             for (Action_list operand : (*step)->list) r.lists.Add(operand);
         }
@@ -81,7 +81,7 @@ uint16_t Verbs_reference(Verb_table verbs) {
 uint16_t List_reference(Action_list list) { return Nullable_reference(References().lists, list); }
 
 uint16_t Action_reference(const Action* action) {
-    return Nullable_reference(References().actions, const_cast<Action*>(action));
+    return Nullable_reference(References().actions, action);
 }
 
 bool Names_at(uint16_t reference, const Word_list*& names) {
@@ -103,7 +103,7 @@ bool List_at(uint16_t reference, Action_list& list) {
     return Nullable_at(References().lists, reference, list);
 }
 
-bool Action_at(uint16_t reference, Action*& action) {
+bool Action_at(uint16_t reference, const Action*& action) {
     return Nullable_at(References().actions, reference, action);
 }
 

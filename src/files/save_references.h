@@ -35,7 +35,7 @@ struct Save_references {
     Reference_table<const char*> descriptions;
     Reference_table<Verb_table> verb_tables;
     Reference_table<Action_list> lists;
-    Reference_table<Action*> actions;
+    Reference_table<const Action*> actions;
 };
 
 extern Save_references save_references;
@@ -57,7 +57,7 @@ bool Names_at(uint16_t reference, const Word_list*& names);
 bool Description_at(uint16_t reference, const char*& description);
 bool Verbs_at(uint16_t reference, Verb_table& verbs);
 bool List_at(uint16_t reference, Action_list& list);
-bool Action_at(uint16_t reference, Action*& action);
+bool Action_at(uint16_t reference, const Action*& action);
 
 // A frame of `o` by where it stands: the high byte is its sequence + 1, the low byte its
 // position from the sequence's first frame; 0 when `frame` is null or in none of o's sequences.

@@ -7,7 +7,7 @@
 struct Action;
 
 // A null-terminated array of references to Action records; nullptr means "no list".
-using Action_list = Action* const*;
+using Action_list = const Action* const*;
 
 enum Action_kind : int16_t {
     ACT_RUN_LIST = 0,

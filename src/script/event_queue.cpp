@@ -7,28 +7,27 @@
 
 Queue_state queue;
 
-void Init_queue() {
-    for (int i = 0; i < event_pool_size; ++i) {
-        Event& e = queue.event_pool[i];
-        e = Event{};
-        e.prev = i > 0 ? &queue.event_pool[i - 1] : nullptr;
-        e.next = i + 1 < event_pool_size ? &queue.event_pool[i + 1] : nullptr;
-    }
-    queue.free_events = &queue.event_pool[0];
-    queue.queue_head = nullptr;
-    queue.queue_tail = nullptr;
+Event* Event_at(int16_t index) {
+    return index >= 0 && index < event_pool_size ? &queue.event_pool[index] : nullptr;
 }
 
+int16_t Event_index(const Event* e) {
+    return e != nullptr ? static_cast<int16_t>(e - queue.event_pool) : no_event;
+}
+
+void Init_queue() { queue = Queue_state{}; }
+
 Event* Get_queue() {
-    Event* e = queue.free_events;
+    Event* e = Event_at(queue.free_events);
     if (e == nullptr) Fatal_error(FATAL_ROUTINE, "Get_queue");
     queue.free_events = e->next;
-    e->next = nullptr;
+    e->next = no_event;
     return e;
 }
 
-void Queue_action(Action& a) {
+void Queue_action(const Action& a) {
     Event* e = Get_queue();
+    const int16_t index = Event_index(e);
     e->action = &a;
     e->screen_bound = 1;
     // A negative delay would make the event due before the one being carried out and could put
@@ -36,61 +35,62 @@ void Queue_action(Action& a) {
     const uint32_t delay = a.delay > 0 ? static_cast<uint32_t>(a.delay) : 0;
     e->due = Get_ticks(false) + delay;
 
-    if (queue.queue_tail == nullptr) {
-        queue.queue_head = queue.queue_tail = e;
-        e->prev = e->next = nullptr;
+    if (queue.queue_tail == no_event) {
+        queue.queue_head = queue.queue_tail = index;
+        e->prev = e->next = no_event;
         return;
     }
     // Walk back from the tail: the usual new event is due no earlier than all pending ones, and
     // stopping at the first one due no later keeps equal times in queueing order.
-    for (Event* s = queue.queue_tail; s != nullptr; s = s->prev) {
+    for (Event* s = Event_at(queue.queue_tail); s != nullptr; s = Event_at(s->prev)) {
         if (s->due <= e->due) {
-            if (s == queue.queue_tail) {
-                queue.queue_tail = e;
+            if (Event_index(s) == queue.queue_tail) {
+                queue.queue_tail = index;
             } else {
-                s->next->prev = e;
+                Event_at(s->next)->prev = index;
             }
             e->next = s->next;
-            s->next = e;
-            e->prev = s;
+            s->next = index;
+            e->prev = Event_index(s);
             return;
         }
     }
-    queue.queue_head->prev = e;
+    Event_at(queue.queue_head)->prev = index;
     e->next = queue.queue_head;
-    e->prev = nullptr;
-    queue.queue_head = e;
+    e->prev = no_event;
+    queue.queue_head = index;
 }
 
 void Queue_list(Action_list list) {
     if (list == nullptr) return;
-    for (Action* const* entry = list; *entry != nullptr; ++entry) Queue_action(**entry);
+    for (const Action* const* entry = list; *entry != nullptr; ++entry) Queue_action(**entry);
 }
 
 Event* Free_event(Event* e) {
     // The run and the screen change only ever free the first pending event; unlinking it from
     // wherever it stands keeps the chain whole should a caller ever free another one.
-    Event* before = e == queue.queue_head ? nullptr : e->prev;
-    Event* after = e->next;
-    if (before != nullptr) {
-        before->next = after;
+    const int16_t index = Event_index(e);
+    const int16_t before = index == queue.queue_head ? no_event : e->prev;
+    const int16_t after = e->next;
+    if (before != no_event) {
+        Event_at(before)->next = after;
     } else {
         queue.queue_head = after;
     }
-    if (after != nullptr) {
-        after->prev = before;
+    if (after != no_event) {
+        Event_at(after)->prev = before;
     } else {
         queue.queue_tail = before;
     }
 
     e->next = queue.free_events;
-    if (queue.free_events != nullptr) queue.free_events->prev = e;
-    queue.free_events = e;
+    if (queue.free_events != no_event) Event_at(queue.free_events)->prev = index;
+    queue.free_events = index;
     return e;
 }
 
 void Run_due_events() {
     const uint32_t now = Get_ticks(false);
-    Event* e = queue.queue_head;
+    Event* e = First_event();
     while (e != nullptr && e->due <= now) e = Do_action(e);
 }

@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "display/graphics.h"
+#include "files/save_references.h"
 #include "process/exit.h"
 #include "parser/line_input.h"
 #include "sound/speaker.h"
@@ -24,10 +25,10 @@ constexpr int answer_max_length = 38;
 constexpr int sequence_slots = 4;
 
 // What carrying out one action needs: the event being carried out (the first pending one) and
-// its record, which kind 20 may rewrite.
+// its record.
 struct Action_context {
     Event& event;
-    Action& action;
+    const Action& action;
 };
 
 using Action_routine = void (*)(Action_context&);
@@ -182,10 +183,14 @@ void Clear_bits(Action_context& c) {  // 18
 }
 
 void Cancel_kind(Action_context& c) {  // 20
-    // The records themselves change, so every later queueing of them does nothing either.
+    // The records themselves are cancelled, not only these events: every later queueing of
+    // them does nothing either, for the rest of the game.
     const int16_t kind = c.action.n[0];
-    for (Event* e = queue.queue_head; e != nullptr; e = e->next) {
-        if (e->action->kind == kind) e->action->kind = ACT_NOTHING;
+    for (Event* e = First_event(); e != nullptr; e = Next_event(e)) {
+        if (Kind_in_play(*e->action) != kind) continue;
+        const uint16_t reference = Action_reference(e->action);
+        if (reference == 0 || reference > script_record_limit) Bad_action();
+        script_state.cancelled.set(reference - 1);
     }
 }
 
@@ -339,14 +344,25 @@ const Action_kind_entry* Find_kind(int kind) {
 
 }  // namespace
 
+Script_state script_state;
+
+void Reset_scripts() { script_state = Script_state{}; }
+
+int16_t Kind_in_play(const Action& a) {
+    if (script_state.cancelled.none()) return a.kind;
+    const uint16_t reference = Action_reference(&a);
+    if (reference != 0 && script_state.cancelled.test(reference - 1)) return ACT_NOTHING;
+    return a.kind;
+}
+
 Event* Do_action(Event* e) {
-    const Action_kind_entry* entry = Find_kind(e->action->kind);
+    const Action_kind_entry* entry = Find_kind(Kind_in_play(*e->action));
     if (entry == nullptr) Bad_action();
     Action_context context{*e, *e->action};
     entry->run(context);
     // The screen change has discarded every pending event, this one included.
     if (entry->flow == FLOW_ENDS_RUN) return nullptr;
-    Event* next = e->next;
+    Event* next = Next_event(e);
     Free_event(e);
     return next;
 }

@@ -2,12 +2,32 @@
 // typed answers the way the stored answers of the quiz were scrambled.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 #include "script/action.h"
 #include "script/event_queue.h"
 
 constexpr int answer_key_size = 44;
+
+// Room for every script record of the content, by its number in the saved games' numbering
+// (Action_reference); a test holds the content to it.
+constexpr int script_record_limit = 1024;
+
+// What the scripts of one game have changed about themselves: the records a cancel action
+// (kind 20) has switched off. The records stay as built; the game carries them out as
+// ACT_NOTHING from then on, for the rest of the game.
+struct Script_state {
+    std::bitset<script_record_limit> cancelled;
+};
+
+extern Script_state script_state;
+
+// A new game's scripts: nothing cancelled.
+void Reset_scripts();
+
+// The kind `a` has in this game: its own, or ACT_NOTHING once it has been cancelled.
+int16_t Kind_in_play(const Action& a);
 
 // One signed byte per character position of a typed answer (content table).
 extern const int8_t answer_key[answer_key_size];

@@ -21,9 +21,9 @@ bool Holds(const Hotspot& h, Point p) {
 // Every pending event bound to the screen goes back to the pool (in this game: all of them,
 // the running screen-change event included).
 void Discard_screen_events() {
-    Event* e = queue.queue_head;
+    Event* e = First_event();
     while (e) {
-        Event* const next = e->next;
+        Event* const next = Next_event(e);
         if (e->screen_bound) Free_event(e);
         e = next;
     }

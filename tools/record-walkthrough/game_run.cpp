@@ -32,7 +32,7 @@ namespace {
 // The first question due now that has not been answered yet, if any.
 const Event* Due_question() {
     const uint32_t now = Get_ticks(false);
-    for (const Event* e = queue.queue_head; e != nullptr && e->due <= now; e = e->next) {
+    for (const Event* e = First_event(); e != nullptr && e->due <= now; e = Next_event(e)) {
         if (e->action->kind != ACT_ASK) continue;
         if (e->action == run.answered_action && e->due == run.answered_due) continue;
         return e;
@@ -42,7 +42,7 @@ const Event* Due_question() {
 
 // The message of the script running now, once.
 void Log_message() {
-    const Event* e = queue.queue_head;
+    const Event* e = First_event();
     if (e == nullptr || e->due > Get_ticks(false)) return;
     if (e->action->kind != ACT_SAY && e->action->kind != ACT_ASK) return;
     if (e == run.logged_event && e->due == run.logged_due) return;
@@ -124,7 +124,7 @@ bool All_screens_visited() {
 uint32_t Ticks_now() { return Get_ticks(false); }
 
 bool Quit_due() {
-    for (const Event* e = queue.queue_head; e != nullptr && e->due <= Ticks_now(); e = e->next) {
+    for (const Event* e = First_event(); e != nullptr && e->due <= Ticks_now(); e = Next_event(e)) {
         if (e->action->kind == ACT_QUIT) return true;
     }
     return false;

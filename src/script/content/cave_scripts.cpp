@@ -6,12 +6,12 @@
 using namespace script;
 
 // Screen 8 entry: after four minutes, and again after five, an offer of a hint.
-constinit Script<1> basement_hint{
+constexpr Script<1> basement_hint{
     Say("Forget the locked door for now.\nThe way on is a dark gap low\ndown between the rocks: "
         "walk\nright into it.")};
-constinit Script<1> basement_good_luck{Say("Good luck, then!")};
+constexpr Script<1> basement_good_luck{Say("Good luck, then!")};
 
-constinit Script<2> basement_hints{
+constexpr Script<2> basement_hints{
     Ask(PLAIN_ANSWER, "You have been down here a long\ntime. Would you like a hint?", "yes",
         basement_hint.list, basement_good_luck.list, 1920),  // 0
     Ask(PLAIN_ANSWER, "Still stuck? Would you like a\nhint?", "yes", basement_hint.list,
@@ -24,18 +24,18 @@ constinit Script<2> basement_hints{
 // one record stands pending whether the whistle is blown before the loop first comes round
 // or after; cancelling it stops every later entry's loop too.
 namespace {
-constinit Action bat_1_chases = Set_path(OBJ_BAT_1, PATH_CHASE, 10, 8);
-constinit Action bat_1_wanders = Set_path(OBJ_BAT_1, PATH_WANDER, 5, 4, 7);
-constinit Action bat_2_chases = Set_path(OBJ_BAT_2, PATH_CHASE, 10, 8);
-constinit Action bat_2_wanders = Set_path(OBJ_BAT_2, PATH_WANDER, 5, 4, 6);
-constinit Action bat_3_chases = Set_path(OBJ_BAT_3, PATH_CHASE, 10, 8);
-constinit Action bat_3_wanders = Set_path(OBJ_BAT_3, PATH_WANDER, 5, 4, 5);
-constinit Action bat_4_chases = Set_path(OBJ_BAT_4, PATH_CHASE, 10, 8);
-constinit Action bat_4_wanders = Set_path(OBJ_BAT_4, PATH_WANDER, 5, 4, 4);
+constexpr Action bat_1_chases = Set_path(OBJ_BAT_1, PATH_CHASE, 10, 8);
+constexpr Action bat_1_wanders = Set_path(OBJ_BAT_1, PATH_WANDER, 5, 4, 7);
+constexpr Action bat_2_chases = Set_path(OBJ_BAT_2, PATH_CHASE, 10, 8);
+constexpr Action bat_2_wanders = Set_path(OBJ_BAT_2, PATH_WANDER, 5, 4, 6);
+constexpr Action bat_3_chases = Set_path(OBJ_BAT_3, PATH_CHASE, 10, 8);
+constexpr Action bat_3_wanders = Set_path(OBJ_BAT_3, PATH_WANDER, 5, 4, 5);
+constexpr Action bat_4_chases = Set_path(OBJ_BAT_4, PATH_CHASE, 10, 8);
+constexpr Action bat_4_wanders = Set_path(OBJ_BAT_4, PATH_WANDER, 5, 4, 4);
 constexpr int16_t bat_attack_interval = 24;
 }  // namespace
 
-constinit Script<9> bats_attack_again{
+constexpr Script<9> bats_attack_again{
     Use(bat_1_chases),                              // 0
     Use(bat_1_wanders),                             // 1
     Use(bat_2_chases),                              // 2
@@ -47,7 +47,7 @@ constinit Script<9> bats_attack_again{
     Run(bats_attack_again.list, bat_attack_interval),  // 8
 };
 
-constinit Script<13> bats_wake{
+constexpr Script<13> bats_wake{
     Use(bat_1_chases),                              // 0
     Use(bat_1_wanders),                             // 1
     Place(OBJ_BAT_1, 65, 25),                       // 2
@@ -65,21 +65,21 @@ constinit Script<13> bats_wake{
 
 // Blowing the whistle: in the hall or the kitchen the dog hears it and comes running; in the
 // bat cave the bats lose interest in the hero for good; anywhere else nothing happens.
-constinit Script<5> dog_whistled_to_hall{
+constexpr Script<5> dog_whistled_to_hall{
     Say("Somewhere in the house a dog\nstarts to bark...", 24),  // 0
     Tune(whistle_tune, 32),                                     // 1
     At_feet(OBJ_DOG, 40),                                       // 2
     Place(OBJ_DOG, 280, 137, 40),                               // 3
     Set_path(OBJ_DOG, PATH_CHASE, 10, 8, 40),                   // 4
 };
-constinit Script<5> dog_whistled_to_kitchen{
+constexpr Script<5> dog_whistled_to_kitchen{
     Use(dog_whistled_to_hall.records[0]),  // 0
     Use(dog_whistled_to_hall.records[1]),  // 1
     Use(dog_whistled_to_hall.records[2]),  // 2
     Place(OBJ_DOG, 30, 120, 40),           // 3
     Use(dog_whistled_to_hall.records[4]),  // 4
 };
-constinit Script<8> bats_calmed{
+constexpr Script<8> bats_calmed{
     Give_bonus(6),                                                                 // 0
     Cancel_kind(ACT_RUN_LIST, 8),                                             // 1
     Set_path(OBJ_BAT_1, PATH_WANDER, 5, 4, 8),                                // 2
@@ -89,17 +89,17 @@ constinit Script<8> bats_calmed{
     Say("The bats squeal at the shrill\nnote and flutter away from you.", 8),  // 6
     Say("They don't seem to like you any\nmore. What a shame!", 24),          // 7
 };
-constinit Script<1> whistle_does_nothing{Say("You blow a shrill note, but\nnothing happens.")};
+constexpr Script<1> whistle_does_nothing{Say("You blow a shrill note, but\nnothing happens.")};
 
-constinit Script<1> whistle_not_in_kitchen{
+constexpr Script<1> whistle_not_in_kitchen{
     If_screen(SCR_BAT_CAVE, bats_calmed.list, whistle_does_nothing.list)};
-constinit Script<1> whistle_not_in_hall{
+constexpr Script<1> whistle_not_in_hall{
     If_screen(SCR_KITCHEN, dog_whistled_to_kitchen.list, whistle_not_in_kitchen.list)};
-constinit Script<1> whistle_blown{
+constexpr Script<1> whistle_blown{
     If_screen(SCR_HALL, dog_whistled_to_hall.list, whistle_not_in_hall.list)};
 
 // Screen 10 entry: the mummy steps out of its doorway and comes after the hero.
-constinit Script<5> mummy_wakes{
+constexpr Script<5> mummy_wakes{
     Place(OBJ_MUMMY, 256, 77),                       // 0
     Tune(mummy_tune, 8),                             // 1
     Open_door(OBJ_MUMMY_DOOR, 8),                    // 2

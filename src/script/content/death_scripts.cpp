@@ -4,18 +4,18 @@
 
 using namespace script;
 
-constinit Action hide_hero = Hide(OBJ_HERO);
-constinit Action stop_hero = Velocity(OBJ_HERO, 0, 0);
+constexpr Action hide_hero = Hide(OBJ_HERO);
+constexpr Action stop_hero = Velocity(OBJ_HERO, 0, 0);
 
 namespace {
-constinit Action dead_hero_placed = At_hero(OBJ_DEAD_HERO);
-constinit Action dead_hero_shown = Show(OBJ_DEAD_HERO);
+constexpr Action dead_hero_placed = At_hero(OBJ_DEAD_HERO);
+constexpr Action dead_hero_shown = Show(OBJ_DEAD_HERO);
 // The message boxes come a tick later, once the dead hero is on view; game over follows them.
 constexpr int16_t after_the_picture = 1;
-constinit Action game_ends = Game_over(after_the_picture);
+constexpr Action game_ends = Game_over(after_the_picture);
 }  // namespace
 
-constinit Script<6> dog_near{
+constexpr Script<6> dog_near{
     Use(hide_hero),                                                              // 0
     Use(dead_hero_placed),                                                       // 1
     Use(dead_hero_shown),                                                        // 2
@@ -25,7 +25,7 @@ constinit Script<6> dog_near{
 };
 
 // The four bats of the bat cave share this one list.
-constinit Script<7> bat_near{
+constexpr Script<7> bat_near{
     Use(hide_hero),                                                   // 0
     Use(dead_hero_placed),                                            // 1
     Use(dead_hero_shown),                                             // 2
@@ -35,7 +35,7 @@ constinit Script<7> bat_near{
     Use(game_ends),                                                   // 6
 };
 
-constinit Script<4> mummy_near{
+constexpr Script<4> mummy_near{
     Say("Gotcher!!", after_the_picture),                                  // 0
     Say("The mummy wraps you up for good!", after_the_picture),           // 1
     Use(stop_hero),                                                    // 2

@@ -10,7 +10,7 @@ constexpr const char chop_answer[] = "yes";
 }  // namespace
 
 // Found out without the mask: whatever the answer, the butler takes the hero's head.
-constinit Script<8> butler_sees_through{
+constexpr Script<8> butler_sees_through{
     Say("The butler looks you up and down."),                               // 0
     Say("\"You're no guest of the Master's!\nYou're a HUMAN!\"", 3),         // 1
     Say("He reaches for the carving knife...", 6),                          // 2
@@ -28,7 +28,7 @@ constexpr int16_t BUTLER_OFFERING = 1;
 constexpr int16_t BUTLER_SERVED = 2;
 
 // Masked, and yes to the chop: the hero carries it away; the butler goes about his business.
-constinit Script<7> butler_serves{
+constexpr Script<7> butler_serves{
     Carry(OBJ_CHOP, 1),                                                     // 0
     Add_points(OBJ_CHOP),                                                   // 1
     Set_state(OBJ_BUTLER, BUTLER_SERVED),                                   // 2
@@ -40,46 +40,46 @@ constinit Script<7> butler_serves{
 };
 
 // Masked, and no to the chop: he asks again once he comes by after ten seconds.
-constinit Script<4> butler_refuses{
+constexpr Script<4> butler_refuses{
     Set_path(OBJ_BUTLER, PATH_WANDER, 3, 2),      // 0
     Use(butler_serves.records[4]),                // 1
     Clear_bits(OBJ_BUTLER, BUTLER_OFFERING, 80),  // 2
     Say("\"Very good, sir. Perhaps later.\"", 2),     // 3
 };
 
-constinit Script<1> chop_offered_unmasked{
+constexpr Script<1> chop_offered_unmasked{
     Ask(PLAIN_ANSWER, chop_question, chop_answer, butler_sees_through.list,
         butler_sees_through.list)};
-constinit Script<1> chop_offered_masked{
+constexpr Script<1> chop_offered_masked{
     Ask(PLAIN_ANSWER, chop_question, chop_answer, butler_serves.list, butler_refuses.list)};
 
-constinit Script<2> butler_asks{
+constexpr Script<2> butler_asks{
     If_state(OBJ_MASK, 0, chop_offered_unmasked.list, chop_offered_masked.list),  // 0
     Set_state(OBJ_BUTLER, BUTLER_OFFERING),                                        // 1
 };
 
 // The butler's near trigger: he speaks only while his state is 0.
-constinit Script<1> butler_near{If_state(OBJ_BUTLER, 0, butler_asks.list, nullptr)};
+constexpr Script<1> butler_near{If_state(OBJ_BUTLER, 0, butler_asks.list, nullptr)};
 
 // Screen 3 entry. The butler walks in and makes for the hero; once he has served the chop he
 // walks about instead.
 // Hardened: he is ready to offer the chop again ten seconds after walking in, as after a
 // refusal, so that leaving the room before a refusal's reset does not leave him silent for
 // good (the game could not be won without the chop).
-constinit Script<4> butler_comes{
+constexpr Script<4> butler_comes{
     Animate(OBJ_BUTLER, ENDLESS, ANIM_FORWARD, 32),  // 0
     Velocity(OBJ_BUTLER, 3, 0, 32),                   // 1
     Set_path(OBJ_BUTLER, PATH_CHASE, 3, 2, 64),       // 2
     Use(butler_refuses.records[2]),                   // 3
 };
-constinit Script<2> butler_idles{
+constexpr Script<2> butler_idles{
     Use(butler_comes.records[0]),   // 0
     Use(butler_serves.records[3]),  // 1
 };
-constinit Script<1> butler_enters{
+constexpr Script<1> butler_enters{
     If_state(OBJ_BUTLER, BUTLER_SERVED, butler_idles.list, butler_comes.list)};
 
-constinit Script<5> red_eyes_blink{
+constexpr Script<5> red_eyes_blink{
     Hide(OBJ_RED_EYES, 0),          // 0
     Show(OBJ_RED_EYES, 1),          // 1
     Hide(OBJ_RED_EYES, 2),          // 2
@@ -87,12 +87,12 @@ constinit Script<5> red_eyes_blink{
     Run(red_eyes_blink.list, 48),   // 4
 };
 
-constinit Script<2> lips_move{
+constexpr Script<2> lips_move{
     Animate(OBJ_LIPS, 6, ANIM_FORWARD),  // 0
     Run(lips_move.list, 32),             // 1
 };
 
-constinit Script<2> arm_moves{
+constexpr Script<2> arm_moves{
     Animate(OBJ_ARM, 3, ANIM_BACKWARD),  // 0
     Run(arm_moves.list, 40),             // 1
 };

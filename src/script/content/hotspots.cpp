@@ -8,45 +8,45 @@ using namespace script;
 
 namespace {
 
-constinit Script<3> into_hall{Give_bonus(1), Place(OBJ_HERO, 106, 130), Screen(SCR_HALL)};
-constinit Script<3> hall_to_house{
+constexpr Script<3> into_hall{Give_bonus(1), Place(OBJ_HERO, 106, 130), Screen(SCR_HALL)};
+constexpr Script<3> hall_to_house{
     Place(OBJ_HERO, 33, 134), Set_state(OBJ_FRONT_DOOR, 1), Screen(SCR_HOUSE)};
-constinit Script<2> hall_to_dining_room{Place(OBJ_HERO, 40, 127), Screen(SCR_DINING_ROOM)};
-constinit Script<2> hall_to_kitchen{Place(OBJ_HERO, 270, 120), Screen(SCR_KITCHEN)};
-constinit Script<3> hall_to_lab{
+constexpr Script<2> hall_to_dining_room{Place(OBJ_HERO, 40, 127), Screen(SCR_DINING_ROOM)};
+constexpr Script<2> hall_to_kitchen{Place(OBJ_HERO, 270, 120), Screen(SCR_KITCHEN)};
+constexpr Script<3> hall_to_lab{
     If_carried(OBJ_MASK, mask_left_behind.list, nullptr),  // 0
     Place(OBJ_HERO, 27, 130, 1),                           // 1
     Screen(SCR_LAB, 1),                                    // 2
 };
-constinit Script<2> bedroom_to_hall{Place(OBJ_HERO, 130, 56), Screen(SCR_HALL)};
-constinit Script<2> dining_room_to_hall{Place(OBJ_HERO, 263, 126), Screen(SCR_HALL)};
-constinit Script<2> dining_room_to_kitchen{Place(OBJ_HERO, 253, 96), Screen(SCR_KITCHEN)};
-constinit Script<2> bathroom_to_hall{Place(OBJ_HERO, 200, 56), Screen(SCR_HALL)};
-constinit Script<2> kitchen_to_hall{Place(OBJ_HERO, 200, 110), Screen(SCR_HALL)};
-constinit Script<2> kitchen_to_dining_room{Place(OBJ_HERO, 50, 90), Screen(SCR_DINING_ROOM)};
-constinit Script<2> kitchen_to_garden{Place(OBJ_HERO, 290, 140), Screen(SCR_GARDEN)};
-constinit Script<2> kitchen_to_store_room{Place(OBJ_HERO, 255, 107), Screen(SCR_STORE_ROOM)};
-constinit Script<2> garden_to_kitchen{Place(OBJ_HERO, 215, 96), Screen(SCR_KITCHEN)};
-constinit Script<2> store_room_to_kitchen{Place(OBJ_HERO, 20, 110), Screen(SCR_KITCHEN)};
-constinit Script<3> into_bat_cave{Give_bonus(5), Place(OBJ_HERO, 276, 135), Screen(SCR_BAT_CAVE)};
-constinit Script<2> basement_to_store_room{
+constexpr Script<2> bedroom_to_hall{Place(OBJ_HERO, 130, 56), Screen(SCR_HALL)};
+constexpr Script<2> dining_room_to_hall{Place(OBJ_HERO, 263, 126), Screen(SCR_HALL)};
+constexpr Script<2> dining_room_to_kitchen{Place(OBJ_HERO, 253, 96), Screen(SCR_KITCHEN)};
+constexpr Script<2> bathroom_to_hall{Place(OBJ_HERO, 200, 56), Screen(SCR_HALL)};
+constexpr Script<2> kitchen_to_hall{Place(OBJ_HERO, 200, 110), Screen(SCR_HALL)};
+constexpr Script<2> kitchen_to_dining_room{Place(OBJ_HERO, 50, 90), Screen(SCR_DINING_ROOM)};
+constexpr Script<2> kitchen_to_garden{Place(OBJ_HERO, 290, 140), Screen(SCR_GARDEN)};
+constexpr Script<2> kitchen_to_store_room{Place(OBJ_HERO, 255, 107), Screen(SCR_STORE_ROOM)};
+constexpr Script<2> garden_to_kitchen{Place(OBJ_HERO, 215, 96), Screen(SCR_KITCHEN)};
+constexpr Script<2> store_room_to_kitchen{Place(OBJ_HERO, 20, 110), Screen(SCR_KITCHEN)};
+constexpr Script<3> into_bat_cave{Give_bonus(5), Place(OBJ_HERO, 276, 135), Screen(SCR_BAT_CAVE)};
+constexpr Script<2> basement_to_store_room{
     Place(OBJ_HERO, 235, 108), Screen(SCR_STORE_ROOM)};
-constinit Script<2> bat_cave_to_mummy_room{Place(OBJ_HERO, 50, 132), Screen(SCR_MUMMY_ROOM)};
-constinit Script<2> bat_cave_to_basement{Place(OBJ_HERO, 130, 120), Screen(SCR_BASEMENT)};
-constinit Script<2> mummy_room_to_bat_cave{Place(OBJ_HERO, 96, 105), Screen(SCR_BAT_CAVE)};
+constexpr Script<2> bat_cave_to_mummy_room{Place(OBJ_HERO, 50, 132), Screen(SCR_MUMMY_ROOM)};
+constexpr Script<2> bat_cave_to_basement{Place(OBJ_HERO, 130, 120), Screen(SCR_BASEMENT)};
+constexpr Script<2> mummy_room_to_bat_cave{Place(OBJ_HERO, 96, 105), Screen(SCR_BAT_CAVE)};
 
 // In the lake room and the dead end the hero wears his cave looks: one swap record serves
 // the four ways in and out.
-constinit Action cave_looks_swapped = Swap_looks(OBJ_HERO, OBJ_CAVE_HERO);
-constinit Script<3> mummy_room_to_lake{
+constexpr Action cave_looks_swapped = Swap_looks(OBJ_HERO, OBJ_CAVE_HERO);
+constexpr Script<3> mummy_room_to_lake{
     Use(cave_looks_swapped), Place(OBJ_HERO, 76, 130), Screen(SCR_LAKE)};
-constinit Script<3> lake_to_mummy_room{
+constexpr Script<3> lake_to_mummy_room{
     Use(cave_looks_swapped), Place(OBJ_HERO, 261, 77), Screen(SCR_MUMMY_ROOM)};
-constinit Script<3> lake_to_dead_end{
+constexpr Script<3> lake_to_dead_end{
     Use(cave_looks_swapped), Place(OBJ_HERO, 216, 134), Screen(SCR_DEAD_END)};
-constinit Script<3> dead_end_to_lake{
+constexpr Script<3> dead_end_to_lake{
     Use(cave_looks_swapped), Place(OBJ_HERO, 291, 42), Screen(SCR_LAKE)};
-constinit Script<2> dead_end_to_jail{Place(OBJ_HERO, 131, 110), Screen(SCR_JAIL)};
+constexpr Script<2> dead_end_to_jail{Place(OBJ_HERO, 131, 110), Screen(SCR_JAIL)};
 
 }  // namespace
 

@@ -6,7 +6,7 @@ using namespace script;
 
 // Screen 15 entry: the first time, the professor hurries in and invites the hero into the
 // machine, and Igor goes back to pottering about.
-constinit Script<14> professor_welcomes{
+constexpr Script<14> professor_welcomes{
     At_feet(OBJ_PROFESSOR),                                                    // 0
     Place(OBJ_PROFESSOR, 100, 130),                                            // 1
     Set_sequence(OBJ_PROFESSOR, 0),                                                // 2
@@ -23,13 +23,13 @@ constinit Script<14> professor_welcomes{
         24),                                                                   // 12
     Set_path(OBJ_IGOR, PATH_WANDER, 5, 0, 40),                                 // 13
 };
-constinit Script<1> professor_away{Hide(OBJ_PROFESSOR)};
-constinit Script<1> lab_entered{
+constexpr Script<1> professor_away{Hide(OBJ_PROFESSOR)};
+constexpr Script<1> lab_entered{
     If_state(OBJ_GLASS_DOOR, 0, professor_welcomes.list, professor_away.list)};
 
 // One run of the machine: the glass door slides shut and open again, the keys are taken
 // meanwhile, and the room flashes yellow, magenta and red, twice.
-constinit Script<14> machine_runs{
+constexpr Script<14> machine_runs{
     Velocity(OBJ_GLASS_DOOR, 6, 0),                  // 0
     Velocity(OBJ_GLASS_DOOR, 0, 0, 9),               // 1
     Set_path(OBJ_HERO, PATH_SCRIPTED, 0, 0),         // 2
@@ -47,7 +47,7 @@ constinit Script<14> machine_runs{
 };
 
 // Hotspot 26: walking into the machine's box starts it the first time.
-constinit Script<11> machine_first_run{
+constexpr Script<11> machine_first_run{
     Set_state(OBJ_GLASS_DOOR, 1),                                              // 0
     Run(machine_runs.list),                                                    // 1
     Say("ZZZAP! CRACKLE! FIZZ!", 16),                                          // 2
@@ -60,12 +60,12 @@ constinit Script<11> machine_first_run{
     Say("\"Igor! See to our guest. I must\nwrite this down at once!\"", 44),    // 9
     Hide(OBJ_PROFESSOR, 73),                                                   // 10
 };
-constinit Script<1> machine_entered{
+constexpr Script<1> machine_entered{
     If_state(OBJ_GLASS_DOOR, 0, machine_first_run.list, nullptr)};
 
 // "push igor" with the hero in the box: Igor presses the next button, and the machine
 // changes the hero's looks again until, after the blue one, he is himself once more.
-constinit Script<6> yellow_button{
+constexpr Script<6> yellow_button{
     Run(machine_runs.list),                          // 0
     Say("Igor presses the yellow button."),          // 1
     Swap_looks(OBJ_HERO, OBJ_CAVE_HERO, 30),         // 2
@@ -73,58 +73,58 @@ constinit Script<6> yellow_button{
     Place(OBJ_HERO, 116, 112, 30),                   // 4
     Set_state(OBJ_GLASS_DOOR, 2),                    // 5
 };
-constinit Script<5> green_button{
+constexpr Script<5> green_button{
     Use(yellow_button.records[0]),                   // 0
     Say("Igor presses the green button."),           // 1
     Swap_looks(OBJ_HERO, OBJ_SPACE_HERO, 30),        // 2
     Swap_looks(OBJ_HERO, OBJ_FUZZY_HERO, 30),        // 3
     Set_state(OBJ_GLASS_DOOR, 3),                    // 4
 };
-constinit Script<5> blue_button{
+constexpr Script<5> blue_button{
     Use(yellow_button.records[0]),                   // 0
     Say("Igor presses the blue button."),            // 1
     Swap_looks(OBJ_HERO, OBJ_FUZZY_HERO, 30),        // 2
     Swap_looks(OBJ_HERO, OBJ_HERO, 30),              // 3
     Set_state(OBJ_GLASS_DOOR, 4),                    // 4
 };
-constinit Script<1> igor_waits_for_master{
+constexpr Script<1> igor_waits_for_master{
     Say("\"The master has not started the\nmachine yet, master.\"")};
-constinit Script<1> igor_has_had_enough{
+constexpr Script<1> igor_has_had_enough{
     Say("\"No more, master! The machine\nmust cool down.\"")};
-constinit Script<1> igor_not_blue{
+constexpr Script<1> igor_not_blue{
     If_state(OBJ_GLASS_DOOR, 0, igor_waits_for_master.list, igor_has_had_enough.list)};
-constinit Script<1> igor_not_green{
+constexpr Script<1> igor_not_green{
     If_state(OBJ_GLASS_DOOR, 3, blue_button.list, igor_not_blue.list)};
-constinit Script<1> igor_not_yellow{
+constexpr Script<1> igor_not_yellow{
     If_state(OBJ_GLASS_DOOR, 2, green_button.list, igor_not_green.list)};
-constinit Script<1> igor_at_controls{
+constexpr Script<1> igor_at_controls{
     If_state(OBJ_GLASS_DOOR, 1, yellow_button.list, igor_not_yellow.list)};
-constinit Script<1> hero_not_in_box{Say("But you're not in\nthe box, master!")};
+constexpr Script<1> hero_not_in_box{Say("But you're not in\nthe box, master!")};
 
 // The machine's box, tested against the hero's foot point.
 constexpr Rect machine_box{100, 153, 144, 163};
 
-constinit Script<1> igor_pushed{
+constexpr Script<1> igor_pushed{
     If_in_rect(OBJ_HERO, machine_box, igor_at_controls.list, hero_not_in_box.list)};
 
 // Hotspot 25: the way back to the hall, barred while the hero wears one of the machine's
 // looks.
-constinit Script<2> lab_left{
+constexpr Script<2> lab_left{
     Place(OBJ_HERO, 240, 55),  // 0
     Screen(SCR_HALL),          // 1
 };
-constinit Script<1> lab_exit_barred{
+constexpr Script<1> lab_exit_barred{
     Say("Igor bars the way. \"Not till the\ntests are done, sir! Stand in the\nbox and I "
         "will push the buttons.\"")};
-constinit Script<1> lab_exit_not_green{
+constexpr Script<1> lab_exit_not_green{
     If_state(OBJ_GLASS_DOOR, 3, lab_exit_barred.list, lab_left.list)};
-constinit Script<1> lab_exit_not_yellow{
+constexpr Script<1> lab_exit_not_yellow{
     If_state(OBJ_GLASS_DOOR, 2, lab_exit_barred.list, lab_exit_not_green.list)};
-constinit Script<1> lab_exit{
+constexpr Script<1> lab_exit{
     If_state(OBJ_GLASS_DOOR, 1, lab_exit_barred.list, lab_exit_not_yellow.list)};
 
 // "plug bung": it goes into the hole of the boat.
-constinit Script<2> bung_plugged{
+constexpr Script<2> bung_plugged{
     Hide(OBJ_BUNG),      // 0
     Carry(OBJ_BUNG, 0),  // 1
 };

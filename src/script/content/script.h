@@ -342,10 +342,10 @@ constexpr Action If_carried(int16_t object, Action_list carried, Action_list not
 
 // A record that stands in more than one list: lists name it with Use.
 struct Shared {
-    Action* record;
+    const Action* record;
 };
 
-constexpr Shared Use(Action& record) { return Shared{&record}; }
+constexpr Shared Use(const Action& record) { return Shared{&record}; }
 
 }  // namespace script
 
@@ -356,7 +356,7 @@ constexpr Shared Use(Action& record) { return Shared{&record}; }
 template <std::size_t N>
 struct Script {
     Action records[N];
-    Action* list[N + 1];
+    const Action* list[N + 1];
 
     template <class... Steps>
     constexpr explicit Script(Steps... steps) : records{}, list{} {

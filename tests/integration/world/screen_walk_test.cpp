@@ -171,7 +171,7 @@ TEST_F(World_run_test, ClosedFrontDoorKeepsTheHeroOut) {
 // The actions of the pending events, in queue order.
 std::vector<const Action*> Pending() {
     std::vector<const Action*> actions;
-    for (const Event* e = queue.queue_head; e; e = e->next) actions.push_back(e->action);
+    for (const Event* e = First_event(); e; e = Next_event(e)) actions.push_back(e->action);
     return actions;
 }
 

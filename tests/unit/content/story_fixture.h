@@ -23,6 +23,7 @@
 #include "display/pictures.h"
 #include "display/title.h"
 #include "display/video_mode.h"
+#include "files/save_game.h"
 #include "input/recording.h"
 #include "files/startup_file.h"
 #include "parser/command.h"
@@ -114,11 +115,16 @@ class Story_test : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_EQ(chdir(data_dir().c_str()), 0);
+        Start_new_game();
+    }
+
+    // A new game as the program starts one: every subsystem back to program start, then
+    // start-up's steps with made-up frames standing in for the object pictures (and so no
+    // title); no command line, no break handler.
+    void Start_new_game() {
         platform::headless::Reset();
         Reset_game();
         platform::Init(platform::Options{});
-        // Start-up's steps, with made-up frames standing in for the object pictures (and so
-        // no title); no command line, no break handler.
         Read_startup_file();
         Init_speaker();
         Init_queue();
@@ -131,6 +137,29 @@ class Story_test : public ::testing::Test {
         Seed_random(42);
         Enter_screen(0);
         platform::headless::Set_idle_hook([this] { Stand_in_player(); });
+    }
+
+    // What a game is at one moment, as far as play goes: the saved-game bytes (objects, score,
+    // bonuses, events and clock), the page on view and the switches beside them.
+    struct Game_picture {
+        std::vector<uint8_t> saved;
+        std::vector<uint8_t> page;
+        uint8_t game_over;
+        uint32_t random;
+        bool operator==(const Game_picture&) const = default;
+    };
+
+    static Game_picture Picture_of_game() {
+        Game_picture p;
+        uint8_t bytes[saved_game_size];
+        Encode_saved_game("", bytes);
+        p.saved.assign(bytes, bytes + saved_game_size);
+        const platform::Page& page = platform::video.pages[platform::video.visual_page];
+        const uint8_t* first = &page.planes[0][0];
+        p.page.assign(first, first + sizeof page.planes);
+        p.game_over = core.game_over;
+        p.random = random_generator.state;
+        return p;
     }
 
     void TearDown() override { platform::headless::Set_idle_hook(nullptr); }
@@ -192,12 +221,12 @@ class Story_test : public ::testing::Test {
 
     static int Pending_events() {
         int n = 0;
-        for (const Event* e = queue.queue_head; e != nullptr; e = e->next) ++n;
+        for (const Event* e = First_event(); e != nullptr; e = Next_event(e)) ++n;
         return n;
     }
 
     static bool Pending(Action_list list) {
-        for (const Event* e = queue.queue_head; e != nullptr; e = e->next) {
+        for (const Event* e = First_event(); e != nullptr; e = Next_event(e)) {
             for (Action_list a = list; *a; ++a) {
                 if (e->action == *a) return true;
             }
@@ -253,7 +282,7 @@ class Story_test : public ::testing::Test {
     // Enter, or the next answer while a question is being asked; it notes what the scripts
     // are showing.
     void Stand_in_player() {
-        const Event* running = queue.queue_head;
+        const Event* running = First_event();
         const bool running_now = running != nullptr && running->due <= Get_ticks(false);
         if (running_now && (running->action->kind == ACT_SAY || running->action->kind == ACT_ASK)) {
             const std::string text = running->action->text[0];

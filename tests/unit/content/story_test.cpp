@@ -2,7 +2,9 @@
 // meets them, one scene per test.
 #include <gtest/gtest.h>
 
+#include "files/save_references.h"
 #include "script/content/scripts.h"
+#include "script/interpreter.h"
 #include "sound/tunes.h"
 #include "story_fixture.h"
 #include "support/game_exit.h"
@@ -224,6 +226,34 @@ TEST_F(Scenes, TheWhistleCalmsTheBatsForGood) {
         Bats_can_catch(true);
         TearDown();
     }
+}
+
+// Two games in one process (a tool, a fixture, a rewind): what the whistle scene changed about
+// the scripts belongs to its game, and the next game starts as the program does.
+TEST_F(Scenes, ANewGameAfterTheWhistleStartsAsTheProgramDoes) {
+    const Game_picture at_start = Picture_of_game();
+    Carry(OBJ_WHISTLE);
+    Place_hero(276, 135);
+    Go_to(SCR_BAT_CAVE);
+    Type("blow whistle");
+    Passes(40);
+    ASSERT_TRUE(world.bonuses[6].awarded);
+    int cancelled = 0;
+    for (const Action* a : References().actions.records) cancelled += Kind_in_play(*a) != a->kind;
+    ASSERT_GT(cancelled, 0) << "the whistle cancels the bats' loop";
+
+    Start_new_game();
+    for (const Action* a : References().actions.records) {
+        EXPECT_EQ(Kind_in_play(*a), a->kind) << Action_name(a->kind) << " record cancelled";
+    }
+    EXPECT_EQ(Picture_of_game(), at_start);
+
+    // And the bats of the new game attack as they always do.
+    Place_hero(80, 30);
+    Go_to(SCR_BAT_CAVE);
+    Passes(300);
+    EXPECT_EQ(core.game_over, 1);
+    EXPECT_TRUE(Said("Gotcher!!"));
 }
 
 TEST_F(Scenes, WithoutTheWhistleTheBatsKill) {

@@ -67,8 +67,8 @@ TEST_F(Save_game_test, LayoutToTheByte) {
     c.frame = c.sequences[0].first->next;
     Init_queue();
     game_clock.ticks = 0x01020304;
-    Action& first = *house_tune.list[0];
-    Action& second = *butler_near.list[0];
+    const Action& first = *house_tune.list[0];
+    const Action& second = *butler_near.list[0];
     Queue_action(first);
     Queue_action(second);
 
@@ -185,8 +185,8 @@ TEST_F(Save_game_test, PendingEventsKeepTheirRemainingDelays) {
     game_clock.ticks = 5000;
     Queue_action(*house_tune.list[0]);
     Queue_action(*butler_near.list[0]);
-    queue.queue_head->due = 5000 + 5;
-    queue.queue_tail->due = 5000 + 40;
+    First_event()->due = 5000 + 5;
+    ::Event_at(queue.queue_tail)->due = 5000 + 40;
     ASSERT_TRUE(Save_game("QBX0.sav", ""));
 
     for (uint32_t now : {uint32_t{123}, uint32_t{5000}, uint32_t{900000}, uint32_t{0xFFFFFFF0}}) {
@@ -194,10 +194,10 @@ TEST_F(Save_game_test, PendingEventsKeepTheirRemainingDelays) {
         game_clock.ticks = now;
         char description[description_size];
         ASSERT_TRUE(Restore_game("QBX0.sav", description));
-        ASSERT_NE(queue.queue_head, nullptr);
-        EXPECT_EQ(queue.queue_head->due - now, 5u) << now;
-        EXPECT_EQ(queue.queue_tail->due - now, 40u) << now;
-        EXPECT_EQ(queue.queue_head->action, house_tune.list[0]);
+        ASSERT_NE(First_event(), nullptr);
+        EXPECT_EQ(First_event()->due - now, 5u) << now;
+        EXPECT_EQ(::Event_at(queue.queue_tail)->due - now, 40u) << now;
+        EXPECT_EQ(First_event()->action, house_tune.list[0]);
     }
 }
 
@@ -326,12 +326,12 @@ TEST_F(Damaged_file_test, EveryDamageIsRefusedAndChangesNothing) {
         Bytes damaged = file;
         c.damage(damaged);
         const Bytes before = World_bytes();
-        Event* const kept_head = queue.queue_head;
+        Event* const kept_head = First_event();
         char description[description_size] = "kept";
         const char* problem = Restore_saved_bytes(damaged.data(), damaged.size(), description);
         EXPECT_STREQ(problem, c.problem) << c.name;
         EXPECT_EQ(World_bytes(), before) << c.name;
-        EXPECT_EQ(queue.queue_head, kept_head) << c.name;
+        EXPECT_EQ(First_event(), kept_head) << c.name;
         EXPECT_STREQ(description, "kept") << c.name;
     }
 }

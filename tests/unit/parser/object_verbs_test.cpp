@@ -138,13 +138,13 @@ protected:
 TEST_F(Verb_entry_test, NeededObjectsStatesRepliesAndScripts) {
     EXPECT_EQ(Shown([&] { EXPECT_TRUE(Do_object_verb("unlock", Door())); }), Texts{"No key"});
     EXPECT_EQ(Door().state, 0);
-    EXPECT_EQ(queue.queue_head, nullptr);
+    EXPECT_EQ(First_event(), nullptr);
 
     Key().carried = 1;
     EXPECT_EQ(Shown([&] { EXPECT_TRUE(Do_object_verb("unlock", Door())); }), Texts{"Unlocked."});
     EXPECT_EQ(Door().state, 1);
-    ASSERT_NE(queue.queue_head, nullptr);
-    EXPECT_EQ(queue.queue_head->action, &action);
+    ASSERT_NE(First_event(), nullptr);
+    EXPECT_EQ(First_event()->action, &action);
 
     EXPECT_EQ(Shown([&] { EXPECT_TRUE(Do_object_verb("unlock", Door())); }),
               Texts{"Already unlocked"});
@@ -183,8 +183,8 @@ TEST_F(Verb_entry_test, TakeAndDropEntriesAreFollowedByTheGenericVerb) {
     EXPECT_EQ(Shown([&] { EXPECT_TRUE(Do_object_verb("take", knife)); }), Texts{"Ok"});
     EXPECT_TRUE(knife.carried);
     EXPECT_EQ(world.score, 6);
-    ASSERT_NE(queue.queue_head, nullptr);
-    EXPECT_EQ(queue.queue_head->action, &action);
+    ASSERT_NE(First_event(), nullptr);
+    EXPECT_EQ(First_event()->action, &action);
 
     EXPECT_EQ(Shown([&] { EXPECT_TRUE(Do_object_verb("drop", knife)); }),
               (Texts{"Mind your toes", "Ok"}));

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "files/save_references.h"
+#include "script/content/scripts.h"
 #include "support/game_exit.h"
 #include "script_fixture.h"
 
@@ -114,38 +116,50 @@ TEST_F(Interpreter_test, ANullListQueuesNothing) {
     Action choose = Make_action(ACT_IF_CARRIED, 0, {1});
     Run(run);
     Run(choose);
-    EXPECT_EQ(queue.queue_head, nullptr);
+    EXPECT_EQ(First_event(), nullptr);
 }
 
 TEST_F(Interpreter_test, CancellingKind0EndsALoopForGood) {
-    world.objects[1].points = 1;
-    Action count = Make_action(ACT_ADD_POINTS, 0, {1});
-    Action again = Make_action(ACT_RUN_LIST, 64);
-    Test_list loop{&count, &again};
-    again.list[0] = loop.list();
+    // The house's eyes: eight blinks, then the list queues itself again after 64 ticks.
+    const Action& again = *house_eyes.list[8];
+    ASSERT_EQ(again.kind, ACT_RUN_LIST);
     Action cancel = Make_action(ACT_CANCEL_KIND, 0, {ACT_RUN_LIST});
     Test_list stop{&cancel};
 
-    Queue_list(loop.list());
+    Queue_list(house_eyes.list);
     Run_due_events();
-    Set_clock(10);
+    Set_clock(30);
+    Run_due_events();
     Queue_list(stop.list());
     Run_due_events();
-    EXPECT_EQ(again.kind, ACT_NOTHING);
-    EXPECT_EQ(count.kind, ACT_ADD_POINTS);
+    EXPECT_EQ(Kind_in_play(again), ACT_NOTHING);
+    EXPECT_EQ(again.kind, ACT_RUN_LIST) << "the content itself stays as built";
+    EXPECT_EQ(Kind_in_play(*house_eyes.list[0]), ACT_ANIMATE);
 
     // The pending re-queueing does nothing; queueing the list again (the screen entered again)
-    // counts once and never repeats.
+    // blinks once and never repeats.
     Set_clock(64);
     Run_due_events();
-    EXPECT_EQ(queue.queue_head, nullptr);
-    Queue_list(loop.list());
-    for (uint32_t t = 64; t < 300; ++t) {
+    EXPECT_EQ(First_event(), nullptr);
+    Queue_list(house_eyes.list);
+    int blinks = 0;
+    for (uint32_t t = 64; t < 400; ++t) {
         Set_clock(t);
+        for (const Event* e = First_event(); e != nullptr && e->due <= t; e = Next_event(e)) {
+            blinks += e->action->kind == ACT_ANIMATE;
+        }
         Run_due_events();
     }
-    EXPECT_EQ(world.score, 2);
-    EXPECT_EQ(queue.queue_head, nullptr);
+    EXPECT_EQ(blinks, 8);
+    EXPECT_EQ(First_event(), nullptr);
+
+    // A new game's scripts have nothing cancelled.
+    Reset_scripts();
+    EXPECT_EQ(Kind_in_play(again), ACT_RUN_LIST);
+}
+
+TEST_F(Interpreter_test, EveryScriptRecordHasRoomInTheCancelledSet) {
+    EXPECT_LE(References().actions.records.size(), static_cast<std::size_t>(script_record_limit));
 }
 
 TEST_F(Interpreter_test, SwappingLooksTwiceRestoresBothAndClearsTheSwap) {
@@ -310,11 +324,11 @@ TEST_F(Interpreter_test, AQuestionMatchesItsAnswerAnywhereInTheTypedLine) {
             platform::headless::Feed_text(line);
         });
         Queue_action(ask);
-        Do_action(queue.queue_head);
+        Do_action(First_event());
         platform::headless::Set_idle_hook(nullptr);
-        ASSERT_NE(queue.queue_head, nullptr);
-        EXPECT_EQ(queue.queue_head->action, c.right ? &right_mark : &wrong_mark);
-        EXPECT_EQ(queue.queue_head->next, nullptr);
+        ASSERT_NE(First_event(), nullptr);
+        EXPECT_EQ(First_event()->action, c.right ? &right_mark : &wrong_mark);
+        EXPECT_EQ(Next_event(First_event()), nullptr);
         EXPECT_EQ(platform::headless::Keys_waiting(), 0);
         EXPECT_EQ(gfx::_gettextposition().row, 25);
         EXPECT_EQ(gfx::_gettextposition().col, 2) << "the prompt line is cleared";
@@ -340,10 +354,10 @@ TEST_F(Interpreter_test, AQuestionIsAnsweredOnAnEmptyPromptAndTheHalfTypedLineCo
         platform::headless::Feed_text("moon\n");
     });
     Queue_action(ask);
-    Do_action(queue.queue_head);
+    Do_action(First_event());
     platform::headless::Set_idle_hook(nullptr);
-    ASSERT_NE(queue.queue_head, nullptr);
-    EXPECT_EQ(queue.queue_head->action, &right_mark) << "the half-typed line is not in the answer";
+    ASSERT_NE(First_event(), nullptr);
+    EXPECT_EQ(First_event()->action, &right_mark) << "the half-typed line is not in the answer";
     EXPECT_STREQ(keyboard.command_line, "go n");
     EXPECT_EQ(keyboard.line_length, 4);
     EXPECT_EQ(gfx::_gettextposition().row, 25);
@@ -370,9 +384,9 @@ TEST_F(Interpreter_test, AScreenChangeEndsTheRunAndDiscardsTheRestOfTheList) {
     EXPECT_EQ(hero().y, 120);
     EXPECT_EQ(current_screen(), bedroom);
     EXPECT_EQ(world.objects[1].state, 0) << "the run ended at the change";
-    EXPECT_EQ(queue.queue_head, nullptr) << "everything pending was discarded";
+    EXPECT_EQ(First_event(), nullptr) << "everything pending was discarded";
     int free = 0;
-    for (const Event* e = queue.free_events; e != nullptr; e = e->next) ++free;
+    for (const Event* e = Event_at(queue.free_events); e != nullptr; e = Next_event(e)) ++free;
     EXPECT_EQ(free, event_pool_size);
     Set_clock(10);
     Run_due_events();

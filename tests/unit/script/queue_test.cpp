@@ -13,17 +13,17 @@ protected:
     static void Expect_links_whole() {
         int pending = 0;
         const Event* last = nullptr;
-        for (const Event* e = queue.queue_head; e != nullptr; e = e->next) {
-            EXPECT_EQ(e->prev, last);
+        for (const Event* e = First_event(); e != nullptr; e = Next_event(e)) {
+            EXPECT_EQ(Event_at(e->prev), last);
             if (last != nullptr) {
                 EXPECT_LE(last->due, e->due);
             }
             last = e;
             ++pending;
         }
-        EXPECT_EQ(queue.queue_tail, last);
+        EXPECT_EQ(Event_at(queue.queue_tail), last);
         int free = 0;
-        for (const Event* e = queue.free_events; e != nullptr; e = e->next) ++free;
+        for (const Event* e = Event_at(queue.free_events); e != nullptr; e = Next_event(e)) ++free;
         EXPECT_EQ(pending + free, event_pool_size);
     }
 };
@@ -51,7 +51,7 @@ TEST_F(Queue_test, KeepsDueOrderAndQueueingOrderForEqualTimes) {
         const std::vector<const Action*> pending = Pending();
         ASSERT_EQ(pending.size(), c.order.size());
         for (size_t i = 0; i < c.order.size(); ++i) EXPECT_EQ(pending[i], &actions[c.order[i]]);
-        for (const Event* e = queue.queue_head; e != nullptr; e = e->next) {
+        for (const Event* e = First_event(); e != nullptr; e = Next_event(e)) {
             EXPECT_EQ(e->due, static_cast<uint32_t>(std::max<int16_t>(e->action->delay, 0)));
             EXPECT_EQ(e->screen_bound, 1);
         }
@@ -66,8 +66,8 @@ TEST_F(Queue_test, EqualDueTimesFromDifferentReadingsKeepQueueingOrder) {
     Set_clock(5);
     Queue_action(second);
     EXPECT_EQ(Pending(), (std::vector<const Action*>{&first, &second}));
-    EXPECT_EQ(queue.queue_head->due, 10u);
-    EXPECT_EQ(queue.queue_tail->due, 10u);
+    EXPECT_EQ(First_event()->due, 10u);
+    EXPECT_EQ(Event_at(queue.queue_tail)->due, 10u);
 }
 
 TEST_F(Queue_test, DelaysCountFromTheQueueingOfTheList) {
@@ -88,7 +88,7 @@ TEST_F(Queue_test, DelaysCountFromTheQueueingOfTheList) {
     Set_clock(105);
     Run_due_events();
     EXPECT_EQ(world.objects[3].state, 7);
-    EXPECT_EQ(queue.queue_head, nullptr);
+    EXPECT_EQ(First_event(), nullptr);
     Expect_links_whole();
 }
 
@@ -134,15 +134,15 @@ TEST_F(Queue_test, EmptyQueueAndEmptyOrNullListsChangeNothing) {
     Test_list empty{};
     Queue_list(empty.list());
     Run_due_events();
-    EXPECT_EQ(queue.queue_head, nullptr);
-    EXPECT_EQ(queue.queue_tail, nullptr);
+    EXPECT_EQ(First_event(), nullptr);
+    EXPECT_EQ(Event_at(queue.queue_tail), nullptr);
     Expect_links_whole();
 }
 
 TEST_F(Queue_test, ThePoolHolds32PendingEventsAndThe33rdEndsTheProgram) {
     std::vector<Action> actions(33, Make_action(ACT_NOTHING, 10));
     for (int i = 0; i < 32; ++i) Queue_action(actions[i]);
-    EXPECT_EQ(queue.free_events, nullptr);
+    EXPECT_EQ(Event_at(queue.free_events), nullptr);
     Expect_links_whole();
 
     const Exit_seen outcome = See_exit([&] { Queue_action(actions[32]); });
@@ -155,7 +155,7 @@ TEST_F(Queue_test, FreedRecordsAreReused) {
     for (int round = 0; round < 3; ++round) {
         for (Action& a : actions) Queue_action(a);
         Run_due_events();
-        EXPECT_EQ(queue.queue_head, nullptr);
+        EXPECT_EQ(First_event(), nullptr);
     }
     Expect_links_whole();
 }
@@ -163,8 +163,8 @@ TEST_F(Queue_test, FreedRecordsAreReused) {
 TEST_F(Queue_test, FreeingAnEventBehindTheHeadKeepsTheChainWhole) {
     std::vector<Action> actions(4, Make_action(ACT_NOTHING, 0));
     for (Action& a : actions) Queue_action(a);
-    Free_event(queue.queue_head->next);  // the second
-    Free_event(queue.queue_tail);        // the last
+    Free_event(Next_event(First_event()));  // the second
+    Free_event(Event_at(queue.queue_tail));        // the last
     EXPECT_EQ(Pending(), (std::vector<const Action*>{&actions[0], &actions[2]}));
     Expect_links_whole();
 }

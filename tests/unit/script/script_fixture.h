@@ -51,6 +51,7 @@ protected:
         Reset_core();
         Reset_sound();
         Init_queue();
+        Reset_scripts();
         world = World_state{};
     }
 
@@ -61,7 +62,7 @@ protected:
     // The actions pending, from the head.
     static std::vector<const Action*> Pending() {
         std::vector<const Action*> actions;
-        for (const Event* e = queue.queue_head; e != nullptr; e = e->next) actions.push_back(e->action);
+        for (const Event* e = First_event(); e != nullptr; e = Next_event(e)) actions.push_back(e->action);
         return actions;
     }
 };

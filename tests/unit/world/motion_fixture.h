@@ -85,7 +85,7 @@ protected:
     // The actions of the pending events, in queue order.
     static std::vector<const Action*> Pending() {
         std::vector<const Action*> actions;
-        for (const Event* e = queue.queue_head; e; e = e->next) actions.push_back(e->action);
+        for (const Event* e = First_event(); e; e = Next_event(e)) actions.push_back(e->action);
         return actions;
     }
 
