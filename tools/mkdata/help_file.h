@@ -3,8 +3,12 @@
 
 #include <string>
 
-constexpr int help_line_limit = 38;   // the widest line a message box holds
-constexpr int help_page_lines = 22;   // the most lines a message box holds
+// A message box holds lines of up to 38 characters and up to 22 lines, but a box that wide
+// touches the screen's left edge, and one that tall covers the status line. Help pages stay
+// smaller, so that each box keeps a margin on the 40-column screen and the status line and the
+// prompt stay in view.
+constexpr int help_line_limit = 34;   // the widest line of a help page
+constexpr int help_page_lines = 19;   // the most lines of a help page
 constexpr int help_page_limit = 1021; // the viewer's page buffer, less the "\n#\n" after a page
 
 // Reads `path` and returns the file the viewer reads: every page's text, then "\n#\n". Line

@@ -46,12 +46,35 @@ TEST_F(Help_file_test, AMissingFileOrAPageTooBigEndsTheProgram) {
     EXPECT_EQ(too_big.out, "Fatal error: String too big.  Please inform Author!\n");
 }
 
-TEST_F(Help_file_test, TheShippedHelpShowsEveryPage) {
+TEST_F(Help_file_test, TheShippedHelpShowsEveryPageWithAMarginRound) {
     fs::remove(help_file_name);
     fs::create_symlink(fs::path(GLOMWICK_DATA_DIR) / help_file_name, help_file_name);
+    // While each page is up, the screen's leftmost and rightmost text columns and its status
+    // and prompt rows still show what they showed before the help.
+    const platform::Page before = Page_on_view();
+    int pages_checked = 0;
+    int margin_pixels_covered = 0;
+    on_idle = [&] {
+        const platform::Page& now = Page_on_view();
+        bool box_up = false;
+        for (int y = 0; y < platform::screen_height; ++y) {
+            for (int x = 0; x < platform::screen_width; ++x) {
+                const bool margin = x < 8 || x >= platform::screen_width - 8 || y < 8 ||
+                                    y >= platform::screen_height - 8;
+                const bool changed =
+                    platform::Pixel_index(now, x, y) != platform::Pixel_index(before, x, y);
+                if (changed && margin) ++margin_pixels_covered;
+                if (changed) box_up = true;
+            }
+        }
+        if (box_up) ++pages_checked;
+    };
     Show_help_file();
+    on_idle = nullptr;
     EXPECT_GE(shown.size(), 2u);
     for (const std::string& page : shown) EXPECT_FALSE(page.empty());
+    EXPECT_GT(pages_checked, 0);
+    EXPECT_EQ(margin_pixels_covered, 0) << "a help page's box reaches the screen's edge";
 }
 
 }  // namespace

@@ -140,18 +140,18 @@ TEST_F(Bad_sources, HelpPagesThatDoNotFitABoxStop) {
     };
     const std::vector<std::string> outputs{"help.dat"};
     const Case cases[] = {
-        {{"a line too long", "help", "help.txt", "line 2 is 39 characters long", outputs},
-         "fine\n" + std::string(39, 'x') + "\n#\n"},
-        {{"too many lines", "help", "help.txt", "has 23 lines", outputs}, std::string(46, 'a') + "\n#\n"},
+        {{"a line too long", "help", "help.txt", "line 2 is 35 characters long", outputs},
+         "fine\n" + std::string(35, 'x') + "\n#\n"},
+        {{"too many lines", "help", "help.txt", "has 20 lines", outputs}, std::string(46, 'a') + "\n#\n"},
         {{"no closing #", "help", "help.txt", "has no \"#\" line after it", outputs}, "a page\n#\nanother\n"},
         {{"an empty page", "help", "help.txt", "is empty", outputs}, "#\n"},
         {{"a # in the text", "help", "help.txt", "holds a '#'", outputs}, "one # two\n#\n"},
     };
     for (const Case& c : cases) {
         std::string text = c.text;
-        if (c.expect.reason == "has 23 lines") {
+        if (c.expect.reason == "has 20 lines") {
             text.clear();
-            for (int i = 0; i < 23; ++i) text += "line\n";
+            for (int i = 0; i < 20; ++i) text += "line\n";
             text += "#\n";
         }
         Write(work + "/in/help.txt", text);
