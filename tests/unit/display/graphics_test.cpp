@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -237,6 +238,40 @@ TEST(Font, FollowsThePcCharacterSet) {
         full += r == 0xFF;
     }
     EXPECT_GE(full, 1);
+}
+
+// Every code shows a character of its own: no two codes share a glyph (as a font's stand-ins
+// would make them: an arrow for the dialog's triangle, single lines for double ones), and none
+// but the blanks (0, the space, the no-break space) is blank.
+TEST(Font, EveryCodeHasAGlyphOfItsOwn) {
+    auto blank_code = [](int code) { return code == 0 || code == ' ' || code == 255; };
+    std::map<std::vector<uint8_t>, int> first_code;
+    for (int code = 0; code < 256; ++code) {
+        const std::vector<uint8_t> rows(gfx::font_8x8[code], gfx::font_8x8[code] + 8);
+        const bool blank = std::all_of(rows.begin(), rows.end(), [](uint8_t r) { return r == 0; });
+        EXPECT_EQ(blank, blank_code(code)) << "code " << code;
+        if (blank_code(code)) continue;
+        auto [first, added] = first_code.emplace(rows, code);
+        EXPECT_TRUE(added) << "codes " << first->second << " and " << code << " look alike";
+    }
+}
+
+// The triangles 16 and 17 are solid: every row is one run of pixels from a common base column,
+// so no shaft or head of an arrow.
+TEST(Font, GlyphsSixteenAndSeventeenAreSolidTriangles) {
+    for (int code : {16, 17}) {
+        const uint8_t* g = gfx::font_8x8[code];
+        int base = -1;
+        for (int r = 0; r < 8; ++r) {
+            if (g[r] == 0) continue;
+            const int left = std::countl_zero(g[r]);
+            const int right = 7 - std::countr_zero(g[r]);
+            EXPECT_EQ(std::popcount(g[r]), right - left + 1) << code << " row " << r;
+            const int side = code == 16 ? left : right;
+            if (base < 0) base = side;
+            EXPECT_EQ(side, base) << code << " row " << r;
+        }
+    }
 }
 
 TEST(Font, GlyphSixteenPointsRight) {
