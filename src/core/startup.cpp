@@ -14,6 +14,7 @@
 #include "display/pictures.h"
 #include "display/title.h"
 #include "display/video_mode.h"
+#include "files/game_folders.h"
 #include "process/command_line.h"
 #include "process/exit.h"
 #include "input/input.h"
@@ -40,6 +41,7 @@ void Reset_game() {
     Reset_sound();
     Reset_keyboard();
     Reset_input();
+    Reset_folders();
     Reset_scenery_source();
 }
 
@@ -67,6 +69,7 @@ int Game_main(int argc, char** argv) {
     }
     return Run_to_exit([&options, argc, argv] {
         if (options.help) {
+            Enter_data_directory(options.folders, false);  // the switch word is the data's
             Print_usage();
             return;
         }
@@ -75,6 +78,7 @@ int Game_main(int argc, char** argv) {
             return;
         }
         platform::Init(options.platform);
+        Enter_data_directory(options.folders);
         Reset_world();
         Start_up(argc, argv);
         Main_loop();

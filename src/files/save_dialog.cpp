@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/clock.h"
 #include "core/game.h"
+#include "files/game_folders.h"
 #include "files/save_game.h"
 #include "parser/line_input.h"
 #include "input/input.h"
@@ -55,7 +57,7 @@ void Scan_slot(int k, Slot& slot) {
     slot = Slot{};
     char name[slot_name_size];
     Slot_file_name(k, name);
-    std::FILE* f = std::fopen(name, "rb");
+    std::FILE* f = std::fopen(Player_file(name).c_str(), "rb");
     if (f == nullptr) return;
     char tag[saved_tag_size];
     if (std::fread(tag, 1, saved_tag_size, f) == saved_tag_size &&
@@ -150,12 +152,13 @@ void Save_restore_dialog(bool saving) {
     }
     char name[slot_name_size];
     Slot_file_name(d.selected, name);
+    const std::string path = Player_file(name);
     if (saving) {
         Ask_description(d);
         Close_panel();
-        Save_game(name, d.slots[d.selected].description);
+        Save_game(path.c_str(), d.slots[d.selected].description);
         return;
     }
     Close_panel();
-    if (Restore_game(name, d.slots[d.selected].description)) core.game_over = 0;
+    if (Restore_game(path.c_str(), d.slots[d.selected].description)) core.game_over = 0;
 }

@@ -5,7 +5,8 @@
 constexpr int slot_count = 8;
 constexpr int slot_name_size = 16;
 
-// Forms the file name of slot `slot` (0..7), "QBX<slot>.sav", in `name`.
+// Forms the file name of slot `slot` (0..7), "QBX<slot>.sav", in `name`; the dialog finds it
+// among the player's files (Player_file).
 void Slot_file_name(int slot, char (&name)[slot_name_size]);
 
 // Runs the whole dialog and then the save (`saving`) or the restore; Esc leaves without any

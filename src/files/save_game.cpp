@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "files/game_folders.h"
 #include "files/replace_file.h"
 #include "files/save_references.h"
 #include "text/box.h"
@@ -267,7 +268,12 @@ std::string Wrapped(const std::string& reason) {
 void Tell(const char* opening, const char* file_name, const std::string& reason) {
     std::string text = opening;
     text += '\n';
-    text += std::string(file_name).substr(0, reason_line_length);
+    // A long path (a save folder deep in the player's home) is broken over lines, not cut.
+    const std::string name = file_name;
+    for (std::size_t at = 0; at < name.size(); at += reason_line_length) {
+        if (at > 0) text += '\n';
+        text += name.substr(at, reason_line_length);
+    }
     text += ":\n";
     text += Wrapped(reason);
     text += '.';
@@ -372,7 +378,7 @@ bool Save_game(const char* file_name, const char* description) {
     // Hardened: the new game goes to a temporary file beside the slot, which replaces the old
     // file only once it is completely on the disk; a failure leaves the old game in its slot.
     // A read-only slot is refused; a slot that is a link keeps it.
-    if (!Replace_file(file_name, bytes, saved_game_size)) {
+    if (!Make_save_folder() || !Replace_file(file_name, bytes, saved_game_size)) {
         Tell(save_failed, file_name, std::strerror(errno));
         return false;
     }

@@ -31,10 +31,11 @@ constexpr std::size_t saved_event_size = 12;
 constexpr std::size_t saved_game_size = 3733;
 
 // Writes the game now in play into `file_name`: the tag, the 27 bytes of `description`, the
-// world and the events. The slot's old file is replaced only once the new one is completely
-// written (through a temporary file in the same directory); on any failure the old file stays,
-// a box names the file and the system's reason, and the result is false. Records in each
-// object where its frame stands (saved_sequence, saved_frame) first.
+// world and the events. Makes the save folder first when it is not there yet. The slot's old
+// file is replaced only once the new one is completely written (through a temporary file in
+// the same directory); on any failure the old file stays, a box names the file and the
+// system's reason, and the result is false. Records in each object where its frame stands
+// (saved_sequence, saved_frame) first.
 bool Save_game(const char* file_name, const char* description);
 
 // Reads `file_name` into the game: checks the whole file first (size, tag, every reference

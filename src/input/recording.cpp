@@ -2,7 +2,10 @@
 // while recording.
 #include "input/recording.h"
 
+#include <string>
+
 #include "core/clock.h"
+#include "files/game_folders.h"
 #include "process/exit.h"
 #include "platform/platform.h"
 #include "text/box.h"
@@ -69,12 +72,14 @@ void Reset_recording() {
 
 void Open_recording() {
     if (recording.playback_on) {
-        recording.file = std::fopen(recording_file_name, "rb");
-        if (!recording.file) Fatal_error(FATAL_FILE, recording_file_name);
+        const std::string name = Recording_file(false);
+        recording.file = std::fopen(name.c_str(), "rb");
+        if (!recording.file) Fatal_error(FATAL_FILE, name.c_str());
         if (recording.fast) Set_virtual_clock(true);
     } else if (recording.record_on) {
-        recording.file = std::fopen(recording_file_name, "wb");
-        if (!recording.file) Fatal_error(FATAL_FILE, recording_file_name);
+        const std::string name = Recording_file(true);
+        recording.file = Make_save_folder() ? std::fopen(name.c_str(), "wb") : nullptr;
+        if (!recording.file) Fatal_error(FATAL_FILE, name.c_str());
     }
     recording.pending.time = 0;
 }

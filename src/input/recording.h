@@ -28,9 +28,10 @@ extern Recording_state recording;
 // Closes any open file and clears both flags (tests; a new run).
 void Reset_recording();
 
-// Opens "playback.dat" as the flags require ("rb" for playback, "wb" for recording) and clears
-// the pending record; fatal error 1 "playback.dat" when it cannot be opened. With `fast` the
-// playback runs the clock without waiting. Called by Choose_key_source.
+// Opens the recording (Recording_file: the demo's "playback.dat", or the file the player named)
+// as the flags require ("rb" for playback, "wb" for recording, after making the save folder)
+// and clears the pending record; fatal error 1 naming the file when it cannot be opened. With
+// `fast` the playback runs the clock without waiting. Called by Choose_key_source.
 void Open_recording();
 
 // Closes the file; a second call does nothing. Called by the exit routines.

@@ -1,5 +1,5 @@
 // The machine the game runs on: video memory and the monitor showing it, the wall clock, the
-// keyboard, the break key, the speaker's tone generator, the text screen and the shell.
+// keyboard, the break key, the speaker's tone generator, the text screen, folders and the shell.
 // Two backends implement it: sdl/ (a real window with sound) and headless/ (tests and tools).
 // Nothing outside src/platform/ includes SDL; everything the game needs from the machine is here.
 #pragma once
@@ -153,6 +153,17 @@ void Raise_break();
 void Tone_divisor(uint16_t divisor);
 void Tone_on();
 void Tone_off();
+
+// ---------------------------------------------------------------------------------------------
+// Folders (one implementation for both backends, in posix/).
+
+// The folder that holds the running program; "" when the system does not tell.
+std::string Program_folder();
+// The user's home folder: $HOME, else the one the user database gives; "" when neither does.
+std::string Home_folder();
+// Makes the folder `path` and every missing folder above it, each open to this user only
+// (mode 0700, less the umask). True when `path` is a folder afterwards; errno tells why not.
+bool Make_private_folder(const std::string& path);
 
 // ---------------------------------------------------------------------------------------------
 // The command interpreter (boss key): runs the user's shell in the terminal the game was

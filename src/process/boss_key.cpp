@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "display/pictures.h"
+#include "files/game_folders.h"
 #include "display/video_mode.h"
 #include "platform/platform.h"
 #include "sound/speaker.h"
@@ -14,10 +15,11 @@
 void Boss_key() {
     Speaker_off();
     Set_text_mode();
-    // Hardened: the current directory is kept whole (a path of any length) and made current
-    // again after the shell, which may have changed it.
+    // Hardened: the current directory (the data directory) is kept whole (a path of any
+    // length) and made current again after the shell, which starts in the player's own.
     std::error_code error;
     const std::filesystem::path directory = std::filesystem::current_path(error);
+    Enter_player_directory();
     platform::Run_shell();
     if (!error) std::filesystem::current_path(directory, error);
     Set_graphics_mode();

@@ -68,6 +68,24 @@ constexpr Program_option program_options[] = {
      "the name of the file to write"},
     {"fast", nullptr, "no waiting: play a recording back as fast as the machine allows",  // 7
      [](std::string_view, Program_options& o) { return o.fast = true; }},
+    {"data-dir", "DIR", "read the game's data files from DIR",  // 8
+     [](std::string_view v, Program_options& o) {
+         o.folders.data_dir = std::string(v);
+         return !v.empty();
+     },
+     "the path of a folder"},
+    {"save-dir", "DIR", "keep saved games and recordings in DIR",  // 9
+     [](std::string_view v, Program_options& o) {
+         o.folders.save_dir = std::string(v);
+         return !v.empty();
+     },
+     "the path of a folder"},
+    {"playback-file", "FILE", "play back the recording FILE instead of the demo",  // 10
+     [](std::string_view v, Program_options& o) {
+         o.folders.playback_file = std::string(v);
+         return !v.empty();
+     },
+     "the name of a recording"},
 };
 
 constexpr std::string_view option_lead = "--";
@@ -126,6 +144,9 @@ void Print_usage() {
                       option.value_name ? option.value_name : "");
         std::printf("  %-22s %s\n", left, option.help);
     }
+    std::printf("The data files are looked for in --data-dir, then $GLOMWICK_DATA, then where the\n"
+                "game was installed. Saved games go to $XDG_DATA_HOME/glomwick (by default\n"
+                "~/.local/share/glomwick), or for a game run from its build tree, beside its data.\n");
     std::printf("The sound plays on the system's default audio device. The environment variable\n"
                 "SDL_AUDIODRIVER picks the driver (pulseaudio, pipewire, alsa, or dummy for\n"
                 "none) and AUDIODEV the device, e.g. SDL_AUDIODRIVER=alsa AUDIODEV=hw:1 glomwick.\n");

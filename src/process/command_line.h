@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "files/game_folders.h"
 #include "platform/platform.h"
 
 // What the program options ask for.
@@ -15,6 +16,7 @@ struct Program_options {
     // Empty, or one line naming the first option given wrongly (unknown, a value missing, given
     // or unusable) and what is allowed; the program then prints it and ends with status 2.
     std::string error;
+    Folder_choices folders;
 };
 
 // Reads the "--" options; other arguments are the game's own and left to Parse_command_line.

@@ -44,6 +44,9 @@ done <<'CASES'
 --audio-capture=|--audio-capture=: --audio-capture takes the name of the file to write
 --bogus|--bogus: no such option (--help lists them)
 --fullscreen=yes|--fullscreen takes no value
+--data-dir=|--data-dir=: --data-dir takes the path of a folder
+--save-dir|--save-dir=DIR needs a value: the path of a folder
+--playback-file=|--playback-file=: --playback-file takes the name of a recording
 CASES
 
 run --help
@@ -52,9 +55,10 @@ if [ "$status" -ne 0 ] || ! grep -q '^Usage: glomwick \[-s\] \[Lantern\]' <<<"$o
   fail "--help does not name the switch word Lantern: status $status"; echo "$out"
 fi
 
-# Without a startup file --help still answers, and says where the word would come from.
+# Without a startup file in the data directory --help still answers, and says where the word
+# would come from.
 rm "$work/run/QUIB.BSF"
-run --help
+run --help --data-dir=.
 if [ "$status" -ne 0 ] || ! grep -q 'QUIB.BSF, which cannot be read here' <<<"$out"; then
   fail "--help without QUIB.BSF: status $status"; echo "$out"
 fi

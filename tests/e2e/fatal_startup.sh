@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real game binary with a missing, short or damaged QUIB.BSF, and with playback asked for
-# without its recording: standard output byte for byte and exit status 1.
+# The real game binary with no data directory, with a missing, short or damaged QUIB.BSF, and
+# with playback asked for without its recording: standard output byte for byte and exit
+# status 1.
 #   fatal_startup.sh BUILD_DIR DATA_DIR SOURCE_DIR
 set -u
 build=$1
@@ -10,12 +11,14 @@ passes=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# expect NAME EXPECTED_STATUS EXPECTED_STDOUT ARGS...: runs the game in $work/run.
+# expect NAME EXPECTED_STATUS EXPECTED_STDOUT ARGS...: runs the game on the data directory
+# $work/run (named, so that the build tree's own data is not used instead).
 expect() {
   local name=$1 status=$2 expected=$3; shift 3
   local actual
-  actual=$(cd "$work/run" && env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy \
-           "$build/glomwick" "$@" </dev/null 2>/dev/null; echo "|$?")
+  actual=$(cd "$work/run" && env -u DISPLAY -u WAYLAND_DISPLAY -u GLOMWICK_DATA \
+           SDL_AUDIODRIVER=dummy "$build/glomwick" --data-dir=. "$@" </dev/null 2>/dev/null
+           echo "|$?")
   if [ "$actual" != "$expected|$status" ]; then
     echo "FAIL $name"; echo "  expected: $(printf '%q' "$expected|$status")"
     echo "  actual:   $(printf '%q' "$actual")"
@@ -27,6 +30,8 @@ expect() {
 }
 
 mkdir -p "$work/run"
+expect no-data-directory 1 "Fatal error: No game data found; tried $work/none (--data-dir)"$'\n' \
+  --data-dir="$work/none"
 expect missing 1 $'Fatal error: QUIB.BSF: No such file or directory\n'
 
 "$bsf" write "$work/good.bsf" "Somebody" demo "Bye" || exit 1

@@ -5,7 +5,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "platform/ega_palette.h"
@@ -31,6 +34,7 @@ struct Headless_state {
     int starved_reads = 0;
     bool graphics_on = false;
     int shell_runs = 0;
+    std::string shell_directory;
 };
 
 Headless_state machine;
@@ -95,7 +99,11 @@ bool Break_requested() { return break_flag != 0; }
 void Clear_break() { break_flag = 0; }
 void Raise_break() { break_flag = 1; }
 
-void Run_shell() { ++machine.shell_runs; }
+void Run_shell() {
+    ++machine.shell_runs;
+    std::error_code error;
+    machine.shell_directory = std::filesystem::current_path(error).string();
+}
 
 namespace headless {
 
@@ -123,6 +131,7 @@ int Starved_reads() { return machine.starved_reads; }
 uint64_t Now_ms() { return machine.virtual_ms; }
 bool Graphics_on() { return machine.graphics_on; }
 int Shell_runs() { return machine.shell_runs; }
+const std::string& Shell_directory() { return machine.shell_directory; }
 
 }  // namespace headless
 

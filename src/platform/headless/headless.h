@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace platform::headless {
@@ -35,6 +36,8 @@ void Set_idle_hook(std::function<void()> hook);
 // times it has run the command interpreter, since Reset.
 bool Graphics_on();
 int Shell_runs();
+// The current directory the last command interpreter ran in; "" before the first.
+const std::string& Shell_directory();
 
 // Writes the page on view as a 320x200 RGB PNG with the current palette; false on failure.
 bool Write_snapshot(const char* path);

@@ -1,0 +1,169 @@
+// The data directory's lookup, the player's save folder and the player's own directory.
+#include "files/game_folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "build_settings.h"
+#include "process/exit.h"
+#include "input/recording.h"
+#include "files/startup_file.h"
+#include "platform/platform.h"
+
+Folder_state folders;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* data_environment = "GLOMWICK_DATA";
+constexpr const char* xdg_data_environment = "XDG_DATA_HOME";
+constexpr const char* own_folder = "glomwick";
+constexpr const char* default_data_home = ".local/share";
+
+bool Is_folder(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::is_directory(path, error);
+}
+
+bool Holds_startup_file(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::is_regular_file(fs::path(path) / startup_file_name, error);
+}
+
+// Whether `folder` is `tree` or lies below it (a tool's or a test's folder in the build tree).
+bool Inside(const std::string& folder, const std::string& tree) {
+    if (folder.empty() || tree.empty()) return false;
+    std::error_code error;
+    const fs::path inner = fs::weakly_canonical(folder, error);
+    if (error) return false;
+    const fs::path outer = fs::weakly_canonical(tree, error);
+    if (error) return false;
+    const fs::path relative = inner.lexically_relative(outer);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// A path the player gave, taken from `base` when it is relative.
+std::string From(const std::string& base, const std::string& path) {
+    if (path.empty() || fs::path(path).is_absolute() || base.empty()) return path;
+    return (fs::path(base) / path).lexically_normal().string();
+}
+
+}  // namespace
+
+Data_found Find_data_directory(const Data_lookup& lookup) {
+    Data_found found;
+    // Tries `path`; true when the lookup is over (found, or a folder the player named).
+    auto take = [&found](const std::string& path, const char* reason, bool accepted, bool final) {
+        found.tried.push_back({path, reason});
+        if (accepted) found.directory = path;
+        return accepted || final;
+    };
+    if (!lookup.data_option.empty()) {
+        take(lookup.data_option, "--data-dir", Is_folder(lookup.data_option), true);
+        return found;
+    }
+    if (!lookup.data_environment.empty()) {
+        take(lookup.data_environment, data_environment, Is_folder(lookup.data_environment), true);
+        return found;
+    }
+    if (Inside(lookup.program_folder, lookup.build_folder)) {
+        found.build_tree = true;
+        if (take(lookup.current_folder, "the current directory",
+                 Holds_startup_file(lookup.current_folder), false)) {
+            return found;
+        }
+        if (take(lookup.build_data, "the build tree", Is_folder(lookup.build_data), false)) {
+            return found;
+        }
+        found.build_tree = false;
+        return found;
+    }
+    if (!lookup.program_folder.empty() && !lookup.installed_relative.empty()) {
+        const std::string beside =
+            (fs::path(lookup.program_folder) / lookup.installed_relative).lexically_normal().string();
+        if (take(beside, "installed with the program", Is_folder(beside), false)) return found;
+    }
+    if (!lookup.installed_data.empty()) {
+        take(lookup.installed_data, "installed", Is_folder(lookup.installed_data), false);
+    }
+    return found;
+}
+
+std::string No_data_message(const Data_found& found) {
+    std::string text = "No game data found; tried";
+    for (std::size_t i = 0; i < found.tried.size(); ++i) {
+        text += i == 0 ? " " : ", ";
+        text += found.tried[i].path + " (" + found.tried[i].reason + ")";
+    }
+    if (found.tried.empty()) text += " nowhere";
+    return text;
+}
+
+std::string Default_save_folder(const char* xdg_data_home, const std::string& home) {
+    // A relative $XDG_DATA_HOME is not to be used, as the base directory rules say.
+    if (xdg_data_home && fs::path(xdg_data_home).is_absolute()) {
+        return (fs::path(xdg_data_home) / own_folder).string();
+    }
+    if (home.empty()) return "";
+    return (fs::path(home) / default_data_home / own_folder).string();
+}
+
+void Reset_folders() { folders = Folder_state{}; }
+
+bool Enter_data_directory(const Folder_choices& choices, bool required) {
+    std::error_code error;
+    const std::string start = fs::current_path(error).string();
+    const char* environment = std::getenv(data_environment);
+    Data_lookup lookup{
+        .data_option = From(start, choices.data_dir),
+        .data_environment = From(start, environment ? environment : ""),
+        .program_folder = platform::Program_folder(),
+        .current_folder = start,
+        .build_folder = GLOMWICK_BUILD_FOLDER,
+        .build_data = GLOMWICK_BUILD_DATA,
+        .installed_relative = GLOMWICK_INSTALLED_DATA_RELATIVE,
+        .installed_data = GLOMWICK_INSTALLED_DATA,
+    };
+    const Data_found found = Find_data_directory(lookup);
+    if (found.directory.empty()) {
+        if (!required) return false;
+        Fatal_error(FATAL_MESSAGE, No_data_message(found).c_str());
+    }
+    fs::current_path(found.directory, error);
+    if (error) {
+        if (!required) return false;
+        errno = error.value();
+        Fatal_error(FATAL_FILE, found.directory.c_str());
+    }
+    folders.player_directory = start;
+    if (!choices.save_dir.empty()) {
+        folders.save_folder = From(start, choices.save_dir);
+    } else if (!found.build_tree) {
+        folders.save_folder =
+            Default_save_folder(std::getenv(xdg_data_environment), platform::Home_folder());
+    }
+    folders.playback_file = From(start, choices.playback_file);
+    return true;
+}
+
+std::string Player_file(const std::string& name) {
+    if (folders.save_folder.empty()) return name;
+    return (fs::path(folders.save_folder) / name).string();
+}
+
+bool Make_save_folder() {
+    return folders.save_folder.empty() || platform::Make_private_folder(folders.save_folder);
+}
+
+std::string Recording_file(bool for_writing) {
+    if (!folders.playback_file.empty()) return folders.playback_file;
+    return for_writing ? Player_file(recording_file_name) : recording_file_name;
+}
+
+void Enter_player_directory() {
+    if (folders.player_directory.empty()) return;
+    std::error_code ignored;
+    fs::current_path(folders.player_directory, ignored);
+}
