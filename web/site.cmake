@@ -20,6 +20,7 @@ target_link_libraries(glomwick_engine PUBLIC glomwick_font_8x8)
 file(GLOB_RECURSE PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
 add_library(glomwick_platform_web STATIC ${PLATFORM_WEB_SOURCES})
 target_include_directories(glomwick_platform_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(glomwick_platform_web PUBLIC glomwick_platform_posix)
 
 file(GLOB web_data CONFIGURE_DEPENDS ${GLOMWICK_WEB_DATA_DIR}/*)
 list(FILTER web_data EXCLUDE REGEX "\\.(sav|tmp)$")

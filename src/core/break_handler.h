@@ -2,10 +2,7 @@
 // records the request; the main loop runs the quit dialogue at the start of its next pass.
 #pragma once
 
-// Records a break request; safe in a signal handler. Installed for SIGABRT and SIGINT.
-void Break_handler(int signal_number);
-
-// Installs Break_handler for the abort signal, then for the interrupt signal. Start-up step 6.
+// Lets the abort signal, then the interrupt signal raise the break request. Start-up step 6.
 void Install_break_handler();
 
 // The quit dialogue after a break: asks "Are you sure you want to QUIT?" and quits on y or Y,

@@ -1,7 +1,6 @@
 // The graphics library's proportional fonts: Windows bitmap fonts read with FreeType's own
 // Windows-font driver, rasterised once at registration, chosen by face and size, drawn
 // transparently at the graphics position.
-#include <fnmatch.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_WINFONTS_H
@@ -16,6 +15,7 @@
 
 #include "display/graphics.h"
 #include "display/page_pixels.h"
+#include "platform/platform.h"
 
 namespace gfx {
 
@@ -99,25 +99,6 @@ int Register_file(FT_Library library, const std::string& path) {
     return registered;
 }
 
-// The files of the pattern's directory whose names match it, in name order.
-std::vector<std::string> Matching_files(std::string_view pattern) {
-    namespace fs = std::filesystem;
-    size_t slash = pattern.rfind('/');
-    fs::path dir =
-        slash == std::string_view::npos ? fs::path(".") : fs::path(pattern.substr(0, slash + 1));
-    std::string name_pattern(slash == std::string_view::npos ? pattern : pattern.substr(slash + 1));
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-        std::string name = it->path().filename().string();
-        if (fnmatch(name_pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0 &&
-            it->is_regular_file(error))
-            names.push_back((dir / name).string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 struct Font_request {
     std::string face;
     bool has_face = false;
@@ -159,7 +140,7 @@ Font_request Parse_options(const char* s) {
 }  // namespace
 
 int16_t _registerfonts(const char* pattern) {
-    std::vector<std::string> files = Matching_files(pattern ? pattern : "");
+    std::vector<std::string> files = platform::Matching_files(pattern ? pattern : "");
     if (files.empty()) {
         errno = ENOENT;
         return no_files;

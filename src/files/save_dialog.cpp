@@ -2,9 +2,12 @@
 // description prompt, then the save or the restore.
 #include "files/save_dialog.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/game.h"
@@ -14,6 +17,8 @@
 #include "input/input.h"
 #include "platform/platform.h"
 #include "text/box.h"
+#include "world/screens.h"
+#include "world/world.h"
 
 namespace {
 
@@ -33,6 +38,10 @@ constexpr char marker = '\x10';  // the right-pointing triangle of the PC charac
 constexpr int16_t blink_ms = 100;
 
 constexpr const char* no_games = "No games to restore!";
+constexpr const char save_failed[] = "The game could not be saved in";
+constexpr const char restore_failed[] = "No game could be restored from";
+// Box lines are at most 38 characters; reasons are broken into lines of this many.
+constexpr std::size_t reason_line_length = 36;
 constexpr const char* empty_slot = "..........................";
 constexpr const char* blank_line = "                          ";
 static_assert(sizeof ".........................." - 1 == description_max_length);
@@ -51,22 +60,59 @@ struct Dialog {
     int selected = 0;
 };
 
-// A slot holds a game when its file opens and starts with the tag; its description is the
+// A slot holds a game when it can be read and starts with the tag; its description is the
 // next 27 bytes (ended at the last byte should the file hold no terminator).
 void Scan_slot(int k, Slot& slot) {
     slot = Slot{};
     char name[slot_name_size];
     Slot_file_name(k, name);
-    std::FILE* f = std::fopen(Player_file(name).c_str(), "rb");
-    if (f == nullptr) return;
-    char tag[saved_tag_size];
-    if (std::fread(tag, 1, saved_tag_size, f) == saved_tag_size &&
-        std::memcmp(tag, saved_game_tag, saved_tag_size) == 0) {
-        const std::size_t got = std::fread(slot.description, 1, description_size, f);
-        slot.description[got < description_size ? got : description_max_length] = '\0';
-        slot.present = true;
+    std::vector<uint8_t> bytes;
+    if (!platform::Read_saved_game(Player_file(name).c_str(), saved_tag_size + description_size, bytes)) return;
+    if (bytes.size() < saved_tag_size ||
+        std::memcmp(bytes.data(), saved_game_tag, saved_tag_size) != 0)
+        return;
+    const std::size_t got = bytes.size() - saved_tag_size;
+    std::memcpy(slot.description, bytes.data() + saved_tag_size, got);
+    slot.description[got < description_size ? got : description_max_length] = '\0';
+    slot.present = true;
+}
+
+// `reason` broken at blanks into lines that fit a box.
+std::string Wrapped(const std::string& reason) {
+    std::string out;
+    std::size_t line = 0;
+    std::size_t start = 0;
+    while (start < reason.size()) {
+        std::size_t end = reason.find(' ', start);
+        if (end == std::string::npos) end = reason.size();
+        std::string word = reason.substr(start, end - start).substr(0, reason_line_length);
+        if (line > 0 && line + 1 + word.size() > reason_line_length) {
+            out += '\n';
+            line = 0;
+        } else if (line > 0) {
+            out += ' ';
+            ++line;
+        }
+        out += word;
+        line += word.size();
+        start = end + 1;
     }
-    std::fclose(f);
+    return out;
+}
+
+void Tell(const char* opening, const char* file_name, const std::string& reason) {
+    std::string text = opening;
+    text += '\n';
+    // A long path (a save folder deep in the player's home) is broken over lines, not cut.
+    const std::string name = file_name;
+    for (std::size_t at = 0; at < name.size(); at += reason_line_length) {
+        if (at > 0) text += '\n';
+        text += name.substr(at, reason_line_length);
+    }
+    text += ":\n";
+    text += Wrapped(reason);
+    text += '.';
+    Box(false, text.c_str());
 }
 
 void Close_panel() { Close_box(panel_col, panel_row, panel_width, panel_height); }
@@ -126,6 +172,36 @@ void Ask_description(Dialog& d) {
 
 void Slot_file_name(int slot, char (&name)[slot_name_size]) {
     std::snprintf(name, slot_name_size, "QBX%d.sav", slot);
+}
+
+bool Save_game(const char* file_name, const char* description) {
+    Mark_frames();
+    uint8_t bytes[saved_game_size];
+    Encode_saved_game(description, bytes);
+    // Hardened: the new game goes to a temporary file beside the slot, which replaces the old
+    // file only once it is completely on the disk; a failure leaves the old game in its slot.
+    // A read-only slot is refused; a slot that is a link keeps it.
+    if (!Make_save_folder() || !platform::Write_saved_game(file_name, bytes, saved_game_size)) {
+        Tell(save_failed, file_name, std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool Restore_game(const char* file_name, char* description) {
+    // Hardened: a file that cannot be read answers with a box instead of ending the program.
+    // One byte more than a saved game is read, so that a longer file shows.
+    std::vector<uint8_t> bytes;
+    if (!platform::Read_saved_game(file_name, saved_game_size + 1, bytes)) {
+        Tell(restore_failed, file_name, std::strerror(errno));
+        return false;
+    }
+    if (const char* bad = Restore_saved_bytes(bytes.data(), bytes.size(), description)) {
+        Tell(restore_failed, file_name, bad);
+        return false;
+    }
+    Show_screen(current_screen());
+    return true;
 }
 
 void Save_restore_dialog(bool saving) {

@@ -2,19 +2,13 @@
 // out and are checked and resolved on the way in, before anything in play is changed.
 #include "files/save_game.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/clock.h"
-#include "files/game_folders.h"
-#include "files/replace_file.h"
 #include "files/save_references.h"
-#include "text/box.h"
 #include "world/screens.h"
 #include "world/world.h"
 
@@ -24,8 +18,6 @@ constexpr int sequence_slots = 4;
 constexpr int path_last = PATH_WANDER;
 constexpr int anim_last = ANIM_BACKWARD;
 constexpr int layer_last = LAYER_SORTED;
-// Box lines are at most 38 characters; reasons are broken into lines of this many.
-constexpr std::size_t reason_line_length = 36;
 
 // ---------------------------------------------------------------------------------------------
 // The world, out.
@@ -83,17 +75,6 @@ void Write_event(Byte_writer& out, const Event& e) {
     out.U32(e.due);                       // 4 due
     out.U16(Event_reference(e.prev));     // 8 prev, 0 = none
     out.U16(Event_reference(e.next));     // 10 next, 0 = none
-}
-
-// Where each object's frame stands, for the restore to find it again. An object whose frame
-// is in none of its sequences keeps the values it had.
-void Mark_frames() {
-    for (Object& o : world.objects) {
-        const uint16_t reference = Frame_reference(o, o.frame);
-        if (reference == 0) continue;
-        o.saved_sequence = static_cast<uint8_t>((reference >> 8) - 1);
-        o.saved_frame = static_cast<uint8_t>(reference & 0xFF);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -239,51 +220,17 @@ void Put_world_in_play(const Saved_world& saved) {
     Restore_events(saved.events);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Telling the player.
-
-// `reason` broken at blanks into lines that fit a box.
-std::string Wrapped(const std::string& reason) {
-    std::string out;
-    std::size_t line = 0;
-    std::size_t start = 0;
-    while (start < reason.size()) {
-        std::size_t end = reason.find(' ', start);
-        if (end == std::string::npos) end = reason.size();
-        std::string word = reason.substr(start, end - start).substr(0, reason_line_length);
-        if (line > 0 && line + 1 + word.size() > reason_line_length) {
-            out += '\n';
-            line = 0;
-        } else if (line > 0) {
-            out += ' ';
-            ++line;
-        }
-        out += word;
-        line += word.size();
-        start = end + 1;
-    }
-    return out;
-}
-
-void Tell(const char* opening, const char* file_name, const std::string& reason) {
-    std::string text = opening;
-    text += '\n';
-    // A long path (a save folder deep in the player's home) is broken over lines, not cut.
-    const std::string name = file_name;
-    for (std::size_t at = 0; at < name.size(); at += reason_line_length) {
-        if (at > 0) text += '\n';
-        text += name.substr(at, reason_line_length);
-    }
-    text += ":\n";
-    text += Wrapped(reason);
-    text += '.';
-    Box(false, text.c_str());
-}
-
-constexpr const char save_failed[] = "The game could not be saved in";
-constexpr const char restore_failed[] = "No game could be restored from";
-
 }  // namespace
+
+// An object whose frame is in none of its sequences keeps the values it had.
+void Mark_frames() {
+    for (Object& o : world.objects) {
+        const uint16_t reference = Frame_reference(o, o.frame);
+        if (reference == 0) continue;
+        o.saved_sequence = static_cast<uint8_t>((reference >> 8) - 1);
+        o.saved_frame = static_cast<uint8_t>(reference & 0xFF);
+    }
+}
 
 void Save_events(Byte_writer& out) {
     out.U32(Get_ticks(false));                      // 3339 ticks
@@ -371,20 +318,6 @@ void Encode_saved_game(const char* description, uint8_t (&bytes)[saved_game_size
     Save_events(out);                                       // 3339 the events
 }
 
-bool Save_game(const char* file_name, const char* description) {
-    Mark_frames();
-    uint8_t bytes[saved_game_size];
-    Encode_saved_game(description, bytes);
-    // Hardened: the new game goes to a temporary file beside the slot, which replaces the old
-    // file only once it is completely on the disk; a failure leaves the old game in its slot.
-    // A read-only slot is refused; a slot that is a link keeps it.
-    if (!Make_save_folder() || !Replace_file(file_name, bytes, saved_game_size)) {
-        Tell(save_failed, file_name, std::strerror(errno));
-        return false;
-    }
-    return true;
-}
-
 const char* Restore_saved_bytes(const uint8_t* bytes, std::size_t size, char* description) {
     // Hardened: the whole file is checked before anything in play changes.
     if (size != saved_game_size) return "it is not a saved game";
@@ -393,30 +326,6 @@ const char* Restore_saved_bytes(const uint8_t* bytes, std::size_t size, char* de
     if (const char* bad = Read_world(in, saved)) return bad;
     Put_world_in_play(saved);
     std::memcpy(description, saved.description, description_size);
-    Show_screen(current_screen());
     return nullptr;
 }
 
-bool Restore_game(const char* file_name, char* description) {
-    // Hardened: a file that cannot be read answers with a box instead of ending the program.
-    std::FILE* f = std::fopen(file_name, "rb");
-    if (f == nullptr) {
-        Tell(restore_failed, file_name, std::strerror(errno));
-        return false;
-    }
-    // One byte more than a saved game, so that a longer file shows.
-    uint8_t bytes[saved_game_size + 1];
-    const std::size_t size = std::fread(bytes, 1, sizeof bytes, f);
-    const bool failed = std::ferror(f) != 0;
-    const int error = errno;
-    std::fclose(f);
-    if (failed) {
-        Tell(restore_failed, file_name, std::strerror(error));
-        return false;
-    }
-    if (const char* bad = Restore_saved_bytes(bytes, size, description)) {
-        Tell(restore_failed, file_name, bad);
-        return false;
-    }
-    return true;
-}

@@ -1,5 +1,6 @@
 // Saved games: the 3,733-byte file of one slot (the objects, the appearance swap, the score,
-// the bonuses and the event queue with the clock), written and read field by field.
+// the bonuses and the event queue with the clock), made from the game and put back into it
+// field by field. Only bytes here: the dialog reads and writes the slots and tells the player.
 #pragma once
 
 #include <cstddef>
@@ -30,27 +31,18 @@ constexpr std::size_t saved_event_pool_at = 3349;
 constexpr std::size_t saved_event_size = 12;
 constexpr std::size_t saved_game_size = 3733;
 
-// Writes the game now in play into `file_name`: the tag, the 27 bytes of `description`, the
-// world and the events. Makes the save folder first when it is not there yet. The slot's old
-// file is replaced only once the new one is completely written (through a temporary file in
-// the same directory); on any failure the old file stays, a box names the file and the
-// system's reason, and the result is false. Records in each object where its frame stands
-// (saved_sequence, saved_frame) first.
-bool Save_game(const char* file_name, const char* description);
+// Records in each object where its frame stands (saved_sequence, saved_frame), for a restore
+// to find it again; called before the game is encoded for saving.
+void Mark_frames();
 
-// Reads `file_name` into the game: checks the whole file first (size, tag, every reference
-// and index), and only when it is sound replaces the world and the event queue, re-times the
-// pending events to the clock now and shows the current screen. `description` (27 bytes)
-// receives the stored description. A file that cannot be read or is damaged changes nothing:
-// a box says why and the result is false. Does not touch game_over (the dialog clears it).
-bool Restore_game(const char* file_name, char* description);
-
-// The whole file for the game now in play (what Save_game writes).
+// The whole file for the game now in play.
 void Encode_saved_game(const char* description, uint8_t (&bytes)[saved_game_size]);
 
-// Checks `size` bytes as a saved game and, when they are one, puts them into play as
-// Restore_game does after reading the file. Returns null on success, else what is wrong (a
-// short text for the box); nothing is changed then.
+// Checks `size` bytes as a saved game (size, tag, every reference and index) and, only when
+// they are one, replaces the world and the event queue with them, re-timing the pending events
+// to the clock now; `description` (27 bytes) receives the stored description. Returns null on
+// success, else what is wrong (a short text for the box); nothing is changed then. Does not
+// touch game_over, nor the screen.
 const char* Restore_saved_bytes(const uint8_t* bytes, std::size_t size, char* description);
 
 // The clock, the three queue heads and the event pool, at their place in the file.

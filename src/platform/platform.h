@@ -1,11 +1,17 @@
 // The machine the game runs on: video memory and the monitor showing it, the wall clock, the
-// keyboard, the break key, the speaker's tone generator, the text screen, folders and the shell.
-// Two backends implement it: sdl/ (a real window with sound) and headless/ (tests and tools).
-// Nothing outside src/platform/ includes SDL; everything the game needs from the machine is here.
+// keyboard, the break key, the speaker's tone generator, the text screen, folders and the shell,
+// the store of saved games and the listing of files.
+// Three backends implement it: sdl/ (a real window with sound), headless/ (tests and tools)
+// and web/ (the browser); posix/ holds what they share on a system with files and signals.
+// Nothing outside src/platform/ includes SDL or calls the operating system directly;
+// everything the game needs from the machine is here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -147,6 +153,11 @@ void Clear_break();
 // Raises the break request; safe to call from a signal handler.
 void Raise_break();
 
+// From now on the abort signal and then the interrupt signal raise the break request.
+void Watch_break_signals();
+// While `ignored`, the interrupt signal does nothing at all; then it raises the request again.
+void Ignore_interrupt_signal(bool ignored);
+
 // ---------------------------------------------------------------------------------------------
 // The speaker: a square wave of 1,193,180 / divisor Hz while switched on.
 
@@ -155,7 +166,7 @@ void Tone_on();
 void Tone_off();
 
 // ---------------------------------------------------------------------------------------------
-// Folders (one implementation for both backends, in posix/).
+// Folders (one implementation for every backend, in posix/).
 
 // The folder that holds the running program; "" when the system does not tell.
 std::string Program_folder();
@@ -164,6 +175,24 @@ std::string Home_folder();
 // Makes the folder `path` and every missing folder above it, each open to this user only
 // (mode 0700, less the umask). True when `path` is a folder afterwards; errno tells why not.
 bool Make_private_folder(const std::string& path);
+
+// ---------------------------------------------------------------------------------------------
+// Saved games, kept by name (the slot's path among the player's files) where the platform
+// stores them: files here. Both report failure with errno telling why.
+
+// Reads saved game `name` into `bytes`, at most `limit` bytes of it.
+bool Read_saved_game(const char* name, std::size_t limit, std::vector<uint8_t>& bytes);
+
+// Replaces saved game `name` with `bytes` as one step: the old game stays whole until the new
+// one is completely stored, and stays as it was on failure. A game the user protected from
+// writing is refused (EACCES); a file that is a link stays a link and the file it points to is
+// replaced, keeping its permissions.
+bool Write_saved_game(const char* name, const uint8_t* bytes, std::size_t size);
+
+// ---------------------------------------------------------------------------------------------
+// Files: the regular files of the pattern's directory whose names match its last part (a shell
+// pattern, letter case ignored), as paths in name order.
+std::vector<std::string> Matching_files(std::string_view pattern);
 
 // ---------------------------------------------------------------------------------------------
 // The command interpreter (boss key): runs the user's shell in the terminal the game was

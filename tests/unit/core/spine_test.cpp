@@ -71,16 +71,21 @@ TEST(Spine, AnyOtherAnswerReturnsToTheGameWithTheScreenLoadedAgain) {
     Install_break_handler();
     for (int answer : {int{'n'}, 27, 13}) {
         platform::Raise_break();
+        bool interrupted_meanwhile = false;
         platform::headless::Set_idle_hook([&] {
+            // While the question is up the interrupt signal does nothing.
+            std::raise(SIGINT);
+            interrupted_meanwhile = interrupted_meanwhile || platform::Break_requested();
             if (platform::headless::Keys_waiting() == 0) platform::headless::Feed_keys({answer});
         });
         Quit_dialogue();
+        EXPECT_FALSE(interrupted_meanwhile);
         platform::headless::Set_idle_hook(nullptr);
         EXPECT_FALSE(platform::Break_requested());
         EXPECT_EQ(platform::video.visual_page, save_page) << "frozen while the screen loads again";
-        struct sigaction now = {};
-        sigaction(SIGINT, nullptr, &now);
-        EXPECT_EQ(now.sa_handler, &Break_handler) << "the interrupt is accepted again";
+        std::raise(SIGINT);
+        EXPECT_TRUE(platform::Break_requested()) << "the interrupt is accepted again";
+        platform::Clear_break();
     }
     std::signal(SIGINT, SIG_DFL);
     std::filesystem::current_path(previous);

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "files/save_dialog.h"
 #include "files/save_references.h"
 #include "files_fixture.h"
 #include "parser/content/verb_tables.h"

@@ -1,6 +1,5 @@
-// Replacing a file through a temporary file beside it, renamed over it once synced.
-#include "files/replace_file.h"
-
+// Saved games as files: read whole, and replaced through a temporary file beside the old one,
+// renamed over it once synced.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+
+#include "platform/platform.h"
+
+namespace platform {
 
 namespace {
 
@@ -65,7 +68,21 @@ bool Sync_directory_of(const std::string& path) {
 
 }  // namespace
 
-bool Replace_file(const char* name, const uint8_t* bytes, std::size_t size) {
+bool Read_saved_game(const char* name, std::size_t limit, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    std::FILE* f = std::fopen(name, "rb");
+    if (f == nullptr) return false;
+    bytes.resize(limit);
+    const std::size_t size = std::fread(bytes.data(), 1, limit, f);
+    bytes.resize(size);
+    const bool failed = std::ferror(f) != 0;
+    const int error = errno;
+    std::fclose(f);
+    errno = error;
+    return !failed;
+}
+
+bool Write_saved_game(const char* name, const uint8_t* bytes, std::size_t size) {
     std::string target;
     if (!Resolve_links(name, target)) return false;
     struct stat old_file;
@@ -86,3 +103,5 @@ bool Replace_file(const char* name, const uint8_t* bytes, std::size_t size) {
     }
     return Sync_directory_of(target);
 }
+
+}  // namespace platform
