@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/sdl/sdl_machine.h"
+#include "platform/sdl/voice.h"
 
 namespace platform {
 
@@ -108,6 +109,7 @@ int64_t Ms_until(Wall_time deadline) {
 
 // Blocks for at most `ms` milliseconds or until a window event arrives, and handles it.
 void Wait_for_event(int ms) {
+    sdl::Rest_voice();
     if (!sdl::machine.video_ready) {
         timespec pause{ms / 1000, (ms % 1000) * 1000000L};
         nanosleep(&pause, nullptr);
@@ -145,14 +147,6 @@ void Handle_event(const SDL_Event& event) {
                 machine.force_present = true;
                 Refresh(true);
             }
-            break;
-        case SDL_RENDER_TARGETS_RESET:
-            machine.force_present = true;
-            Refresh(true);
-            break;
-        case SDL_RENDER_DEVICE_RESET:
-            Reset_renderer();
-            Refresh(true);
             break;
         default:
             break;

@@ -1,5 +1,5 @@
-// Internal to the window backend: the state its files share (window, renderer, textures,
-// keyboard buffer) and the routines they call on each other.
+// Internal to the window backend: the state its files share (window, the picture as the window
+// shows it, keyboard buffer) and the routines they call on each other.
 #pragma once
 
 #include <SDL.h>
@@ -14,7 +14,8 @@
 
 namespace platform::sdl {
 
-constexpr double refresh_interval_ms = 1000.0 / 60;  // the window refreshes at most 60 times a second
+// The window is drawn at most this often when the display does not say its rate.
+constexpr int default_refresh_hz = 60;
 
 struct Machine {
     Options options;
@@ -22,41 +23,47 @@ struct Machine {
     std::string video_failure;  // why there is no window, when there is none
     bool graphics_on = false;  // the window is shown
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
     SDL_Rect windowed{};  // the window's place and size before fullscreen
-    SDL_Texture* screen = nullptr;  // the scaled picture, exactly the size it is shown at
-    int texture_width = 0;
-    int texture_height = 0;
-    std::vector<Axis_sample> columns;  // the sharp scaler's samples for the current size
+    // The window's own surface, which the picture is scaled into, and where the picture lies in
+    // it (letterboxed, the rest black). A new surface (resized, fullscreen) lays it out again.
+    SDL_Surface* surface = nullptr;
+    int surface_width = 0;
+    int surface_height = 0;
+    SDL_Rect picture{};
+    std::vector<Axis_sample> columns;  // the sharp scaler's samples for the picture's size
     std::vector<Axis_sample> rows;
-    std::vector<uint32_t> scaled;      // the scaled picture before upload
-    std::vector<uint32_t> expanded;    // the scaler's working storage
-    std::vector<uint8_t> changed_rows;  // source rows changed since they were last scaled
-    std::vector<uint8_t> written_rows;  // output rows the last scaling wrote
+    std::vector<uint32_t> expanded;     // the scaler's working storage
+    std::vector<uint32_t> scaled;       // the picture before conversion, for a surface in
+                                        // a pixel format the scaler does not write
+    std::vector<uint8_t> changed_rows;  // source rows changed since they were last shown
+    std::vector<uint8_t> written_rows;  // picture rows the last scaling wrote
     Key_fifo keys;
-    uint64_t last_refresh_ms = 0;
-    bool refresh_pending = false;  // video memory may differ from what the window shows
-    bool force_present = false;    // the window needs drawing again (exposed, resized, reset)
-    Page shown_page{};             // what the window shows, to skip refreshes that change nothing
+    // When the window is drawn: when the page on view changed, at most once a refresh of the
+    // display; a change that comes sooner is held back until then.
+    uint64_t last_present_ms = 0;
+    uint64_t present_interval_ms = 1000 / default_refresh_hz;
+    bool present_held = false;     // a refresh was held back by the display's rate
+    bool force_present = false;    // the whole window needs drawing again (exposed, resized)
+    Page shown_page{};             // what the window shows, to find the rows that changed
     Rgb shown_palette[colour_count]{};
+    uint32_t colours[colour_count]{};  // the palette in the surface's pixel format
     bool shown_valid = false;
-    std::vector<uint32_t> pixels;  // the page on view, 320x200 ARGB
+    std::vector<uint32_t> pixels;  // the page on view, 320x200, in the surface's pixel format
 };
 
 extern Machine machine;
 
 // Handles every waiting window event without blocking.
 void Pump_events();
-// Acts on one window event: keys, close, resize, fullscreen toggle, render resets.
+// Acts on one window event: keys, close, resize, fullscreen toggle, exposure.
 void Handle_event(const SDL_Event& event);
-// Shows the page on view when it changed (or `force`), at most 60 times a second unless `now`.
+// Shows the page on view when it changed (or the window needs drawing again), at most once a
+// refresh of the display unless `now`; a change held back is shown when it falls due.
 void Refresh(bool now);
-// Milliseconds until a held-back refresh is due; -1 when none is held back.
+// Milliseconds until a held-back change of the picture is due; -1 when none is held back.
 int Refresh_due_in_ms();
 // Alt+Enter: fullscreen on the desktop's resolution, or back to the window.
 void Toggle_fullscreen();
-// The renderer lost its textures (render device reset): makes them again at the next refresh.
-void Reset_renderer();
 // Milliseconds since the backend started.
 uint64_t Now_ms();
 

@@ -1,5 +1,9 @@
 // The speaker on a sound card: the game's tone calls set a divisor and a gate that the SDL
 // audio callback reads at the start of every buffer and turns into a band-limited square wave.
+// While the speaker is silent the device rests: the game's thread holds the device's lock, which
+// keeps SDL's audio thread asleep (a paused device would still wake at every buffer to write
+// silence). The first note after a silence lets it go again at once, its ramp starting from
+// nothing as after any silence; the sound system has played out the silence of the last buffer.
 #include "platform/sdl/voice.h"
 
 #include <SDL.h>
@@ -10,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/voice_capture.h"
@@ -31,6 +36,14 @@ struct Voice_state {
     // Written by the game's thread, read by the audio callback.
     std::atomic<uint16_t> divisor{0};
     std::atomic<bool> gate{false};
+    std::atomic<uint32_t> gate_changes{0};  // counts the switchings on and off
+    // Written by the audio callback: the count of switchings it had seen when it last finished
+    // a buffer in silence. Equal to `gate_changes` with the gate off, the voice is silent.
+    std::atomic<uint32_t> silent_after{0};
+    // The game's thread's: whether it holds the device's lock.
+    bool resting = false;
+    // When the callback last began a note after silence, in ms on SDL's clock.
+    std::atomic<uint64_t> note_heard_ms{0};
     // Touched only by the audio callback while the device is open.
     voice::Square_voice synth;
     // The capture, on the game's thread.
@@ -41,12 +54,16 @@ struct Voice_state {
 Voice_state state;
 
 void Fill_buffer(void*, Uint8* stream, int length) {
+    const uint32_t changes = state.gate_changes.load(std::memory_order_acquire);
+    const bool gate = state.gate.load(std::memory_order_relaxed);
     state.synth.Set_divisor(state.divisor.load(std::memory_order_relaxed));
-    state.synth.Set_gate(state.gate.load(std::memory_order_relaxed));
+    state.synth.Set_gate(gate);
     auto* samples = reinterpret_cast<int16_t*>(stream);
     const int count = length / static_cast<int>(sizeof(int16_t));
+    if (gate && !state.synth.Sounding()) state.note_heard_ms.store(SDL_GetTicks64(), std::memory_order_relaxed);
     for (int i = 0; i < count; ++i)
         samples[i] = static_cast<int16_t>(std::lround(state.synth.Next_sample() * full_scale));
+    if (!gate && !state.synth.Sounding()) state.silent_after.store(changes, std::memory_order_release);
 }
 
 uint64_t Capture_now() {
@@ -61,6 +78,19 @@ void Capture_change() {
     state.capture.Advance_to(Capture_now());
     state.capture.Set_divisor(state.divisor.load(std::memory_order_relaxed));
     state.capture.Set_gate(state.gate.load(std::memory_order_relaxed));
+}
+
+// Switches the gate; a note after a silence takes the paused device up again.
+void Set_gate(bool on) {
+    if (state.gate.load(std::memory_order_relaxed) != on) {
+        state.gate.store(on, std::memory_order_relaxed);
+        state.gate_changes.fetch_add(1, std::memory_order_release);
+    }
+    if (on && state.resting) {
+        SDL_UnlockAudioDevice(state.device);
+        state.resting = false;
+    }
+    Capture_change();
 }
 
 void Report_no_sound(const sdl::Quiet_stderr& quiet) {
@@ -100,20 +130,16 @@ void Tone_divisor(uint16_t divisor) {
     Capture_change();
 }
 
-void Tone_on() {
-    state.gate.store(true, std::memory_order_relaxed);
-    Capture_change();
-}
+void Tone_on() { Set_gate(true); }
 
-void Tone_off() {
-    state.gate.store(false, std::memory_order_relaxed);
-    Capture_change();
-}
+void Tone_off() { Set_gate(false); }
 
 namespace sdl {
 
 void Open_voice(const Options& options) {
     const double level = voice::Volume_level(options.volume);
+    // The band-limited edge's table is made beside the start-up, well before the first note.
+    std::thread([] { voice::Blep_table::Shared(); }).detach();
     if (!options.audio_capture.empty()) {
         if (state.capture.Open(options.audio_capture, level)) {
             state.capture_start = Clock::now();
@@ -125,7 +151,25 @@ void Open_voice(const Options& options) {
     Open_device(level);
 }
 
+void Rest_voice() {
+    if (state.device == 0 || state.resting || state.gate.load(std::memory_order_relaxed)) return;
+    if (state.silent_after.load(std::memory_order_acquire) !=
+        state.gate_changes.load(std::memory_order_relaxed)) {
+        return;  // the last note is still dying away
+    }
+    SDL_LockAudioDevice(state.device);
+    state.resting = true;
+}
+
+bool Voice_playing() { return state.device != 0 && !state.resting; }
+
+uint64_t Note_heard_ms() { return state.note_heard_ms.load(std::memory_order_relaxed); }
+
 void Close_voice() {
+    if (state.resting) {
+        SDL_UnlockAudioDevice(state.device);
+        state.resting = false;
+    }
     if (state.device != 0) {
         SDL_CloseAudioDevice(state.device);
         state.device = 0;

@@ -2,6 +2,8 @@
 // capture of it. The backend's Init and Shutdown open and close it.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/platform.h"
 
 namespace platform::sdl {
@@ -10,6 +12,18 @@ namespace platform::sdl {
 // the WAV capture when `options.audio_capture` names a file. Without an audio device the game
 // plays on silently (one line on standard error says so); the capture works either way.
 void Open_voice(const Options& options);
+
+// Lets the audio device rest once the speaker has been silent for a whole buffer (the last note
+// has died away): its thread sleeps until the next Tone_on. Called before the game's thread
+// blocks.
+void Rest_voice();
+
+// Whether the audio device is open and running (not resting).
+bool Voice_playing();
+
+// When the audio callback last began to sound a note after silence, in milliseconds on SDL's
+// clock (SDL_GetTicks64); 0 before the first.
+uint64_t Note_heard_ms();
 
 // Finishes the capture and closes the audio device.
 void Close_voice();

@@ -60,6 +60,13 @@ inline double Volume_level(int volume) {
 struct Blep_table {
     std::array<float, blep_points> step;
 
+    // The one table every voice uses, computed on first use (a few milliseconds): a backend
+    // that plays sound asks for it before the first note.
+    static const Blep_table& Shared() {
+        static const Blep_table table;
+        return table;
+    }
+
     Blep_table() {
         const double half = blep_span / 2.0;
         auto impulse = [half](double u) {
@@ -139,6 +146,7 @@ private:
     // at once in `settled_`, and the difference to the band-limited step, spread over the next
     // samples, goes into the ring. The output is delayed by half the span against the edge.
     void Advance_oscillator() {
+        const Blep_table& table = Blep_table::Shared();
         double remaining = step_;
         double elapsed = 0.0;  // fraction of this sample interval before the edge
         for (;;) {
@@ -159,13 +167,12 @@ private:
             const double since_edge = 1.0 - elapsed;  // from the edge to this sample
             for (int j = 0; j <= blep_span; ++j) {
                 const double u = j + since_edge - blep_span / 2.0;
-                ring_[(position_ + j) & (ring_size - 1)] += jump * (table_.At(u) - 1.0);
+                ring_[(position_ + j) & (ring_size - 1)] += jump * (table.At(u) - 1.0);
             }
         }
         phase_ += remaining;
     }
 
-    Blep_table table_;
     std::array<double, ring_size> ring_{};
     double level_ = Volume_level(default_volume);
     double step_ = Tone_frequency(0) / sample_rate;  // cycles per sample

@@ -1,13 +1,18 @@
 // The window: shows the page on view of video memory the way a monitor shows the adapter's
 // memory, 4:3 by default, scaled sharply (integer prescale with nearest sampling, then linear
-// to the window, done by the scaler before upload), letterboxed, resizable and with a
-// fullscreen toggle.
+// to the window, done by the scaler) straight into the window's surface, letterboxed,
+// resizable and with a fullscreen toggle. Only the rows that changed are scaled and sent to
+// the display, and at most once a refresh of the display.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "platform/ega_palette.h"
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_machine.h"
+#include "platform/sdl/start_timing.h"
 #include "platform/sdl/voice.h"
 #include "platform/sdl/window_scale.h"
 
@@ -28,42 +33,34 @@ namespace {
 constexpr const char* window_title = "Quib's Glomwick";
 constexpr int aspect_height = 240;             // 320x200 shown as 4:3
 constexpr uint32_t opaque = 0xFF000000u;
+constexpr uint32_t colour_bytes = 0x00FFFFFFu;  // the three colour bytes of a 32-bit pixel
+constexpr int pixels_per_byte = 8;
 
 // The shape the picture is shown in: 320 x 240 (4:3) or 320 x 200 (square pixels).
 int Shown_height() { return machine.options.aspect ? aspect_height : screen_height; }
 
-void Destroy_textures() {
-    if (machine.screen) SDL_DestroyTexture(machine.screen);
-    machine.screen = nullptr;
-    machine.texture_width = machine.texture_height = 0;
-}
-
-// The texture the scaled picture is uploaded to, `w` x `h`, shown without further scaling.
-bool Ensure_texture(int w, int h) {
-    if (machine.screen && machine.texture_width == w && machine.texture_height == h) return true;
-    Destroy_textures();
-    // Opaque pixels in the window surface's usual format: the copy to the window is a plain copy.
-    machine.screen = SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_RGB888,
-                                       SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!machine.screen) return false;
-    SDL_SetTextureBlendMode(machine.screen, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(machine.screen, SDL_ScaleModeNearest);
-    machine.texture_width = w;
-    machine.texture_height = h;
-    machine.columns = Sharp_axis(screen_width, w);
-    machine.rows = Sharp_axis(screen_height, h);
-    machine.scaled.assign(static_cast<std::size_t>(w) * h, opaque);
-    machine.expanded.clear();
-    return true;
-}
-
-bool Create_renderer() {
-    machine.renderer = SDL_CreateRenderer(machine.window, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (!machine.renderer) {
-        machine.renderer = SDL_CreateRenderer(machine.window, -1,
-                                              SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+// For each byte of a plane, its eight bits spread to the low bit of eight bytes, leftmost
+// pixel first: a row's colour indices are four such spreads shifted by their plane.
+constexpr std::array<uint64_t, 256> bit_spread = [] {
+    std::array<uint64_t, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        for (int i = 0; i < pixels_per_byte; ++i) {
+            if (b & (0x80 >> i)) table[b] |= uint64_t{1} << (8 * i);
+        }
     }
-    return machine.renderer != nullptr;
+    return table;
+}();
+
+// Whether the scaler can write `format` directly: 32-bit pixels whose colours take one byte
+// each of the low three (the scaler blends those bytes one by one).
+bool Scaler_writes(const SDL_PixelFormat* format) {
+    return format->BytesPerPixel == 4 && (format->Rmask | format->Gmask | format->Bmask) == colour_bytes;
+}
+
+// The pixel format the picture is converted and scaled in.
+const SDL_PixelFormat* Picture_format() {
+    static SDL_PixelFormat* fallback = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+    return machine.surface && Scaler_writes(machine.surface->format) ? machine.surface->format : fallback;
 }
 
 // SDL falls back on drivers that show nothing when no display can be reached; the game then
@@ -111,92 +108,139 @@ bool Open_window() {
         return false;
     }
     SDL_SetWindowMinimumSize(machine.window, screen_width, Shown_height());
-    if (!Create_renderer()) {
-        machine.video_failure = SDL_GetError();
-        SDL_DestroyWindow(machine.window);
-        machine.window = nullptr;
-        machine.renderer = nullptr;
-        return false;
+    SDL_DisplayMode mode{};
+    int hz = default_refresh_hz;
+    if (SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(machine.window), 0), &mode) == 0 &&
+        mode.refresh_rate > 0) {
+        hz = mode.refresh_rate;
     }
+    machine.present_interval_ms = static_cast<uint64_t>(1000 / hz);
     machine.pixels.assign(screen_width * screen_height, opaque);
     SDL_StartTextInput();
     return true;
 }
 
-// Converts the rows of the page on view that changed since the last upload (all of them when
-// the palette changed) to pixels and marks them in `machine.changed_rows`; false when nothing
-// changed.
+// Converts the rows of the page on view that changed since they were last shown (all of them
+// when the palette or the pixel format changed) to pixels and marks them in
+// `machine.changed_rows`; false when nothing changed.
 bool Convert_page() {
     const Page& page = video.pages[video.visual_page];
-    bool all = !machine.shown_valid ||
-               std::memcmp(video.palette, machine.shown_palette, sizeof video.palette) != 0;
-    machine.changed_rows.assign(screen_height, 0);
-    bool any = false;
+    const SDL_PixelFormat* format = Picture_format();
     uint32_t colours[colour_count];
     for (int i = 0; i < colour_count; ++i) {
         const Rgb& c = video.palette[i];
-        colours[i] = opaque | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+        colours[i] = opaque | SDL_MapRGB(format, c.r, c.g, c.b);
     }
+    bool all = !machine.shown_valid || std::memcmp(colours, machine.colours, sizeof colours) != 0;
+    machine.changed_rows.resize(screen_height, 0);
+    bool any = false;
     for (int y = 0; y < screen_height; ++y) {
+        const int offset = y * bytes_per_line;
         bool same = !all;
         for (int k = 0; k < plane_count && same; ++k) {
-            same = std::memcmp(&page.planes[k][y * bytes_per_line],
-                               &machine.shown_page.planes[k][y * bytes_per_line], bytes_per_line) == 0;
+            same = std::memcmp(&page.planes[k][offset], &machine.shown_page.planes[k][offset],
+                               bytes_per_line) == 0;
         }
         if (same) continue;
         any = true;
         machine.changed_rows[y] = 1;
-        for (int k = 0; k < plane_count; ++k) {
-            std::memcpy(&machine.shown_page.planes[k][y * bytes_per_line],
-                        &page.planes[k][y * bytes_per_line], bytes_per_line);
-        }
-        for (int x = 0; x < screen_width; ++x) {
-            machine.pixels[y * screen_width + x] = colours[Pixel_index(page, x, y)];
+        uint32_t* out = &machine.pixels[y * screen_width];
+        for (int b = 0; b < bytes_per_line; ++b) {
+            uint64_t indices = 0;
+            for (int k = 0; k < plane_count; ++k) {
+                const uint8_t bits = page.planes[k][offset + b];
+                machine.shown_page.planes[k][offset + b] = bits;
+                indices |= bit_spread[bits] << k;
+            }
+            for (int i = 0; i < pixels_per_byte; ++i) *out++ = colours[(indices >> (8 * i)) & 0xF];
         }
     }
+    std::memcpy(machine.colours, colours, sizeof colours);
     std::memcpy(machine.shown_palette, video.palette, sizeof video.palette);
     machine.shown_valid = true;
     return any;
 }
 
-// Shows the picture letterboxed in the window, scaling the source rows marked as changed.
-void Present() {
-    int out_w = 0, out_h = 0;
-    if (SDL_GetRendererOutputSize(machine.renderer, &out_w, &out_h) != 0 || out_w <= 0 || out_h <= 0) return;
-    // The largest rectangle of the picture's shape that fits, centred: the rest stays black.
-    double shape = static_cast<double>(screen_width) / Shown_height();
-    int w = out_w, h = out_h;
-    if (out_w > out_h * shape) {
-        w = static_cast<int>(std::lround(out_h * shape));
+// Whether the page on view differs from what the window shows.
+bool Page_differs() {
+    if (!machine.shown_valid) return true;
+    if (std::memcmp(video.palette, machine.shown_palette, sizeof video.palette) != 0) return true;
+    return std::memcmp(&video.pages[video.visual_page], &machine.shown_page, sizeof(Page)) != 0;
+}
+
+// Places the picture in a new (or resized) window surface: the largest rectangle of the
+// picture's shape that fits, centred, the rest black; every row is scaled again.
+void Lay_out(SDL_Surface* surface) {
+    machine.surface = surface;
+    machine.surface_width = surface->w;
+    machine.surface_height = surface->h;
+    const double shape = static_cast<double>(screen_width) / Shown_height();
+    int w = surface->w, h = surface->h;
+    if (w > h * shape) {
+        w = static_cast<int>(std::lround(h * shape));
     } else {
-        h = static_cast<int>(std::lround(out_w / shape));
+        h = static_cast<int>(std::lround(w / shape));
     }
-    SDL_Rect destination{(out_w - w) / 2, (out_h - h) / 2, w, h};
-    bool new_texture = w != machine.texture_width || h != machine.texture_height || !machine.screen;
-    if (!Ensure_texture(w, h)) return;
+    machine.picture = {(surface->w - w) / 2, (surface->h - h) / 2, w, h};
+    machine.columns = Sharp_axis(screen_width, w);
+    machine.rows = Sharp_axis(screen_height, h);
+    machine.expanded.clear();  // the scaler starts afresh: every row
+    machine.shown_valid = false;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+}
+
+// Scales the changed rows into the window surface and sends the bands of rows they cover (or
+// the whole window after a new layout) to the display.
+void Present(bool whole_window) {
+    SDL_Surface* surface = machine.surface;
+    const SDL_Rect& p = machine.picture;
+    if (p.w <= 0 || p.h <= 0) return;
+    const bool direct = Scaler_writes(surface->format);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    uint32_t* target = nullptr;
+    int pitch = p.w;
+    if (direct) {
+        pitch = surface->pitch / 4;
+        target = static_cast<uint32_t*>(surface->pixels) + static_cast<std::size_t>(p.y) * pitch + p.x;
+    } else {
+        machine.scaled.resize(static_cast<std::size_t>(p.w) * p.h, opaque);
+        target = machine.scaled.data();
+    }
     Sharp_scale(machine.pixels.data(), screen_width, screen_height, machine.changed_rows,
-                machine.columns, machine.rows, machine.scaled.data(), w, machine.expanded,
-                machine.written_rows);
-    // Only the bands of rows that changed travel to the texture.
-    for (int y = 0; y < h;) {
-        if (!new_texture && !machine.written_rows[y]) {
+                machine.columns, machine.rows, target, pitch, machine.expanded, machine.written_rows);
+    std::fill(machine.changed_rows.begin(), machine.changed_rows.end(), 0);
+    // The bands of picture rows that were written, each sent (and converted) in one piece;
+    // past the array's end the last band grows to take in the rest.
+    SDL_Rect bands[screen_height];
+    int band_count = 0;
+    for (int y = 0; y < p.h;) {
+        if (!machine.written_rows[y]) {
             ++y;
             continue;
         }
         int end = y + 1;
-        while (end < h && (new_texture || machine.written_rows[end])) ++end;
-        SDL_Rect band{0, y, w, end - y};
-        SDL_UpdateTexture(machine.screen, &band, &machine.scaled[static_cast<std::size_t>(y) * w],
-                          w * static_cast<int>(sizeof(uint32_t)));
+        while (end < p.h && machine.written_rows[end]) ++end;
+        SDL_Rect band{p.x, p.y + y, p.w, end - y};
+        if (!direct) {
+            uint8_t* at = static_cast<uint8_t*>(surface->pixels) + static_cast<std::size_t>(band.y) * surface->pitch +
+                          static_cast<std::size_t>(band.x) * surface->format->BytesPerPixel;
+            SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_ARGB8888,
+                              &machine.scaled[static_cast<std::size_t>(y) * p.w], p.w * 4,
+                              surface->format->format, at, surface->pitch);
+        }
+        if (band_count < static_cast<int>(std::size(bands))) {
+            bands[band_count++] = band;
+        } else {
+            bands[band_count - 1].h = band.y + band.h - bands[band_count - 1].y;
+        }
         y = end;
     }
-    std::fill(machine.changed_rows.begin(), machine.changed_rows.end(), 0);
-    if (w != out_w || h != out_h) {
-        SDL_SetRenderDrawColor(machine.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(machine.renderer);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole_window) {
+        SDL_UpdateWindowSurface(machine.window);
+    } else if (band_count > 0) {
+        SDL_UpdateWindowSurfaceRects(machine.window, bands, band_count);
     }
-    SDL_RenderCopy(machine.renderer, machine.screen, nullptr, &destination);
-    SDL_RenderPresent(machine.renderer);
 }
 
 }  // namespace
@@ -204,24 +248,36 @@ void Present() {
 uint64_t Now_ms() { return SDL_GetTicks64(); }
 
 void Refresh(bool now) {
-    if (!machine.graphics_on || !machine.renderer) return;
-    uint64_t t = Now_ms();
-    if (!now && machine.last_refresh_ms != 0 && t - machine.last_refresh_ms < refresh_interval_ms) {
-        machine.refresh_pending = true;
+    if (!machine.graphics_on || !machine.window) return;
+    const uint64_t t = Now_ms();
+    if (!now && machine.last_present_ms != 0 && t - machine.last_present_ms < machine.present_interval_ms) {
+        machine.present_held = true;
         return;
     }
-    machine.refresh_pending = false;
-    bool changed = Convert_page();
-    if (!changed && !machine.force_present) return;
-    machine.last_refresh_ms = t;
+    machine.present_held = false;
+    SDL_Surface* surface = SDL_GetWindowSurface(machine.window);
+    if (!surface) return;
+    const bool new_layout = surface != machine.surface || surface->w != machine.surface_width ||
+                            surface->h != machine.surface_height;
+    if (new_layout) Lay_out(surface);
+    const bool changed = Convert_page();
+    const bool whole_window = new_layout || machine.force_present;
+    if (!changed && !whole_window) return;
     machine.force_present = false;
-    Present();
+    machine.last_present_ms = t;
+    Present(whole_window);
+    Note_present(video.pages[video.visual_page]);
 }
 
 int Refresh_due_in_ms() {
-    if (!machine.refresh_pending) return -1;
-    double left = refresh_interval_ms - static_cast<double>(Now_ms() - machine.last_refresh_ms);
-    return left > 0 ? static_cast<int>(std::ceil(left)) : 0;
+    if (!machine.present_held) return -1;
+    // A change held back and undone since (or never made) needs no wake-up.
+    if (!machine.force_present && !Page_differs()) {
+        machine.present_held = false;
+        return -1;
+    }
+    const uint64_t since = Now_ms() - machine.last_present_ms;
+    return since >= machine.present_interval_ms ? 0 : static_cast<int>(machine.present_interval_ms - since);
 }
 
 void Toggle_fullscreen() {
@@ -244,18 +300,11 @@ void Toggle_fullscreen() {
     machine.force_present = true;
 }
 
-void Reset_renderer() {
-    // The device is gone with every texture: the next refresh makes the texture again and
-    // uploads the picture anew.
-    Destroy_textures();
-    machine.force_present = true;
-}
-
 }  // namespace sdl
 
 void Reset_video() { Reset_video_memory(video); }
 
-void Visual_page_changed() { sdl::Refresh(true); }
+void Visual_page_changed() { sdl::Refresh(false); }
 
 bool Set_graphics(bool on) {
     using sdl::machine;
@@ -279,10 +328,9 @@ void Init(const Options& options) {
     machine.options = options;
     // The game installs its own handler for the interrupt signal (the break key).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // The picture is scaled before upload and changes a few times a second: the plain software
-    // path shows it at a fraction of the processor time a GL driver without a GPU takes. The
-    // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION environment variables still choose.
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    // The picture is scaled into the window's own surface, which the system's plain software
+    // path shows at a fraction of the processor time a GL driver without a GPU takes. The
+    // SDL_FRAMEBUFFER_ACCELERATION environment variable still chooses.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_Init(SDL_INIT_EVENTS);
@@ -298,11 +346,9 @@ std::string Graphics_failure() { return sdl::machine.video_failure; }
 void Shutdown() {
     using sdl::machine;
     sdl::Close_voice();
-    sdl::Destroy_textures();
-    if (machine.renderer) SDL_DestroyRenderer(machine.renderer);
     if (machine.window) SDL_DestroyWindow(machine.window);
-    machine.renderer = nullptr;
     machine.window = nullptr;
+    machine.surface = nullptr;
     machine.graphics_on = false;
     SDL_Quit();
 }

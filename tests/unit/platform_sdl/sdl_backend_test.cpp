@@ -4,12 +4,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/voice.h"
 
 namespace {
 
@@ -136,6 +138,55 @@ TEST_F(Sdl_backend, PageChangesAndTextModeAreSafe) {
     platform::Visual_page_changed();
     EXPECT_TRUE(platform::Set_graphics(true));
     platform::video.visual_page = 0;
+}
+
+// Milliseconds on the backend's clock.
+uint64_t Clock_ms() {
+    platform::Wall_time t = platform::Read_clock();
+    return uint64_t{t.seconds} * 1000 + t.ms;
+}
+
+void Idle_for(uint64_t ms) {
+    const uint64_t end = Clock_ms() + ms;
+    platform::Idle_until({static_cast<uint32_t>(end / 1000), static_cast<uint32_t>(end % 1000)});
+}
+
+TEST_F(Sdl_backend, TheAudioDeviceRestsWhileTheSpeakerIsSilent) {
+    Idle_for(20);
+    EXPECT_FALSE(platform::sdl::Voice_playing()) << "silent from the start";
+    platform::Tone_divisor(2274);
+    platform::Tone_on();
+    EXPECT_TRUE(platform::sdl::Voice_playing()) << "a note takes the device up at once";
+    Idle_for(30);
+    EXPECT_TRUE(platform::sdl::Voice_playing()) << "not while the note sounds";
+    // The game switches the speaker off at every pass, also when it is off already: that is
+    // no change, and the wait after it pauses the device once the note has died away.
+    for (int pass = 0; pass < 4; ++pass) {
+        platform::Tone_off();
+        Idle_for(30);
+    }
+    EXPECT_FALSE(platform::sdl::Voice_playing()) << "once the note has died away";
+}
+
+// From Tone_on after a rest to the audio callback sounding the note, the median of a few
+// notes (a busy machine may keep the audio thread from running once in a while).
+TEST_F(Sdl_backend, ANoteSoundsWithin30MsOfToneOnAfterARest) {
+    constexpr uint64_t latency_limit_ms = 30;
+    std::vector<uint64_t> latencies;
+    platform::Tone_divisor(1075);
+    for (int note = 0; note < 7; ++note) {
+        platform::Tone_off();
+        for (int pass = 0; pass < 4; ++pass) Idle_for(10);  // the device rests at a wait
+        ASSERT_FALSE(platform::sdl::Voice_playing()) << "the device rests between notes";
+        const uint64_t on_ms = SDL_GetTicks64();
+        platform::Tone_on();
+        for (int waited = 0; waited < 500 && platform::sdl::Note_heard_ms() < on_ms; ++waited) Idle_for(1);
+        ASSERT_GE(platform::sdl::Note_heard_ms(), on_ms) << "note " << note << " never sounded";
+        latencies.push_back(platform::sdl::Note_heard_ms() - on_ms);
+    }
+    platform::Tone_off();
+    std::sort(latencies.begin(), latencies.end());
+    EXPECT_LT(latencies[latencies.size() / 2], latency_limit_ms);
 }
 
 }  // namespace
