@@ -120,6 +120,13 @@ bool Decode_pcx(const uint8_t* data, size_t size, Pcx_picture& picture, size_t& 
     // Runs may cross plane lines and scan lines; decoding ends with the run that completes the
     // picture, whose surplus is dropped.
     size_t total = static_cast<size_t>(height) * bytes_per_line * pcx_plane_count;
+    // Two bytes of data give at most one run of 63: a header that asks for more than the data
+    // could hold is refused before anything is allocated for it.
+    const size_t data_size = size - pcx_header_size;
+    if (total > data_size / 2 * pcx_count_mask + data_size % 2) {
+        error = "the file ends inside a picture's data";
+        return false;
+    }
     std::vector<uint8_t> lines(total);
     size_t produced = 0;
     size_t at = pcx_header_size;

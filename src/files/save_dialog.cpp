@@ -154,7 +154,7 @@ void Ask_description(Dialog& d) {
     Text_centred(title_row, "Enter a description for");
     Text_centred(title_row + 1, slot.present ? "this game or hit return" : "this game:");
     const int row = Slot_row(d.selected);
-    while (!Player_key_ready()) {
+    while (!Awaited_key_ready()) {
         Put_char(marker_col, row, ' ');
         Delay_ms(blink_ms);
         Put_char(marker_col, row, marker);

@@ -6,11 +6,32 @@
 
 #include "input/recording.h"
 #include "platform/platform.h"
+#include "process/exit.h"
 
 namespace {
 
 // Keys of play fed by another device, waiting to be read.
 std::deque<int> fed_keys;
+
+// A keyboard that has run out of keys (a headless run whose keys are spent while the game
+// goes on asking for more) ends the run with its own status and line.
+[[noreturn]] void End_of_keys() {
+    throw Game_exit{true, "glomwick: the keys ran out: the game waits for keys that nobody will type\n",
+                    true, exit_status_no_keys};
+}
+
+int Read_keyboard() {
+    const int key = platform::Read_key();
+    if (platform::Keys_ran_out()) End_of_keys();
+    return key;
+}
+
+// Whether a key is waiting, for a caller that waits for one.
+bool Keyboard_ready() {
+    if (platform::Key_ready()) return true;
+    if (platform::Keys_ran_out()) End_of_keys();
+    return false;
+}
 
 }  // namespace
 
@@ -40,7 +61,7 @@ void Reset_input() {
 
 bool Game_key_ready() {
     if (recording.playback_on) return Recorded_key_ready();
-    return !fed_keys.empty() || platform::Key_ready();
+    return !fed_keys.empty() || Keyboard_ready();
 }
 
 int Read_game_key() {
@@ -50,7 +71,7 @@ int Read_game_key() {
         if (recording.record_on) Record_key(key);
         return key;
     }
-    return (recording.playback_on || recording.record_on) ? Next_key() : platform::Read_key();
+    return (recording.playback_on || recording.record_on) ? Next_key() : Read_keyboard();
 }
 
 void Feed_game_key(int code, int scan) {
@@ -61,7 +82,8 @@ void Feed_game_key(int code, int scan) {
 }
 
 bool Player_key_ready() { return platform::Key_ready(); }
-int Read_player_key() { return platform::Read_key(); }
+bool Awaited_key_ready() { return Keyboard_ready(); }
+int Read_player_key() { return Read_keyboard(); }
 void Push_back_player_key(int key) { platform::Push_back_key(key); }
 
 void Drop_player_keys() {

@@ -55,6 +55,9 @@ void Feed_game_key(int code, int scan = -1);
 // The player's own keys: the keyboard itself, whatever the source.
 
 bool Player_key_ready();
+// The same for a caller that waits until a key comes (a box, the save dialog): a keyboard that
+// has run out ends the run instead of leaving the caller waiting for ever.
+bool Awaited_key_ready();
 // Waits for a key when none is ready; returns one code.
 int Read_player_key();
 // Puts one code back: the next player's or game key read returns it first.

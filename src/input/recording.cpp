@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "files/game_folders.h"
+#include "input/input.h"
 #include "process/exit.h"
 #include "platform/platform.h"
 #include "text/box.h"
@@ -101,12 +102,12 @@ bool Recorded_key_ready() {
 int Next_key() {
     if (recording.playback_on) {
         if (!Recorded_key_ready() && recording.playback_on && !Read_record())
-            return platform::Read_key();
-        if (!recording.playback_on) return platform::Read_key();
+            return Read_player_key();
+        if (!recording.playback_on) return Read_player_key();
         recording.pending.time = 0;
         return recording.pending.key;
     }
-    const int key = platform::Read_key();
+    const int key = Read_player_key();
     if (recording.record_on) Record_key(key);
     return key;
 }

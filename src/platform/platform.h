@@ -146,6 +146,10 @@ bool Key_ready();
 int Read_key();
 // Puts one key back: the next Read_key returns it first.
 void Push_back_key(int key);
+// Whether the keyboard will give no more keys: the headless machine's fed keys have run out
+// and the game has gone on reading (each such read gets Esc) many times in a row, as a
+// question asked again and again does. A real keyboard never runs out.
+bool Keys_ran_out();
 
 // The break request: Ctrl-C, Ctrl-Break, SIGINT or closing the window raises it.
 bool Break_requested();

@@ -135,7 +135,7 @@ int Finish_game(const Game_exit& exit) {
             Print(exit.message);
         }
         Close_key_source();
-        return End_process(exit_status_fatal);
+        return End_process(exit.status);
     }
     Close_key_source();
     try {

@@ -139,7 +139,7 @@ void Hold_box(bool timed, size_t length) {
     }
     if (Recording()) Beep();
     if (Playing_back()) return;
-    while (!Player_key_ready()) Wait_step();
+    while (!Awaited_key_ready()) Wait_step();
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ Video_memory video = [] {
 
 namespace {
 
+// Reads in a row that find no key before the keyboard counts as run out: far more than the
+// boxes a test lets close with the Esc of an empty keyboard, far fewer than a question asked
+// for ever.
+constexpr int starved_reads_limit = 200;
+
 struct Headless_state {
     uint64_t virtual_ms = 0;
     std::function<void()> idle_hook;
@@ -32,6 +37,8 @@ struct Headless_state {
     bool has_pushed_back = false;
     int pushed_back = 0;
     int starved_reads = 0;
+    int starved_in_a_row = 0;  // reads that found nothing since the last key fed or read
+    bool keys_end_run = false;  // a whole run: no key can come after the last one fed
     bool graphics_on = false;
     int shell_runs = 0;
     std::string shell_directory;
@@ -83,8 +90,10 @@ int Read_key() {
     }
     if (machine.keys.empty()) {
         ++machine.starved_reads;
+        ++machine.starved_in_a_row;
         return KEY_ESCAPE;
     }
+    machine.starved_in_a_row = 0;
     int code = machine.keys.front();
     machine.keys.pop_front();
     return code;
@@ -93,6 +102,11 @@ int Read_key() {
 void Push_back_key(int key) {
     machine.pushed_back = key;
     machine.has_pushed_back = true;
+}
+
+bool Keys_ran_out() {
+    if (machine.keys_end_run) return machine.keys.empty() && !machine.has_pushed_back;
+    return machine.starved_in_a_row >= starved_reads_limit;
 }
 
 bool Break_requested() { return break_flag != 0; }
@@ -108,6 +122,7 @@ void Run_shell() {
 namespace headless {
 
 void Set_idle_hook(std::function<void()> hook) { machine.idle_hook = std::move(hook); }
+void End_run_when_keys_run_out() { machine.keys_end_run = true; }
 
 void Reset() {
     machine = Headless_state{};
@@ -118,9 +133,11 @@ void Reset() {
 
 void Feed_keys(std::initializer_list<int> codes) {
     machine.keys.insert(machine.keys.end(), codes.begin(), codes.end());
+    machine.starved_in_a_row = 0;
 }
 
 void Feed_text(std::string_view text) {
+    machine.starved_in_a_row = 0;
     for (char c : text)
         machine.keys.push_back(c == '\n' ? int{KEY_ENTER} : static_cast<unsigned char>(c));
 }

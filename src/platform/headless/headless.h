@@ -23,10 +23,17 @@ void Feed_extended(int scan);
 // Codes fed and not yet read.
 int Keys_waiting();
 // How often Read_key found nothing fed (it then returns Esc, 27, instead of waiting forever).
+// After 200 such reads in a row, with no key fed in between, the keyboard has run out
+// (Keys_ran_out) and the game's next read ends the run with exit status 3.
 int Starved_reads();
 
 // The virtual clock in milliseconds; each Read_clock adds 1, each Idle_until jumps forward.
 uint64_t Now_ms();
+
+// For a whole run of the program (glomwick-headless), whose keys come only from its recording:
+// from now on the keyboard has run out (Keys_ran_out) as soon as no key is waiting, so a run
+// that reaches the player's keyboard ends with exit status 3 instead of reading Esc for ever.
+void End_run_when_keys_run_out();
 
 // Called at the start of every wait of the game (Idle_until) until Reset or another call;
 // null for none. Tests look at the screen while a box is up, or press keys while it waits.

@@ -187,6 +187,7 @@ int Read_key() {
 }
 
 void Push_back_key(int key) { sdl::machine.keys.Push_back(key); }
+bool Keys_ran_out() { return false; }
 
 bool Break_requested() { return break_flag != 0; }
 void Clear_break() { break_flag = 0; }

@@ -183,6 +183,7 @@ int Read_key() {
 }
 
 void Push_back_key(int key) { web::machine.keys.Push_back(key); }
+bool Keys_ran_out() { return false; }
 
 bool Break_requested() { return break_flag; }
 void Clear_break() { break_flag = false; }

@@ -1,6 +1,7 @@
 // The save and restore dialog: which slot the marker can rest on, what the list shows, the
 // description typed for a save, Esc, and the game's state after a restore.
 #include <algorithm>
+#include <vector>
 
 #include "files/save_dialog.h"
 #include "files_fixture.h"
@@ -48,9 +49,10 @@ protected:
         std::string slots[slot_count];
         int marker_slot = -1;
     };
-    void Read_panel_then(std::initializer_list<int> keys) {
+    void Read_panel_then(std::initializer_list<int> key_list) {
         idles = 0;
-        on_idle = [this, keys] {
+        // The hook runs after this call has returned: it keeps its own copy of the keys.
+        on_idle = [this, keys = std::vector<int>(key_list)] {
             // The blink: a blank, a wait, the marker, a wait: the second wait shows the marker.
             if (panel_read || ++idles < 2) return;
             panel_read = true;
@@ -62,7 +64,7 @@ protected:
                     panel.marker_slot = k;
             }
             platform::headless::Write_snapshot(GLOMWICK_BINARY_DIR "/save_dialog.png");
-            platform::headless::Feed_keys(keys);
+            for (int key : keys) platform::headless::Feed_keys({key});
         };
     }
     Panel panel;

@@ -5,6 +5,7 @@
 #include "display/graphics.h"
 #include "parser/line_input.h"
 #include "parser_fixture.h"
+#include "support/game_exit.h"
 
 namespace parser_test {
 namespace {
@@ -62,6 +63,18 @@ TEST_F(Line_input_test, EchoOnThePagesAsked) {
     EXPECT_EQ(Prompt_text(), "xy");
     EXPECT_EQ(Cell_char(hidden, 8, 8 * 24, 14), 'x');
     EXPECT_EQ(Cell_char(hidden, 24, 8 * 24, 14), ' ') << "erased on both pages";
+}
+
+// A question whose keys run out (a headless run, a test that fed too few): the empty keyboard's
+// Esc only beeps, so the line would be asked for ever with a tone log that never stops
+// growing. The run ends instead, with its own status and line.
+TEST_F(Line_input_test, KeysRunningOutEndTheRun) {
+    platform::headless::Feed_text("ab");
+    const Exit_seen end = See_exit([this] { Get_line(buffer, 38, false); });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, exit_status_no_keys);
+    EXPECT_NE(end.err.find("the keys ran out"), std::string::npos) << end.err;
+    EXPECT_LT(Beeps(), 1000);
 }
 
 }  // namespace

@@ -152,8 +152,16 @@ TEST(Pcx_codec, DecoderRefusesDamagedPictures) {
     wrong_planes[65] = 1;
     cut.resize(good.size() - 3);
     huge[8] = 0x00, huge[9] = 0x00, huge[4] = 0x10;  // Xmax below Xmin
+    // A header claiming the largest picture (65,536 x 65,536, 65,535 bytes a line: 17 GB of
+    // plane lines) over two bytes of data: refused before anything is allocated for it.
+    std::vector<uint8_t> giant(good.begin(), good.begin() + 130);
+    giant[4] = giant[5] = giant[6] = giant[7] = 0x00;
+    giant[8] = giant[9] = giant[10] = giant[11] = 0xFF;
+    giant[66] = giant[67] = 0xFF;
+    giant[128] = 0xFF, giant[129] = 0x00;
     const Case cases[] = {{"manufacturer", wrong_maker}, {"planes", wrong_planes}, {"short data", cut},
-                          {"size", huge}, {"header only", std::vector<uint8_t>(good.begin(), good.begin() + 100)}};
+                          {"size", huge}, {"header only", std::vector<uint8_t>(good.begin(), good.begin() + 100)},
+                          {"size beyond the data", giant}};
     for (const Case& c : cases) {
         Pcx_picture picture;
         size_t used = 0;

@@ -25,6 +25,31 @@ TEST(Headless, FedKeysComeOutInOrderWithOnePushBackAndEscWhenStarved) {
     EXPECT_FALSE(platform::Key_ready());
     EXPECT_EQ(platform::Read_key(), 27);
     EXPECT_EQ(platform::headless::Starved_reads(), 1);
+    EXPECT_FALSE(platform::Keys_ran_out()) << "a box may close on the Esc of an empty keyboard";
+}
+
+// The keyboard runs out after 200 reads in a row that find nothing; a key fed starts the count
+// again. A whole run (glomwick-headless) has run out as soon as nothing is waiting.
+TEST(Headless, KeysRunOutAfterTwoHundredEmptyReadsOrAtOnceForAWholeRun) {
+    platform::headless::Reset();
+    for (int i = 0; i < 199; ++i) platform::Read_key();
+    EXPECT_FALSE(platform::Keys_ran_out());
+    platform::headless::Feed_keys({'a'});
+    EXPECT_FALSE(platform::Keys_ran_out());
+    platform::Read_key();
+    for (int i = 0; i < 199; ++i) platform::Read_key();
+    EXPECT_FALSE(platform::Keys_ran_out()) << "the count starts again after a key";
+    platform::Read_key();
+    EXPECT_TRUE(platform::Keys_ran_out());
+
+    platform::headless::Reset();
+    platform::headless::End_run_when_keys_run_out();
+    platform::headless::Feed_keys({'a'});
+    EXPECT_FALSE(platform::Keys_ran_out());
+    platform::Read_key();
+    EXPECT_TRUE(platform::Keys_ran_out());
+    platform::headless::Reset();
+    EXPECT_FALSE(platform::Keys_ran_out()) << "Reset puts the tests' rule back";
 }
 
 // Reads a PNG with libpng's own reader: width, height and RGB rows.
