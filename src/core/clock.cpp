@@ -52,13 +52,16 @@ void Set_virtual_clock(bool on) {
     }
     game_clock.virtual_time = on;
     // The two clocks disagree: Delay_ms takes a new base from its next reading.
-    game_clock.delay_base = 0;
+    game_clock.delay_based = false;
 }
 
 uint32_t Get_ticks(bool update) {
     if (!update) return game_clock.ticks;
     platform::Wall_time t = Read_wall();
-    if (game_clock.last_eighth == 0) game_clock.last_eighth = t.seconds * eighths_per_second;
+    if (!game_clock.counting) {
+        game_clock.last_eighth = t.seconds * eighths_per_second;
+        game_clock.counting = true;
+    }
     uint32_t now = Eighth_of(t);
     if (now != game_clock.last_eighth) {
         game_clock.last_eighth = now;
@@ -72,9 +75,11 @@ uint32_t Wait_tick() {
     // seen and returns at once without adding a tick, whatever the phase of the wall clock and
     // however long start-up took, so that every run reaches its first pass at the same tick and
     // a recording made in one run (headless, real time, --fast) plays back in any other.
-    if (game_clock.frame_deadline == 0) {
+    if (!game_clock.pacing) {
         game_clock.last_eighth = Eighth_of(Read_wall());
+        game_clock.counting = true;
         game_clock.frame_deadline = game_clock.ticks + 1;
+        game_clock.pacing = true;
         return game_clock.frame_deadline;
     }
     uint32_t t = Get_ticks(true);
@@ -102,7 +107,10 @@ void Wait_clock_change() {
 
 uint32_t Delay_ms(int16_t ms) {
     platform::Wall_time t = Read_wall();
-    if (game_clock.delay_base == 0) game_clock.delay_base = t.seconds;
+    if (!game_clock.delay_based) {
+        game_clock.delay_base = t.seconds;
+        game_clock.delay_based = true;
+    }
     uint32_t d = Ms_since_base(t) + static_cast<uint32_t>(static_cast<int32_t>(ms));
     // Hardened: a negative delay would make the unsigned deadline lie almost 50 days ahead.
     if (ms <= 0) return d;

@@ -9,9 +9,12 @@ constexpr uint32_t ms_per_second = 1000;
 
 struct Clock_state {
     uint32_t ticks = 0;           // the game clock
-    uint32_t last_eighth = 0;     // last eighth-of-a-second reading seen; 0 = not yet set
-    uint32_t frame_deadline = 0;  // tick at which the next Wait_tick may return; 0 = not yet set
-    uint32_t delay_base = 0;      // whole second taken as time zero by Delay_ms; 0 = not yet set
+    bool counting = false;        // an eighth has been seen: last_eighth holds it
+    uint32_t last_eighth = 0;     // last eighth-of-a-second reading seen
+    bool pacing = false;          // Wait_tick has been called: frame_deadline holds its deadline
+    uint32_t frame_deadline = 0;  // tick at which the next Wait_tick may return
+    bool delay_based = false;     // Delay_ms has taken its time zero: delay_base holds it
+    uint32_t delay_base = 0;      // whole second taken as time zero by Delay_ms
     bool virtual_time = false;    // the waits pass at once on a clock of their own (--fast)
     uint64_t virtual_ms = 0;      // that clock, in ms: 1 ms per reading, waits jump ahead
 };

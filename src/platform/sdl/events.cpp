@@ -95,10 +95,7 @@ void Text_input(const char* text) {
 Wall_time Wall_clock() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    // One day on, so that no reading lies in second 0, which the game clock takes as "not set".
-    constexpr uint32_t seconds_offset = 86400;
-    return {static_cast<uint32_t>(now.tv_sec) + seconds_offset,
-            static_cast<uint32_t>(now.tv_nsec / 1000000)};
+    return {static_cast<uint32_t>(now.tv_sec), static_cast<uint32_t>(now.tv_nsec / 1000000)};
 }
 
 int64_t Ms_until(Wall_time deadline) {

@@ -126,11 +126,9 @@ EM_BOOL On_key_down(int, const EmscriptenKeyboardEvent* key, void*) {
 }
 
 Wall_time Wall_clock() {
-    // One day on, so that no reading lies in second 0, which the game clock takes as "not set".
-    constexpr double seconds_offset = 86400;
     const double ms = web::Now_ms();
     const double seconds = std::floor(ms / ms_per_second);
-    return {static_cast<uint32_t>(seconds + seconds_offset),
+    return {static_cast<uint32_t>(seconds),
             static_cast<uint32_t>(ms - seconds * ms_per_second)};
 }
 

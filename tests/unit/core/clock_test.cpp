@@ -12,7 +12,8 @@ protected:
     void SetUp() override {
         platform::headless::Reset();
         Reset_clock();
-        // Start well away from second 0, where the clock's "not yet set" values live.
+        // Start well into the count; one test starts at second 0, where a fresh machine's clock
+        // (the headless one, the browser's) reads.
         Jump_to(5000);
     }
     static void Jump_to(uint64_t ms) {
@@ -131,6 +132,21 @@ TEST_F(Clock, DelayReturnsItsDeadlineCountedFromTheFirstSecond) {
     EXPECT_EQ(Delay_ms(100), 251u + 100u);  // base second 5; the first reading is 5.251
     Jump_to(8000);
     EXPECT_EQ(Delay_ms(100), 3001u + 100u);
+}
+
+// A wall clock that reads second 0 at first is as good as any other: the clock's start is a
+// state of its own, not a reading of 0.
+TEST_F(Clock, AClockThatStartsAtSecondZeroKeepsItsStart) {
+    platform::headless::Reset();
+    Reset_clock();
+    EXPECT_EQ(Delay_ms(100), 1u + 100u);  // base second 0; the first reading is 0.001
+    Jump_to(3000);
+    EXPECT_EQ(Delay_ms(100), 3001u + 100u) << "still counted from second 0";
+    Reset_clock();
+    platform::headless::Reset();
+    EXPECT_EQ(Wait_tick(), 1u);
+    EXPECT_EQ(Wait_tick(), 2u);
+    EXPECT_LE(Now(), 126u) << "the second pass waits for the next eighth only";
 }
 
 TEST_F(Clock, NegativeDelayReturnsAtOnce) {
