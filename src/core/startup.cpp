@@ -10,6 +10,7 @@
 #include "core/main_loop.h"
 #include "core/random.h"
 #include "display/compositor.h"
+#include "display/font_8x8.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
 #include "display/title.h"
@@ -77,6 +78,10 @@ int Game_main(int argc, char** argv) {
             std::printf("Quib's Glomwick %s\n", GLOMWICK_VERSION);
             return;
         }
+        // The player's own game: the settings file is kept, and the window writes its notices
+        // with the text grid's font.
+        options.platform.remember_settings = true;
+        options.platform.notice_font = gfx::font_8x8;
         platform::Init(options.platform);
         Enter_data_directory(options.folders);
         Reset_world();

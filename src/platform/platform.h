@@ -62,12 +62,29 @@ std::string Graphics_failure();
 // ---------------------------------------------------------------------------------------------
 // Start and end.
 
+// The settings a player's settings file may hold; `Options::given` marks those the command
+// line set, which win over the file.
+enum Setting : uint8_t {
+    SETTING_SCALE = 1,
+    SETTING_FULLSCREEN = 2,
+    SETTING_ASPECT = 4,
+    SETTING_VOLUME = 8,
+};
+
 struct Options {
     int scale = 0;            // integer scale of the window; 0 = default size
     bool fullscreen = false;
     bool aspect = true;       // 4:3 aspect correction (pixels 1.2 times taller than wide)
     int volume = 50;          // 0..100
     std::string audio_capture;  // write the voice to this WAV file when not empty
+    bool focus_pause = true;  // the game pauses while its window has lost the focus
+    // Read the player's settings file at Init (for the settings not in `given`) and write it
+    // whenever one of them changes in play (the window's size, fullscreen, the volume).
+    bool remember_settings = false;
+    uint8_t given = 0;        // Setting bits: the settings the command line set
+    // The 8 x 8 glyphs (256 codes, bit 7 leftmost) the window writes its own notices with
+    // ("Paused", the screenshot's file, the volume); none: the notices are not written.
+    const uint8_t (*notice_font)[8] = nullptr;
 };
 
 // Called once, before anything else of this header is used.
@@ -161,6 +178,21 @@ void Raise_break();
 void Watch_break_signals();
 // While `ignored`, the interrupt signal does nothing at all; then it raises the request again.
 void Ignore_interrupt_signal(bool ignored);
+
+// ---------------------------------------------------------------------------------------------
+// The pointer: clicks on the picture. The window's other extras (pause, screenshots, the
+// volume keys) are its own and never reach the game.
+
+struct Click {
+    int x;         // in the picture's pixels: 0..319
+    int y;         // 0..199
+    bool primary;  // the left button; false: the right one
+};
+
+// Takes the oldest click waiting (pumping events first); false when there is none.
+bool Next_click(Click& click);
+// Drops every click waiting.
+void Drop_clicks();
 
 // ---------------------------------------------------------------------------------------------
 // The speaker: a square wave of 1,193,180 / divisor Hz while switched on.

@@ -45,18 +45,24 @@ constexpr Program_option program_options[] = {
      [](std::string_view, Program_options& o) { return o.version = true; }},
     {"scale", "N", "window of N times 320 pixels wide (integer scale)",  // 2
      [](std::string_view v, Program_options& o) {
+         o.platform.given |= platform::SETTING_SCALE;
          return Parse_int(v, 1, max_scale, o.platform.scale);
      },
      "a whole number from 1 to 16"},
     {"fullscreen", nullptr, "start in fullscreen (Alt+Enter toggles)",  // 3
-     [](std::string_view, Program_options& o) { return o.platform.fullscreen = true; }},
+     [](std::string_view, Program_options& o) {
+         o.platform.given |= platform::SETTING_FULLSCREEN;
+         return o.platform.fullscreen = true;
+     }},
     {"no-aspect", nullptr, "square pixels instead of the 4:3 monitor shape",  // 4
      [](std::string_view, Program_options& o) {
          o.platform.aspect = false;
+         o.platform.given |= platform::SETTING_ASPECT;
          return true;
      }},
     {"volume", "N", "sound volume 0..100",  // 5
      [](std::string_view v, Program_options& o) {
+         o.platform.given |= platform::SETTING_VOLUME;
          return Parse_int(v, 0, max_volume, o.platform.volume);
      },
      "a whole number from 0 to 100"},
@@ -86,6 +92,11 @@ constexpr Program_option program_options[] = {
          return !v.empty();
      },
      "the name of a recording"},
+    {"no-focus-pause", nullptr, "play on while the window has lost the focus",  // 11
+     [](std::string_view, Program_options& o) {
+         o.platform.focus_pause = false;
+         return true;
+     }},
 };
 
 constexpr std::string_view option_lead = "--";
@@ -147,6 +158,12 @@ void Print_usage() {
     std::printf("The data files are looked for in --data-dir, then $GLOMWICK_DATA, then where the\n"
                 "game was installed. Saved games go to $XDG_DATA_HOME/glomwick (by default\n"
                 "~/.local/share/glomwick), or for a game run from its build tree, beside its data.\n");
+    std::printf("Keys of the window beside the game's own (F1 lists those): F11 or Pause pauses\n"
+                "(as does leaving the window; any key goes on); F12 or Print Screen saves the picture\n"
+                "in $XDG_PICTURES_DIR (else ~/Pictures); Ctrl+Up and Ctrl+Down change the volume;\n"
+                "Alt+Enter switches to fullscreen and back. The window's size, fullscreen and the\n"
+                "volume are kept in $XDG_CONFIG_HOME/glomwick/settings.ini (else ~/.config);\n"
+                "the options above win.\n");
     std::printf("The sound plays on the system's default audio device. The environment variable\n"
                 "SDL_AUDIODRIVER picks the driver (pulseaudio, pipewire, alsa, or dummy for\n"
                 "none) and AUDIODEV the device, e.g. SDL_AUDIODRIVER=alsa AUDIODEV=hw:1 glomwick.\n");

@@ -64,7 +64,9 @@ start_window_manager() {
 
 start_game() {
   [ -d "$work/run" ] || link_data
-  (cd "$work/run" && exec env "${game_env[@]}" /usr/bin/time -v -o "$work/time.txt" \
+  # The player's settings file and screenshots of the tests stay in $work.
+  (cd "$work/run" && exec env XDG_CONFIG_HOME="$work/config" XDG_PICTURES_DIR="$work/pictures" \
+     "${game_env[@]}" /usr/bin/time -v -o "$work/time.txt" \
      "$build/glomwick" "$@" </dev/null >"$work/stdout" 2>"$work/stderr") &
   game_pid=$!
   win=""

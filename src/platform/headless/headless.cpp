@@ -34,6 +34,7 @@ struct Headless_state {
     uint64_t virtual_ms = 0;
     std::function<void()> idle_hook;
     std::deque<int> keys;
+    std::deque<Click> clicks;
     bool has_pushed_back = false;
     int pushed_back = 0;
     int starved_reads = 0;
@@ -99,6 +100,15 @@ int Read_key() {
     return code;
 }
 
+bool Next_click(Click& click) {
+    if (machine.clicks.empty()) return false;
+    click = machine.clicks.front();
+    machine.clicks.pop_front();
+    return true;
+}
+
+void Drop_clicks() { machine.clicks.clear(); }
+
 void Push_back_key(int key) {
     machine.pushed_back = key;
     machine.has_pushed_back = true;
@@ -143,6 +153,7 @@ void Feed_text(std::string_view text) {
 }
 
 void Feed_extended(int scan) { Feed_keys({0, scan}); }
+void Feed_click(int x, int y, bool primary) { machine.clicks.push_back({x, y, primary}); }
 int Keys_waiting() { return static_cast<int>(machine.keys.size()) + (machine.has_pushed_back ? 1 : 0); }
 int Starved_reads() { return machine.starved_reads; }
 uint64_t Now_ms() { return machine.virtual_ms; }

@@ -20,6 +20,8 @@ void Feed_keys(std::initializer_list<int> codes);
 void Feed_text(std::string_view text);
 // Appends one extended key: 0, then `scan`.
 void Feed_extended(int scan);
+// Appends one click on the picture at (x, y), the left button when `primary`.
+void Feed_click(int x, int y, bool primary = true);
 // Codes fed and not yet read.
 int Keys_waiting();
 // How often Read_key found nothing fed (it then returns Esc, 27, instead of waiting forever).

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "platform/sdl/extras.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/voice.h"
 
@@ -73,6 +74,7 @@ void Key_down(const SDL_KeyboardEvent& key) {
         Raise_break();
         return;
     }
+    if (sdl::Extras_key(key)) return;
     if (enter) return machine.keys.Push(KEY_ENTER);
     if (code == SDL_SCANCODE_BACKSPACE) return machine.keys.Push(KEY_BACKSPACE);
     if (code == SDL_SCANCODE_ESCAPE) return machine.keys.Push(KEY_ESCAPE);
@@ -133,9 +135,16 @@ void Handle_event(const SDL_Event& event) {
             Key_down(event.key);
             break;
         case SDL_TEXTINPUT:
-            Text_input(event.text.text);
+            if (machine.pause == PAUSE_NONE) Text_input(event.text.text);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            Extras_click(event.button);
             break;
         case SDL_WINDOWEVENT:
+            Extras_window_event(event.window);
+            if (event.window.event == SDL_WINDOWEVENT_RESIZED) {
+                Window_resized(event.window.data1, event.window.data2);
+            }
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 Raise_break();
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -154,6 +163,7 @@ void Pump_events() {
     if (!machine.video_ready) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle_event(event);
+    Hold_while_paused();
 }
 
 }  // namespace sdl

@@ -5,12 +5,14 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/key_fifo.h"
 #include "platform/platform.h"
 #include "platform/sdl/scaler.h"
+#include "platform/sdl/settings.h"
 
 namespace platform::sdl {
 
@@ -49,6 +51,18 @@ struct Machine {
     uint32_t colours[colour_count]{};  // the palette in the surface's pixel format
     bool shown_valid = false;
     std::vector<uint32_t> pixels;  // the page on view, 320x200, in the surface's pixel format
+
+    // The extras (extras.h).
+    uint8_t pause = 0;             // Pause_cause
+    bool holding = false;          // Hold_while_paused is running
+    std::string notice;            // on the status line until notice_until_ms
+    uint64_t notice_until_ms = 0;
+    std::string notices_drawn;     // what the notices last wrote over the picture
+    std::deque<Click> clicks;      // clicks on the picture, oldest first
+    std::string settings_path;     // empty: no settings file is kept
+    Settings settings;             // as they are now
+    Settings settings_written;     // as the file holds them
+    bool settings_warned = false;  // the one warning of a settings file that cannot be written
 };
 
 extern Machine machine;

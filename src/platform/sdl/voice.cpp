@@ -44,6 +44,8 @@ struct Voice_state {
     bool resting = false;
     // When the callback last began a note after silence, in ms on SDL's clock.
     std::atomic<uint64_t> note_heard_ms{0};
+    std::atomic<bool> muted{false};  // the game is paused: silent whatever the gate
+    std::atomic<double> level{0.0};  // the peak level the volume sets
     // Touched only by the audio callback while the device is open.
     voice::Square_voice synth;
     // The capture, on the game's thread.
@@ -53,14 +55,21 @@ struct Voice_state {
 
 Voice_state state;
 
+// Whether the tone sounds: gated on and the game not paused.
+bool Sounding() {
+    return state.gate.load(std::memory_order_relaxed) && !state.muted.load(std::memory_order_relaxed);
+}
+
 void Fill_buffer(void*, Uint8* stream, int length) {
     const uint32_t changes = state.gate_changes.load(std::memory_order_acquire);
     const bool gate = state.gate.load(std::memory_order_relaxed);
+    const bool sounding = gate && !state.muted.load(std::memory_order_relaxed);
     state.synth.Set_divisor(state.divisor.load(std::memory_order_relaxed));
-    state.synth.Set_gate(gate);
+    state.synth.Set_gate(sounding);
+    state.synth.Set_level(state.level.load(std::memory_order_relaxed));
     auto* samples = reinterpret_cast<int16_t*>(stream);
     const int count = length / static_cast<int>(sizeof(int16_t));
-    if (gate && !state.synth.Sounding()) state.note_heard_ms.store(SDL_GetTicks64(), std::memory_order_relaxed);
+    if (sounding && !state.synth.Sounding()) state.note_heard_ms.store(SDL_GetTicks64(), std::memory_order_relaxed);
     for (int i = 0; i < count; ++i)
         samples[i] = static_cast<int16_t>(std::lround(state.synth.Next_sample() * full_scale));
     if (!gate && !state.synth.Sounding()) state.silent_after.store(changes, std::memory_order_release);
@@ -77,7 +86,7 @@ void Capture_change() {
     if (!state.capture.Is_open()) return;
     state.capture.Advance_to(Capture_now());
     state.capture.Set_divisor(state.divisor.load(std::memory_order_relaxed));
-    state.capture.Set_gate(state.gate.load(std::memory_order_relaxed));
+    state.capture.Set_gate(Sounding());
 }
 
 // Switches the gate; a note after a silence takes the paused device up again.
@@ -112,6 +121,7 @@ void Open_device(double level) {
     wanted.channels = 1;
     wanted.samples = buffer_samples;
     wanted.callback = Fill_buffer;
+    state.level.store(level, std::memory_order_relaxed);
     state.synth.Set_level(level);
     // No changes allowed: SDL converts to whatever the device wants.
     state.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
@@ -164,6 +174,15 @@ void Rest_voice() {
 bool Voice_playing() { return state.device != 0 && !state.resting; }
 
 uint64_t Note_heard_ms() { return state.note_heard_ms.load(std::memory_order_relaxed); }
+
+void Mute_voice(bool muted) {
+    state.muted.store(muted, std::memory_order_relaxed);
+    Capture_change();
+}
+
+void Set_voice_volume(int volume) {
+    state.level.store(voice::Volume_level(volume), std::memory_order_relaxed);
+}
 
 void Close_voice() {
     if (state.resting) {

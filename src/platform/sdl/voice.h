@@ -25,6 +25,12 @@ bool Voice_playing();
 // clock (SDL_GetTicks64); 0 before the first.
 uint64_t Note_heard_ms();
 
+// Silences the tone while the game is paused (whatever the game's gate), and back.
+void Mute_voice(bool muted);
+
+// The device's level follows a new volume (0..100); the capture keeps the level it started at.
+void Set_voice_volume(int volume);
+
 // Finishes the capture and closes the audio device.
 void Close_voice();
 

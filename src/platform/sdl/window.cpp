@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/ega_palette.h"
+#include "platform/sdl/extras.h"
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/start_timing.h"
@@ -260,7 +261,9 @@ void Refresh(bool now) {
     const bool new_layout = surface != machine.surface || surface->w != machine.surface_width ||
                             surface->h != machine.surface_height;
     if (new_layout) Lay_out(surface);
+    Draw_notices_changed();
     const bool changed = Convert_page();
+    Draw_notices();
     const bool whole_window = new_layout || machine.force_present;
     if (!changed && !whole_window) return;
     machine.force_present = false;
@@ -297,6 +300,8 @@ void Toggle_fullscreen() {
             SDL_SetWindowPosition(machine.window, machine.windowed.x, machine.windowed.y);
         }
     }
+    machine.options.fullscreen = !full;
+    Remember_setting(SETTING_FULLSCREEN);
     machine.force_present = true;
 }
 
@@ -311,10 +316,14 @@ bool Set_graphics(bool on) {
     if (!on) {
         if (machine.window) SDL_HideWindow(machine.window);
         machine.graphics_on = false;
+        machine.pause = sdl::PAUSE_NONE;  // a hidden window is not paused (the boss key)
         std::fflush(stdout);
         return true;
     }
     if (!sdl::Open_window()) return false;
+    // What the window went through while hidden (the boss key's focus lost) is not the player's.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     SDL_ShowWindow(machine.window);
     SDL_RaiseWindow(machine.window);
     machine.graphics_on = true;
@@ -326,6 +335,7 @@ bool Set_graphics(bool on) {
 void Init(const Options& options) {
     using sdl::machine;
     machine.options = options;
+    sdl::Load_player_settings(machine.options);
     // The game installs its own handler for the interrupt signal (the break key).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The picture is scaled into the window's own surface, which the system's plain software
@@ -338,7 +348,7 @@ void Init(const Options& options) {
     // Without a display the game cannot run: it says so when it asks for graphics, after the
     // startup file, and the sound device is left alone.
     machine.video_failure = sdl::Open_video();
-    if (machine.video_failure.empty()) sdl::Open_voice(options);
+    if (machine.video_failure.empty()) sdl::Open_voice(machine.options);
 }
 
 std::string Graphics_failure() { return sdl::machine.video_failure; }

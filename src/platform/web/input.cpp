@@ -183,6 +183,10 @@ int Read_key() {
 void Push_back_key(int key) { web::machine.keys.Push_back(key); }
 bool Keys_ran_out() { return false; }
 
+// The page takes no clicks yet.
+bool Next_click(Click&) { return false; }
+void Drop_clicks() {}
+
 bool Break_requested() { return break_flag; }
 void Clear_break() { break_flag = false; }
 void Raise_break() { break_flag = true; }

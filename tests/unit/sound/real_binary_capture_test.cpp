@@ -225,6 +225,7 @@ pid_t Start_game(const fs::path& dir, const std::string& display, const fs::path
                      if (err >= 0) dup2(err, STDERR_FILENO);
                      setenv("DISPLAY", display.c_str(), 1);
                      setenv("SDL_AUDIODRIVER", "dummy", 1);
+                     setenv("XDG_CONFIG_HOME", dir.c_str(), 1);  // no player's settings
                  });
 }
 
