@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/headless/headless.h"
-#include "platform/sdl/voice_capture.h"
+#include "platform/voice_capture.h"
 
 namespace platform {
 

@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "platform/sdl/quiet_stderr.h"
-#include "platform/sdl/voice_capture.h"
-#include "platform/sdl/voice_synth.h"
+#include "platform/voice_capture.h"
+#include "platform/voice_synth.h"
 
 namespace platform {
 

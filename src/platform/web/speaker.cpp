@@ -3,7 +3,7 @@
 // presses a key or clicks; the page starts it then, and the tones before that are not heard.
 #include <emscripten.h>
 
-#include "platform/sdl/voice_synth.h"
+#include "platform/voice_synth.h"
 #include "platform/web/web_machine.h"
 
 namespace platform {

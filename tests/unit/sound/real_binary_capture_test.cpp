@@ -21,7 +21,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/headless/tone.h"
-#include "platform/sdl/voice_synth.h"
+#include "platform/voice_synth.h"
 #include "sound/speaker.h"
 #include "unit/sound/wav_file.h"
 

@@ -12,8 +12,8 @@
 
 #include "platform/headless/headless.h"
 #include "platform/headless/tone.h"
-#include "platform/sdl/voice_capture.h"
-#include "platform/sdl/voice_synth.h"
+#include "platform/voice_capture.h"
+#include "platform/voice_synth.h"
 #include "unit/sound/wav_file.h"
 
 namespace {

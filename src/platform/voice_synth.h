@@ -1,6 +1,6 @@
 // The speaker's voice as samples: a band-limited square wave of 1,193,180 / divisor Hz, gated on
-// and off with short smooth ramps. Shared by the sdl backend's audio callback and the WAV
-// captures of both backends; it uses no SDL.
+// and off with short smooth ramps. Shared by the sdl backend's audio callback, the browser's
+// speaker and the WAV captures of the sdl and headless backends; it uses no SDL.
 #pragma once
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/sdl/voice_synth.h"
+#include "platform/voice_synth.h"
 
 namespace platform::voice {
 

@@ -1,0 +1,148 @@
+// The layers of the source and the direction of its includes: the platform at the bottom, the
+// engine above it, the story's content above the engine, the program on top. A file may include
+// its own layer and the layers below, never one above; above the platform only its shared
+// headers are seen, never a backend's, which the program alone chooses; one backend never
+// includes another; and SDL stays inside the window backend.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum Layer { PLATFORM, ENGINE, CONTENT, PROGRAM };
+
+const char* const layer_names[] = {"platform", "engine", "content", "program"};
+
+// The layer of a file, from its path below src/.
+Layer Layer_of(const std::string& path) {
+    if (path.starts_with("platform/")) return PLATFORM;
+    if (path.starts_with("content/") || path.starts_with("parser/content/") ||
+        path.starts_with("script/content/") || path == "world/objects_table.cpp")
+        return CONTENT;
+    if (path.find('/') == std::string::npos) return PROGRAM;  // the entries, src/main*.cpp
+    return ENGINE;
+}
+
+// The backend a platform file belongs to ("" for the shared headers directly in platform/).
+std::string Backend_of(const std::string& path) {
+    const std::size_t first = path.find('/');
+    const std::size_t second = path.find('/', first + 1);
+    return second == std::string::npos ? "" : path.substr(first + 1, second - first - 1);
+}
+
+// What is wrong with `file` (a path below src/) including `included` (as the include names
+// it), or "" when the include goes the right way.
+std::string Wrong_way(const std::string& file, const std::string& included) {
+    const Layer from = Layer_of(file);
+    const Layer to = Layer_of(included);
+    if (to > from) {
+        return file + " (" + layer_names[from] + ") includes " + included + " (" + layer_names[to] +
+               ")";
+    }
+    const std::string backend = to == PLATFORM ? Backend_of(included) : "";
+    if (backend.empty()) return "";
+    if (from != PLATFORM && from != PROGRAM)
+        return file + " includes the " + backend + " backend's " + included;
+    if (from == PLATFORM && Backend_of(file) != backend && Backend_of(file) != "")
+        return file + " (the " + Backend_of(file) + " backend) includes " + included;
+    if (from == PLATFORM && Backend_of(file).empty())
+        return file + " (shared) includes the " + backend + " backend's " + included;
+    return "";
+}
+
+struct Source_file {
+    std::string path;  // below src/
+    std::string text;
+};
+
+std::vector<Source_file> Sources() {
+    const fs::path source = fs::path(GLOMWICK_SOURCE_DIR) / "src";
+    std::vector<Source_file> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        files.push_back({fs::relative(entry.path(), source).generic_string(), text.str()});
+    }
+    return files;
+}
+
+// The project's own includes of `text`: "folder/name.h" forms that name a file below src/
+// (a generated header such as build_settings.h names none).
+std::vector<std::string> Project_includes(const std::string& text) {
+    static const std::regex include(R"re(^[ \t]*#[ \t]*include[ \t]*"([^"]+)")re",
+                                    std::regex::multiline);
+    const fs::path source = fs::path(GLOMWICK_SOURCE_DIR) / "src";
+    std::vector<std::string> names;
+    for (std::sregex_iterator it(text.begin(), text.end(), include), end; it != end; ++it) {
+        const std::string name = (*it)[1];
+        if (fs::exists(source / name)) names.push_back(name);
+    }
+    return names;
+}
+
+TEST(Layers, EveryIncludeGoesDownOrAcross) {
+    int includes = 0;
+    for (const Source_file& file : Sources()) {
+        for (const std::string& included : Project_includes(file.text)) {
+            EXPECT_EQ(Wrong_way(file.path, included), "");
+            ++includes;
+        }
+    }
+    EXPECT_GT(includes, 0);
+}
+
+// The rule itself, on includes the tree must never hold and on the kinds it does.
+TEST(Layers, WrongWayIncludesAreCaught) {
+    struct Case {
+        const char* file;
+        const char* included;
+        bool wrong;
+    };
+    const Case cases[] = {
+        {"platform/platform.h", "core/clock.h", true},
+        {"platform/sdl/window.cpp", "world/world.h", true},
+        {"platform/posix/signals.cpp", "core/break_handler.h", true},
+        {"core/clock.cpp", "parser/content/verb_tables.h", true},
+        {"world/world.cpp", "content/objects.h", true},
+        {"files/save_game.cpp", "script/content/scripts.h", true},
+        {"core/startup.cpp", "platform/headless/headless.h", true},
+        {"display/pcx.h", "platform/sdl/sdl_machine.h", true},
+        {"content/objects.cpp", "platform/web/web_machine.h", true},
+        {"platform/sdl/window.cpp", "platform/headless/headless.h", true},
+        {"platform/platform.h", "platform/sdl/sdl_machine.h", true},
+        {"parser/content/scenery.cpp", "main.cpp", true},
+        {"core/clock.cpp", "platform/platform.h", false},
+        {"display/pcx.h", "platform/ega_palette.h", false},
+        {"platform/sdl/window.cpp", "platform/sdl/sdl_machine.h", false},
+        {"platform/headless/headless.cpp", "platform/key_fifo.h", false},
+        {"script/content/scripts.cpp", "script/interpreter.h", false},
+        {"world/objects_table.cpp", "world/world.h", false},
+        {"main_headless.cpp", "platform/headless/headless.h", false},
+        {"main.cpp", "core/startup.h", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(!Wrong_way(c.file, c.included).empty(), c.wrong) << c.file << " -> " << c.included;
+    }
+}
+
+TEST(Layers, OnlyTheWindowBackendIncludesSdl) {
+    const std::regex sdl_include(R"(#\s*include\s*[<"](SDL2/)?SDL[^>"]*[>"])");
+    int files = 0;
+    for (const Source_file& file : Sources()) {
+        if (file.path.starts_with("platform/sdl/")) continue;
+        EXPECT_FALSE(std::regex_search(file.text, sdl_include)) << file.path;
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
+}  // namespace
