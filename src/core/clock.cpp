@@ -2,9 +2,10 @@
 // platform until their own deadline instead of spinning.
 #include "core/clock.h"
 
+#include "core/game_state.h"
 #include "platform/platform.h"
 
-Clock_state game_clock;
+constinit Clock_state& game_clock = game.clock;
 
 void Reset_clock() { game_clock = Clock_state{}; }
 

@@ -17,9 +17,12 @@ struct Clock_state {
     uint32_t delay_base = 0;      // whole second taken as time zero by Delay_ms
     bool virtual_time = false;    // the waits pass at once on a clock of their own (--fast)
     uint64_t virtual_ms = 0;      // that clock, in ms: 1 ms per reading, waits jump ahead
+
+    bool operator==(const Clock_state&) const = default;
 };
 
-extern Clock_state game_clock;
+// The clock of the game in play (a part of `game`, core/game_state.h).
+extern Clock_state& game_clock;
 
 // Back to the state at program start (tests; a new run).
 void Reset_clock();

@@ -8,9 +8,12 @@ constexpr int random_max = 32767;
 
 struct Random_state {
     uint32_t state = random_seed;
+
+    bool operator==(const Random_state&) const = default;
 };
 
-extern Random_state random_generator;
+// The generator of the game in play (a part of `game`, core/game_state.h).
+extern Random_state& random_generator;
 
 // Sets the state to `seed`. Start-up seeds with 42.
 void Seed_random(uint16_t seed);

@@ -1,4 +1,4 @@
-// Start-up in its fixed order, then the main loop; the reset of every subsystem to a new game.
+// Start-up in its fixed order, then the main loop.
 #include "core/startup.h"
 
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include "core/break_handler.h"
 #include "core/clock.h"
 #include "core/game.h"
+#include "core/game_state.h"
 #include "core/main_loop.h"
 #include "core/random.h"
 #include "display/compositor.h"
@@ -29,22 +30,6 @@
 #include "text/lines.h"
 #include "world/screens.h"
 #include "world/world.h"
-
-void Reset_game() {
-    Reset_clock();
-    Reset_scripts();
-    Reset_core();
-    Reset_world();  // with the motion state
-    Reset_pictures();
-    Reset_compositor();
-    Reset_title();
-    gfx::Reset_graphics();
-    Reset_sound();
-    Reset_keyboard();
-    Reset_input();
-    Reset_folders();
-    Reset_scenery_source();
-}
 
 void Start_up(int argc, char** argv, Start_up_options options) {
     Read_startup_file();                                           // 1
@@ -84,7 +69,7 @@ int Game_main(int argc, char** argv) {
         options.platform.notice_font = gfx::font_8x8;
         platform::Init(options.platform);
         Enter_data_directory(options.folders);
-        Reset_world();
+        New_game();
         Start_up(argc, argv);
         Main_loop();
     });

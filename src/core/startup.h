@@ -1,16 +1,11 @@
 // Start-up in its fixed order, then the main loop; the program leaves only through the exit
-// routines (Quit_game, Fatal_error). Also the one list of every subsystem's reset, which tools
-// and tests use to start a new game in the same process again.
+// routines (Quit_game, Fatal_error).
 #pragma once
 
-// The whole program with its command line. Returns the exit status: at once for --help and
-// --version, else once the game has quit or met a fatal error and printed its lines.
+// The whole program with its command line: a new game (New_game), start-up, then the main loop.
+// Returns the exit status: at once for --help and --version, else once the game has quit or
+// met a fatal error and printed its lines.
 int Game_main(int argc, char** argv);
-
-// Every subsystem's state back to what it is at program start (a new game), in one list. Call
-// before Start_up (or a caller's own steps); platform::Init, and on the headless backend its
-// own reset, are the caller's, since only it knows which backend it runs on.
-void Reset_game();
 
 // Which of start-up's steps that face the machine run. The program runs them all; a game
 // started headless by a tool or a test reads no command line and installs no break handler.
@@ -24,5 +19,6 @@ constexpr Start_up_options headless_start_up{false, false};
 // entry: the startup file, the command line, the speaker, the queue, the graphics mode, the
 // break handler, the pictures (with the title between them), screen 0, the maximum score, the
 // prompt and status lines, the random seed and screen 0's entry lists. The platform must be
-// initialised and the subsystems reset first. A fatal error (a missing file) ends the program.
+// initialised and a new game begun (New_game) first. A fatal error (a missing file) ends the
+// program.
 void Start_up(int argc, char** argv, Start_up_options options = {});

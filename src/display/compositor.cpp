@@ -5,11 +5,12 @@
 #include <algorithm>
 
 #include "core/clock.h"
+#include "core/game_state.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
 #include "platform/platform.h"
 
-Compositor_state compositor;
+constinit Compositor_state& compositor = game.compositor;
 
 namespace {
 
@@ -124,8 +125,6 @@ int Depth_group(const Object& o) {
 }
 
 }  // namespace
-
-void Reset_compositor() { compositor = Compositor_state{}; }
 
 bool Compare_depth(uint8_t a, uint8_t b) {
     const Object& oa = world.objects[a];

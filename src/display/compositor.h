@@ -15,12 +15,12 @@ struct Compositor_state {
     int16_t hidden_page = 1;       // the display page (0 or 1) the next redraw draws into
     uint8_t visible[object_count];  // object indices of this pass, in drawing order
     int visible_count = 0;
+
+    bool operator==(const Compositor_state&) const = default;
 };
 
-extern Compositor_state compositor;
-
-// Back to the state at program start (hidden page 1, no visible objects).
-void Reset_compositor();
+// The compositor state of the game in play (a part of `game`, core/game_state.h).
+extern Compositor_state& compositor;
 
 // The display page on view during play: 1 - hidden_page. Message boxes and the text lines
 // draw there (also while the display is frozen on the save page).

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game_state.h"
 #include "display/font_8x8.h"
 #include "display/page_pixels.h"
 #include "platform/ega_palette.h"
@@ -12,7 +13,7 @@
 
 namespace gfx {
 
-Graphics_state state;
+constinit Graphics_state& state = game.graphics;
 
 namespace {
 
@@ -80,11 +81,6 @@ void Draw_cell(platform::Page& page, int row, int col, uint8_t code, int colour)
 }
 
 }  // namespace
-
-void Reset_graphics() {
-    state = Graphics_state{};
-    _unregisterfonts();
-}
 
 int16_t _setvideomode(int16_t mode) {
     if (mode == DEFAULTMODE) {

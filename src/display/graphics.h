@@ -27,11 +27,15 @@ constexpr int cell_size = 8;
 struct xycoord {
     int16_t xcoord;
     int16_t ycoord;
+
+    bool operator==(const xycoord&) const = default;
 };
 
 struct rccoord {
     int16_t row;
     int16_t col;
+
+    bool operator==(const rccoord&) const = default;
 };
 
 struct videoconfig {
@@ -54,13 +58,12 @@ struct Graphics_state {
     rccoord text_position{1, 1};
     xycoord position{0, 0};      // the graphics position (_moveto, _lineto, _outgtext)
     int32_t background = 0;      // palette entry 0 as 0x00BBGGRR
+
+    bool operator==(const Graphics_state&) const = default;
 };
 
-extern Graphics_state state;
-
-// Puts the library back to its state at program start (text mode, page 0, position (1, 1),
-// no fonts registered).
-void Reset_graphics();
+// The library's state in the game in play (a part of `game`, core/game_state.h).
+extern Graphics_state& state;
 
 // 13: switches the window on, clears all four pages, restores the default palette and shows
 // page 0; returns the number of text rows, or 0 when graphics cannot be provided.

@@ -10,13 +10,14 @@
 #include <new>
 
 #include "core/clock.h"
+#include "core/game_state.h"
 #include "display/title.h"
 #include "process/exit.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "world/world.h"
 
-Screen_maps maps;
+constinit Screen_maps& maps = game.maps;
 Picture_state pictures;
 
 namespace {
@@ -244,6 +245,7 @@ void Read_image(const char* file_name, Object& object) {
 }
 
 void Load_object_pictures() {
+    pictures.frames.clear();  // those of a game started before in the same run
     if (Fast_run()) title.paced = false;
     uint32_t mark = 0;
     for (Object& object : world.objects) {

@@ -19,9 +19,12 @@ struct Screen_maps {
     uint8_t occupancy_bitmap[map_bytes];     // set bit: a baseline of an object (motion)
     uint8_t overlay_bitmap[map_bytes];       // set bit: foreground scenery that hides figures
     uint8_t overlay_base_bitmap[map_bytes];  // set bit: a figure here stands in front of it
+
+    bool operator==(const Screen_maps&) const = default;
 };
 
-extern Screen_maps maps;
+// The maps of the screen on view in the game in play (a part of `game`, core/game_state.h).
+extern Screen_maps& maps;
 
 // The decoded sprite frames. They are built once at start-up and stay until exit; a deque
 // keeps every Frame at its address while more are added.
@@ -35,8 +38,9 @@ extern Picture_state pictures;
 // frames must be given pictures again by Load_object_pictures.
 void Reset_pictures();
 
-// Start-up only: reads the 53 objects' sprite files in object order, running the next title
-// step between two files whenever the game clock has moved on (at least two ticks apart).
+// Start-up only: drops the frames decoded for a game started before, then reads the 53 objects'
+// sprite files in object order, running the next title step between two files whenever the
+// game clock has moved on (at least two ticks apart).
 void Load_object_pictures();
 
 // Decodes the sprite file `file_name` into the object's sequences (sequence_count of them,

@@ -6,11 +6,12 @@
 #include <iterator>
 #include <string_view>
 
+#include "core/game_state.h"
 #include "display/graphics.h"
 #include "process/exit.h"
 #include "files/startup_file.h"
 
-Title_state title;
+constinit Title_state& title = game.title;
 
 const char* const title_fonts[title_font_count] = {
     "courier",  // 0
@@ -73,6 +74,7 @@ void Fill(int16_t colour, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 // Step 0: the fonts, the screen's width, and a magenta frame 10 pixels wide around black.
 void Begin_title() {
+    gfx::_unregisterfonts();  // those of a game started before in the same run
     if (gfx::_registerfonts("*.fon") <= 0) Fatal_error(FATAL_FONTS, "Register fonts");
     gfx::videoconfig config;
     title.screen_width = gfx::_getvideoconfig(&config)->numxpixels;

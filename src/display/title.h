@@ -10,9 +10,12 @@ struct Title_state {
     int16_t step = 0;           // the step the next call performs
     int16_t screen_width = 0;   // pixels across, read from the video configuration in step 0
     bool paced = true;          // start-up waits for the title's ticks (off: --fast, or a key)
+
+    bool operator==(const Title_state&) const = default;
 };
 
-extern Title_state title;
+// The title's progress in the game in play (a part of `game`, core/game_state.h).
+extern Title_state& title;
 
 // Back to step 0, paced (tests; a new run).
 void Reset_title();

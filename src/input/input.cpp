@@ -2,16 +2,14 @@
 // the player's own keys straight from the keyboard.
 #include "input/input.h"
 
-#include <deque>
-
+#include "core/game_state.h"
 #include "input/recording.h"
 #include "platform/platform.h"
 #include "process/exit.h"
 
 namespace {
 
-// Keys of play fed by another device, waiting to be read.
-std::deque<int> fed_keys;
+constinit std::deque<int>& fed_keys = game.input.fed_keys;
 
 // A keyboard that has run out of keys (a headless run whose keys are spent while the game
 // goes on asking for more) ends the run with its own status and line.

@@ -14,11 +14,23 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+
+#include "input/recording.h"
 
 enum Key_source : uint8_t {
     KEYS_KEYBOARD = 0,  // the player types
     KEYS_RECORD = 1,    // the player types, and every key of play goes into playback.dat
     KEYS_PLAYBACK = 2,  // the keys of play come from playback.dat at their ticks
+};
+
+// The input state of one game (a part of `game`, core/game_state.h): the recording, and the
+// keys of play fed by another device, waiting to be read.
+struct Input_state {
+    Recording_state recording;
+    std::deque<int> fed_keys;
+
+    bool operator==(const Input_state&) const = default;
 };
 
 // Chooses the source at start-up: opens "playback.dat" for recording or playback (fatal error

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "core/game_state.h"
 #include "files/game_folders.h"
 #include "input/input.h"
 #include "process/exit.h"
@@ -12,7 +13,7 @@
 #include "text/box.h"
 #include "text/lines.h"
 
-Recording_state recording;
+constinit Recording_state& recording = game.input.recording;
 
 namespace {
 

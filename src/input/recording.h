@@ -13,6 +13,8 @@ constexpr int key_record_size = 6;
 struct Key_record {
     uint16_t key = 0;
     uint32_t time = 0;  // 0 = no record pending
+
+    bool operator==(const Key_record&) const = default;
 };
 
 struct Recording_state {
@@ -21,9 +23,12 @@ struct Recording_state {
     uint8_t fast = 0;           // --fast: during playback the clock's ticks pass without waiting
     std::FILE* file = nullptr;  // open from start-up to exit when either flag is set
     Key_record pending;
+
+    bool operator==(const Recording_state&) const = default;
 };
 
-extern Recording_state recording;
+// The recording of the game in play (a part of `game`, core/game_state.h).
+extern Recording_state& recording;
 
 // Closes any open file and clears both flags (tests; a new run).
 void Reset_recording();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/game.h"
+#include "core/game_state.h"
 #include "process/exit.h"
 #include "parser/file_calls.h"
 #include "input/input.h"
@@ -19,9 +20,9 @@
 #include "text/lines.h"
 #include "world/world.h"
 
-Scenery_source scenery{global_scenery, screen_scenery};
+constinit Scenery_source& scenery = game.scenery;
 
-void Reset_scenery_source() { scenery = Scenery_source{global_scenery, screen_scenery}; }
+Scenery_source Game_scenery() { return Scenery_source{global_scenery, screen_scenery}; }
 
 namespace {
 

@@ -11,12 +11,15 @@ constexpr int refusal_size = 200;
 struct Scenery_source {
     const Background* global_table;          // ended by an entry with a null verb_list
     const Background* const* screen_tables;  // screen_count tables
+
+    bool operator==(const Scenery_source&) const = default;
 };
 
-extern Scenery_source scenery;
+// The game's own scenery tables.
+Scenery_source Game_scenery();
 
-// Back to the game's own scenery tables.
-void Reset_scenery_source();
+// The tables the game in play answers from (a part of `game`, core/game_state.h).
+extern Scenery_source& scenery;
 
 // Silences the speaker and opens the save dialog, or refuses while the game is over.
 void Ask_save();

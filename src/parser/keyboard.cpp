@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "core/game_state.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "parser/command.h"
@@ -16,7 +17,7 @@
 #include "text/lines.h"
 #include "world/world.h"
 
-Keyboard_state keyboard;
+constinit Keyboard_state& keyboard = game.keyboard;
 
 namespace {
 
@@ -173,8 +174,6 @@ void Do_char(uint8_t code) {
 }
 
 }  // namespace
-
-void Reset_keyboard() { keyboard = Keyboard_state{}; }
 
 void Do_key() {
     if (!Game_key_ready()) return;

@@ -20,12 +20,12 @@ struct Keyboard_state {
     uint16_t line_length;    // characters typed since the last Enter (0..38)
     uint8_t last_key;        // the previous key read: its character or scan code; 0 after help
     uint8_t last_direction;  // the steering key that set the hero's present motion; 0 = none
+
+    bool operator==(const Keyboard_state&) const = default;
 };
 
-extern Keyboard_state keyboard;
-
-// An empty line and no previous key or direction (a new run; tests).
-void Reset_keyboard();
+// The keyboard state of the game in play (a part of `game`, core/game_state.h).
+extern Keyboard_state& keyboard;
 
 // Takes at most one key, from the keyboard or (during playback) the recording, and acts on it.
 // Called by the main loop once per pass, also while the game is over.

@@ -2,10 +2,11 @@
 #include "script/event_queue.h"
 
 #include "core/clock.h"
+#include "core/game_state.h"
 #include "process/exit.h"
 #include "script/interpreter.h"
 
-Queue_state queue;
+constinit Queue_state& queue = game.queue;
 
 Event* Event_at(int16_t index) {
     return index >= 0 && index < event_pool_size ? &queue.event_pool[index] : nullptr;

@@ -17,6 +17,8 @@ struct Event {
     uint32_t due = 0;          // game-clock tick at which the action is carried out
     int16_t prev = no_event;   // previous pending event; no_event for the first
     int16_t next = no_event;   // next pending event, or next free record; no_event for the last
+
+    bool operator==(const Event&) const = default;
 };
 
 constexpr int event_pool_size = 32;
@@ -38,9 +40,12 @@ struct Queue_state {
             event_pool[i].next = i + 1 < event_pool_size ? static_cast<int16_t>(i + 1) : no_event;
         }
     }
+
+    bool operator==(const Queue_state&) const = default;
 };
 
-extern Queue_state queue;
+// The queue of the game in play (a part of `game`, core/game_state.h).
+extern Queue_state& queue;
 
 // The record of the pool at `index`; null for no_event (or any index outside the pool).
 Event* Event_at(int16_t index);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/game_state.h"
 #include "display/graphics.h"
 #include "files/save_references.h"
 #include "process/exit.h"
@@ -344,7 +345,7 @@ const Action_kind_entry* Find_kind(int kind) {
 
 }  // namespace
 
-Script_state script_state;
+constinit Script_state& script_state = game.scripts;
 
 void Reset_scripts() { script_state = Script_state{}; }
 

@@ -19,9 +19,12 @@ constexpr int script_record_limit = 1024;
 // ACT_NOTHING from then on, for the rest of the game.
 struct Script_state {
     std::bitset<script_record_limit> cancelled;
+
+    bool operator==(const Script_state&) const = default;
 };
 
-extern Script_state script_state;
+// The scripts' state in the game in play (a part of `game`, core/game_state.h).
+extern Script_state& script_state;
 
 // A new game's scripts: nothing cancelled.
 void Reset_scripts();

@@ -5,10 +5,11 @@
 #include <algorithm>
 
 #include "core/clock.h"
+#include "core/game_state.h"
 #include "process/exit.h"
 #include "platform/platform.h"
 
-Sound_state sound;
+constinit Sound_state& sound = game.sound;
 
 const char silent_tune[] = ".";
 

@@ -18,9 +18,12 @@ struct Sound_state {
     int8_t note_countdown = 0;      // steps left in the current note or rest; wraps at -128
     int8_t octave = start_octave;   // current octave
     uint8_t note_length = start_note_length;  // current length less one
+
+    bool operator==(const Sound_state&) const = default;
 };
 
-extern Sound_state sound;
+// The player of the game in play (a part of `game`, core/game_state.h).
+extern Sound_state& sound;
 
 // Back to the start values (a new run; tests). Does not touch the speaker.
 void Reset_sound();

@@ -12,6 +12,8 @@ struct Marked_baseline {
     int16_t x1 = 0;
     int16_t x2 = 0;
     int16_t row = 0;
+
+    bool operator==(const Marked_baseline&) const = default;
 };
 
 // The motion subsystem's own state.
@@ -24,9 +26,12 @@ struct Motion_state {
     Marked_baseline marks[object_count];
     // Objects touched since the current pass began.
     bool touched[object_count] = {};
+
+    bool operator==(const Motion_state&) const = default;
 };
 
-extern Motion_state motion;
+// The motion state of the game in play (a part of `game`, core/game_state.h).
+extern Motion_state& motion;
 
 // Back to a new game's motion state (last_vx 0, nothing marked).
 void Reset_motion();

@@ -30,6 +30,8 @@ enum Object_flags : uint16_t { LOOKABLE = 1, TAKEABLE = 2, DROPPABLE = 4 };
 struct Sequence {
     uint16_t frame_count = 0;
     Frame* first = nullptr;
+
+    bool operator==(const Sequence&) const = default;
 };
 
 struct Object {
@@ -63,9 +65,13 @@ struct Object {
     int16_t layer;
     uint8_t saved_sequence;
     uint8_t saved_frame;
+
+    bool operator==(const Object&) const = default;
 };
 
 struct Bonus {
     uint8_t points;
     uint8_t awarded;
+
+    bool operator==(const Bonus&) const = default;
 };

@@ -4,18 +4,20 @@
 
 #include <algorithm>
 
+#include "core/game_state.h"
 #include "world/motion.h"
 
-World_state world;
+constinit World_state& world = game.world;
+
+World_state New_world() {
+    World_state w{};
+    std::copy(initial_objects, initial_objects + object_count, w.objects);
+    for (int i = 0; i < bonus_count; ++i) w.bonuses[i] = Bonus{bonus_points[i], 0};
+    return w;
+}
 
 void Reset_world() {
-    std::copy(initial_objects, initial_objects + object_count, world.objects);
-    world.score = 0;
-    world.max_score = 0;
-    for (int i = 0; i < bonus_count; ++i) {
-        world.bonuses[i] = Bonus{bonus_points[i], 0};
-    }
-    world.swapped_with = 0;
+    world = New_world();
     Reset_motion();
 }
 

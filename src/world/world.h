@@ -10,20 +10,25 @@ struct World_state {
     uint8_t max_score = 0;
     Bonus bonuses[bonus_count];
     uint8_t swapped_with = 0;
+
+    bool operator==(const World_state&) const = default;
 };
 
-extern World_state world;
+// The world of the game in play (a part of `game`, core/game_state.h).
+extern World_state& world;
 
-// A new game's 53 objects (content table); Reset_world copies them into `world`.
+// A new game's 53 objects (content table); New_world copies them.
 extern const Object initial_objects[object_count];
 
 // Points of the 10 bonuses in index order (content table).
 extern const uint8_t bonus_points[bonus_count];
 
-// Puts the world back to a new game's content: the 53 objects, score 0, the bonuses unawarded,
-// no appearance swap, max_score 0 until Compute_max_score, and the motion state reset. The
-// content has no pictures (every `frame` and `sequences` entry is null): call
-// Load_object_pictures afterwards to give the objects their frames.
+// A new game's world: the 53 objects of the content, score 0, the bonuses unawarded, no
+// appearance swap, max_score 0 until Compute_max_score. The content has no pictures (every
+// `frame` and `sequences` entry is null): Load_object_pictures gives the objects their frames.
+World_state New_world();
+
+// The world and the motion state back to a new game's (tests of the world alone).
 void Reset_world();
 
 inline Object& hero() { return world.objects[0]; }

@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/main_loop.h"
 #include "core/random.h"
+#include "core/game_state.h"
 #include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::atexit([] { std::remove(saved_file.c_str()); });
 
     platform::headless::Reset();
-    Reset_game();
+    New_game();
     platform::Init(platform::Options{});
     Start_up(0, nullptr, headless_start_up);
     // The box that refuses a file waits for a key: one is pressed whenever the game waits.

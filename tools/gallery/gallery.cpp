@@ -16,6 +16,7 @@
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/random.h"
+#include "core/game_state.h"
 #include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
@@ -74,7 +75,7 @@ constexpr Hero_place hero_places[screen_count] = {
 // A new game, started in the current directory the way the program starts one.
 void Start_new_game() {
     platform::headless::Reset();
-    Reset_game();
+    New_game();
     platform::Init(platform::Options{});
     Start_up(0, nullptr, headless_start_up);
 }

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/main_loop.h"
 #include "core/random.h"
+#include "core/game_state.h"
 #include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
@@ -87,7 +88,7 @@ void Start_game(Run_mode mode, bool log) {
     run.mode = mode;
     run.log = log;
     platform::headless::Reset();
-    Reset_game();
+    New_game();
     platform::Init(platform::Options{});
 
     // Start-up's steps, with the run's own key source where the command line would choose it;

@@ -41,9 +41,9 @@ extern Run_state run;
 // The scan code of F10, which the game ignores: the stand-in player closes boxes with it.
 constexpr uint8_t scan_ignored_key = 0x44;
 
-// Every subsystem back to program start, then start-up's steps in their order in the current
-// directory (which holds the data files), with recording or playback switched on as `mode`
-// says. The stand-in player answers boxes while recording.
+// A fresh game state, then start-up's steps in their order in the current directory (which
+// holds the data files), with recording or playback switched on as `mode` says. The stand-in
+// player answers boxes while recording.
 void Start_game(Run_mode mode, bool log = false);
 
 // One main-loop pass; notes the screen on view.

@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/random.h"
+#include "core/game_state.h"
 #include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
@@ -35,7 +36,7 @@ inline void Start_world_run() {
         std::abort();
     }
     platform::headless::Reset();
-    Reset_game();
+    New_game();
     platform::Init(platform::Options{});
     Start_up(0, nullptr, headless_start_up);
 }

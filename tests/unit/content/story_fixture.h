@@ -17,6 +17,7 @@
 #include "core/game.h"
 #include "core/main_loop.h"
 #include "core/random.h"
+#include "core/game_state.h"
 #include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
@@ -118,12 +119,12 @@ class Story_test : public ::testing::Test {
         Start_new_game();
     }
 
-    // A new game as the program starts one: every subsystem back to program start, then
-    // start-up's steps with made-up frames standing in for the object pictures (and so no
-    // title); no command line, no break handler.
+    // A new game as the program starts one: a fresh game state, then start-up's steps with
+    // made-up frames standing in for the object pictures (and so no title); no command line,
+    // no break handler.
     void Start_new_game() {
         platform::headless::Reset();
-        Reset_game();
+        New_game();
         platform::Init(platform::Options{});
         Read_startup_file();
         Init_speaker();

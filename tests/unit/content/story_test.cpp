@@ -2,6 +2,10 @@
 // meets them, one scene per test.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "core/game_state.h"
 #include "files/save_references.h"
 #include "script/content/scripts.h"
 #include "script/interpreter.h"
@@ -228,10 +232,33 @@ TEST_F(Scenes, TheWhistleCalmsTheBatsForGood) {
     }
 }
 
+// A copy of the game with its frames taken out: a second start-up makes the pictures again, so
+// the frames are equal but stand elsewhere. Which frame of its sequences each object shows is
+// kept in `shown` (as a saved game keeps it); a sequence's first frame only as "has frames".
+struct Comparable_game {
+    std::unique_ptr<Game_state> state;
+    std::vector<uint16_t> shown;
+};
+
+Comparable_game Without_frames(const Game_state& g) {
+    static Frame has_frames;
+    Comparable_game c{std::make_unique<Game_state>(g), {}};
+    for (Object& o : c.state->world.objects) {
+        c.shown.push_back(Frame_reference(o, o.frame));
+        o.frame = nullptr;
+        for (Sequence& s : o.sequences) s.first = s.first ? &has_frames : nullptr;
+    }
+    return c;
+}
+
 // Two games in one process (a tool, a fixture, a rewind): what the whistle scene changed about
-// the scripts belongs to its game, and the next game starts as the program does.
+// the scripts belongs to its game, and the next game starts as the program does: the fresh
+// value is the state at program start, and after start-up's steps every part of the game is
+// as it was after the first start-up.
 TEST_F(Scenes, ANewGameAfterTheWhistleStartsAsTheProgramDoes) {
     const Game_picture at_start = Picture_of_game();
+    const Comparable_game started_copy = Without_frames(game);
+    const Game_state* started = started_copy.state.get();
     Carry(OBJ_WHISTLE);
     Place_hero(276, 135);
     Go_to(SCR_BAT_CAVE);
@@ -242,10 +269,33 @@ TEST_F(Scenes, ANewGameAfterTheWhistleStartsAsTheProgramDoes) {
     for (const Action* a : References().actions.records) cancelled += Kind_in_play(*a) != a->kind;
     ASSERT_GT(cancelled, 0) << "the whistle cancels the bats' loop";
 
+    New_game();
+    EXPECT_TRUE(game == *std::make_unique<Game_state>()) << "the fresh game is the program's";
     Start_new_game();
     for (const Action* a : References().actions.records) {
         EXPECT_EQ(Kind_in_play(*a), a->kind) << Action_name(a->kind) << " record cancelled";
     }
+    const Comparable_game restarted_copy = Without_frames(game);
+    const Game_state* restarted = restarted_copy.state.get();
+    EXPECT_EQ(restarted_copy.shown, started_copy.shown);
+    EXPECT_TRUE(restarted->core == started->core);
+    EXPECT_TRUE(restarted->clock == started->clock);
+    EXPECT_TRUE(restarted->random == started->random);
+    for (int i = 0; i < object_count; ++i) {
+        EXPECT_TRUE(restarted->world.objects[i] == started->world.objects[i]) << "object " << i;
+    }
+    EXPECT_TRUE(restarted->world == started->world);
+    EXPECT_TRUE(restarted->motion == started->motion);
+    EXPECT_TRUE(restarted->queue == started->queue);
+    EXPECT_TRUE(restarted->scripts == started->scripts);
+    EXPECT_TRUE(restarted->input == started->input);
+    EXPECT_TRUE(restarted->keyboard == started->keyboard);
+    EXPECT_TRUE(restarted->sound == started->sound);
+    EXPECT_TRUE(restarted->title == started->title);
+    EXPECT_TRUE(restarted->maps == started->maps);
+    EXPECT_TRUE(restarted->compositor == started->compositor);
+    EXPECT_TRUE(restarted->graphics == started->graphics);
+    EXPECT_TRUE(*restarted == *started);
     EXPECT_EQ(Picture_of_game(), at_start);
 
     // And the bats of the new game attack as they always do.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/game_state.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
@@ -44,9 +45,9 @@ class Display_test : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::headless::Reset();
-        gfx::Reset_graphics();
+        New_game();
+        gfx::_unregisterfonts();
         ASSERT_NE(gfx::_setvideomode(gfx::MRES16COLOR), 0);
-        Reset_compositor();
         Reset_pictures();
     }
 };

@@ -25,8 +25,6 @@ class Title : public Display_test {
 protected:
     void SetUp() override {
         Display_test::SetUp();
-        Reset_title();
-        Reset_clock();
         std::memset(startup_header.distributor, 0, sizeof startup_header.distributor);
         std::strcpy(startup_header.distributor, "Moonlit Software");
         dir = fs::temp_directory_path() /
@@ -234,13 +232,9 @@ TEST_F(Title, StartUpEndsAtTheSameTickPacedSkippedOrFast) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::headless::Reset();
+        New_game();
         gfx::_setvideomode(gfx::MRES16COLOR);
-        Reset_clock();
-        Reset_title();
-        Reset_world();
-        Reset_pictures();
         title.paced = c.paced;
-        Reset_recording();
         recording.fast = c.fast;
         if (c.key) platform::headless::Feed_keys({0, 59});  // F1, an extended key
         uint64_t start = platform::headless::Now_ms();

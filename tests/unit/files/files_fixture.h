@@ -19,6 +19,7 @@
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/random.h"
+#include "core/game_state.h"
 #include "core/startup.h"
 #include "display/compositor.h"
 #include "display/font_8x8.h"
@@ -141,11 +142,11 @@ inline bool Read_box(std::string& text) {
     return false;
 }
 
-// Every subsystem back to program start, then start-up's steps in their order in the current
-// directory (no command-line arguments, no break handler).
+// A fresh game state, then start-up's steps in their order in the current directory (no
+// command-line arguments, no break handler).
 inline void Start_new_game() {
     platform::headless::Reset();
-    Reset_game();
+    New_game();
     platform::Init(platform::Options{});
     Start_up(0, nullptr, headless_start_up);
 }

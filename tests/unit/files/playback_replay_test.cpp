@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/startup.h"
 #include "files_fixture.h"
 #include "unit/core/child_process.h"
@@ -51,17 +52,7 @@ std::vector<int> Game_keys() {
 [[noreturn]] void Run_game(std::vector<std::string> words, const char* state_file,
                            const std::function<void()>& prepare = {}) {
     platform::headless::Reset();
-    Reset_clock();
-    Reset_core();
-    Reset_motion();
-    Reset_pictures();
-    Reset_compositor();
-    Reset_title();
-    gfx::Reset_graphics();
-    Reset_sound();
-    Reset_keyboard();
-    Reset_scenery_source();
-    Reset_recording();
+    New_game();
     if (prepare) prepare();
     static std::string state;
     state = state_file;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/clock.h"
 #include "core/game.h"
 #include "display/compositor.h"
@@ -164,16 +165,8 @@ class Parser_test : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::headless::Reset();
-        gfx::Reset_graphics();
+        New_game();
         gfx::_setvideomode(gfx::MRES16COLOR);
-        Reset_compositor();
-        Reset_clock();
-        Reset_recording();
-        Reset_sound();
-        Reset_core();
-        Reset_keyboard();
-        Reset_scenery_source();
-        Init_queue();
         world = World_state{};
         // Every object nameless and nowhere, so that only the test's own objects answer; the
         // hero on screen 0 at (100, 100), steered by the keys.

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/clock.h"
 #include "core/game.h"
 #include "display/compositor.h"
@@ -42,16 +43,8 @@ protected:
     void SetUp() override {
         platform::headless::Reset();
         platform::headless::Set_idle_hook(nullptr);
-        gfx::Reset_graphics();
+        New_game();
         gfx::_setvideomode(gfx::MRES16COLOR);
-        Reset_compositor();
-        Reset_recording();
-        Reset_keyboard();
-        Reset_clock();
-        Reset_core();
-        Reset_sound();
-        Init_queue();
-        Reset_scripts();
         world = World_state{};
     }
 

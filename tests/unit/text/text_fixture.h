@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "core/game_state.h"
 #include "core/clock.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
@@ -44,13 +45,8 @@ protected:
     void SetUp() override {
         platform::headless::Reset();
         platform::headless::Set_idle_hook(nullptr);
-        gfx::Reset_graphics();
+        New_game();
         gfx::_setvideomode(gfx::MRES16COLOR);
-        Reset_compositor();
-        Reset_clock();
-        Reset_recording();
-        Reset_sound();
-        Reset_keyboard();
         world = World_state{};
     }
     void TearDown() override { platform::headless::Set_idle_hook(nullptr); }
