@@ -37,14 +37,17 @@ void Start_up(int argc, char** argv, Start_up_options options) {
     Init_speaker();                                                // 3
     Init_queue();                                                  // 4
     Set_graphics_mode();                                           // 5
+    platform::Start_up_moment("graphics were on");
     if (options.install_break_handler) Install_break_handler();    // 6
     Load_object_pictures();            // 7: the title sequence runs between the files
+    platform::Start_up_moment("the sprites were loaded");
     Load_screen_pictures(0);           // 8
     world.max_score = Compute_max_score();  // 9
     Show_prompt();                     // 10
     Show_status();
     Seed_random(random_seed);          // 11
     Enter_screen(0);                   // 12
+    platform::Start_up_moment("start-up was over", true);
 }
 
 int Game_main(int argc, char** argv) {

@@ -235,4 +235,12 @@ std::vector<std::string> Matching_files(std::string_view pattern);
 // started from and returns when it ends.
 void Run_shell();
 
+// ---------------------------------------------------------------------------------------------
+// Start-up timing, for measuring how soon the game shows itself. With the environment variable
+// GLOMWICK_TIMING set (to anything but "0") the window backend writes one line to standard error
+// for each moment of start-up it is told of, and one when the window first shows a picture
+// drawn after the moment marked `last`, each with the milliseconds since the process started.
+// The other backends ignore it.
+void Start_up_moment(const char* moment, bool last = false);
+
 }  // namespace platform

@@ -129,6 +129,8 @@ void Run_shell() {
     machine.shell_directory = std::filesystem::current_path(error).string();
 }
 
+void Start_up_moment(const char*, bool) {}
+
 namespace headless {
 
 void Set_idle_hook(std::function<void()> hook) { machine.idle_hook = std::move(hook); }

@@ -1,7 +1,8 @@
 // Start-up timing, for measuring how soon the game shows itself: with the environment variable
 // GLOMWICK_TIMING set (to anything but "0"), standard error gets one line when the window is
-// first drawn and one when it first shows a picture (a page not blank), each with
-// the milliseconds since the process started.
+// first drawn, one when it first shows a picture (a page not blank), one for each moment of
+// start-up the game tells (platform::Start_up_moment) and one when the window first shows a
+// picture drawn after the last of them, each with the milliseconds since the process started.
 #pragma once
 
 #include "platform/platform.h"

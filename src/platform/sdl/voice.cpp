@@ -24,9 +24,10 @@ namespace platform {
 
 namespace {
 
-// About 5.3 ms a buffer: the tone starts at most one buffer after Tone_on, plus what the
-// sound system holds.
-constexpr int buffer_samples = 256;
+// About 10.7 ms a buffer: a note starts at most one buffer after Tone_on while the device
+// plays (at once after a rest), plus what the sound system holds; the device's thread wakes
+// about 94 times a second while the speaker sounds.
+constexpr int buffer_samples = 512;
 constexpr double full_scale = 32767.0;
 
 using Clock = std::chrono::steady_clock;
@@ -60,6 +61,13 @@ bool Sounding() {
     return state.gate.load(std::memory_order_relaxed) && !state.muted.load(std::memory_order_relaxed);
 }
 
+// A level of -1..1 as a 16-bit sample, rounded half away from zero (as std::lround, without
+// its library call at every sample).
+int16_t To_sample(float level) {
+    const double scaled = level * full_scale;
+    return static_cast<int16_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+}
+
 void Fill_buffer(void*, Uint8* stream, int length) {
     const uint32_t changes = state.gate_changes.load(std::memory_order_acquire);
     const bool gate = state.gate.load(std::memory_order_relaxed);
@@ -71,7 +79,7 @@ void Fill_buffer(void*, Uint8* stream, int length) {
     const int count = length / static_cast<int>(sizeof(int16_t));
     if (sounding && !state.synth.Sounding()) state.note_heard_ms.store(SDL_GetTicks64(), std::memory_order_relaxed);
     for (int i = 0; i < count; ++i)
-        samples[i] = static_cast<int16_t>(std::lround(state.synth.Next_sample() * full_scale));
+        samples[i] = To_sample(state.synth.Next_sample());
     if (!gate && !state.synth.Sounding()) state.silent_after.store(changes, std::memory_order_release);
 }
 

@@ -21,4 +21,6 @@ void Run_shell() {
     Show_boss_screen(false);
 }
 
+void Start_up_moment(const char*, bool) {}
+
 }  // namespace platform
