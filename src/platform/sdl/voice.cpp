@@ -37,9 +37,10 @@ struct Voice_state {
     // Written by the game's thread, read by the audio callback.
     std::atomic<uint16_t> divisor{0};
     std::atomic<bool> gate{false};
-    std::atomic<uint32_t> gate_changes{0};  // counts the switchings on and off
+    std::atomic<uint32_t> gate_changes{0};  // counts the switchings of the gate and the mute
     // Written by the audio callback: the count of switchings it had seen when it last finished
-    // a buffer in silence. Equal to `gate_changes` with the gate off, the voice is silent.
+    // a buffer in silence. Equal to `gate_changes` while the tone does not sound, the voice is
+    // silent.
     std::atomic<uint32_t> silent_after{0};
     // The game's thread's: whether it holds the device's lock.
     bool resting = false;
@@ -80,7 +81,7 @@ void Fill_buffer(void*, Uint8* stream, int length) {
     if (sounding && !state.synth.Sounding()) state.note_heard_ms.store(SDL_GetTicks64(), std::memory_order_relaxed);
     for (int i = 0; i < count; ++i)
         samples[i] = To_sample(state.synth.Next_sample());
-    if (!gate && !state.synth.Sounding()) state.silent_after.store(changes, std::memory_order_release);
+    if (!sounding && !state.synth.Sounding()) state.silent_after.store(changes, std::memory_order_release);
 }
 
 uint64_t Capture_now() {
@@ -97,13 +98,14 @@ void Capture_change() {
     state.capture.Set_gate(Sounding());
 }
 
-// Switches the gate; a note after a silence takes the paused device up again.
-void Set_gate(bool on) {
-    if (state.gate.load(std::memory_order_relaxed) != on) {
-        state.gate.store(on, std::memory_order_relaxed);
+// Sets the gate or the mute; a note that sounds after a silence takes the resting device up
+// again.
+void Set_switch(std::atomic<bool>& which, bool on) {
+    if (which.load(std::memory_order_relaxed) != on) {
+        which.store(on, std::memory_order_relaxed);
         state.gate_changes.fetch_add(1, std::memory_order_release);
     }
-    if (on && state.resting) {
+    if (Sounding() && state.resting) {
         SDL_UnlockAudioDevice(state.device);
         state.resting = false;
     }
@@ -148,9 +150,9 @@ void Tone_divisor(uint16_t divisor) {
     Capture_change();
 }
 
-void Tone_on() { Set_gate(true); }
+void Tone_on() { Set_switch(state.gate, true); }
 
-void Tone_off() { Set_gate(false); }
+void Tone_off() { Set_switch(state.gate, false); }
 
 namespace sdl {
 
@@ -170,7 +172,7 @@ void Open_voice(const Options& options) {
 }
 
 void Rest_voice() {
-    if (state.device == 0 || state.resting || state.gate.load(std::memory_order_relaxed)) return;
+    if (state.device == 0 || state.resting || Sounding()) return;
     if (state.silent_after.load(std::memory_order_acquire) !=
         state.gate_changes.load(std::memory_order_relaxed)) {
         return;  // the last note is still dying away
@@ -183,10 +185,7 @@ bool Voice_playing() { return state.device != 0 && !state.resting; }
 
 uint64_t Note_heard_ms() { return state.note_heard_ms.load(std::memory_order_relaxed); }
 
-void Mute_voice(bool muted) {
-    state.muted.store(muted, std::memory_order_relaxed);
-    Capture_change();
-}
+void Mute_voice(bool muted) { Set_switch(state.muted, muted); }
 
 void Set_voice_volume(int volume) {
     state.level.store(voice::Volume_level(volume), std::memory_order_relaxed);

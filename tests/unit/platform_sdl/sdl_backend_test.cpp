@@ -166,6 +166,16 @@ TEST_F(Sdl_backend, TheAudioDeviceRestsWhileTheSpeakerIsSilent) {
         Idle_for(30);
     }
     EXPECT_FALSE(platform::sdl::Voice_playing()) << "once the note has died away";
+    // A pause silences a note that is on: the device rests until the pause ends.
+    platform::Tone_on();
+    Idle_for(30);
+    platform::sdl::Mute_voice(true);
+    for (int pass = 0; pass < 4; ++pass) Idle_for(30);
+    EXPECT_FALSE(platform::sdl::Voice_playing()) << "paused with the note on";
+    platform::sdl::Mute_voice(false);
+    EXPECT_TRUE(platform::sdl::Voice_playing()) << "the note sounds again at the end of the pause";
+    platform::Tone_off();
+    platform::sdl::Mute_voice(false);
 }
 
 // From Tone_on after a rest to the audio callback sounding the note, the median of a few
