@@ -48,3 +48,7 @@ void Wait_clock_change();
 // Waits `ms` milliseconds of real time; returns the deadline waited for, counted in ms from
 // the first call's whole second. A negative or zero `ms` returns at once.
 uint32_t Delay_ms(int16_t ms);
+
+// Sleeps `ms` milliseconds of the machine's own time, on the fast clock too, and touches
+// neither the game clock nor its waits. Used where nothing can happen but the player's keys.
+void Rest_ms(int16_t ms);

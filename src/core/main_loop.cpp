@@ -24,9 +24,10 @@ void Main_pass() {
     Do_key();                         // 2
     if (core.game_over) {             // 3
         // Hardened: passes after the end of the game rest instead of following each other as
-        // fast as the machine allows, which kept a core busy and raced the tune. The game
-        // clock is not touched, so nothing else changes.
-        Delay_ms(game_over_rest_ms);
+        // fast as the machine allows, which kept a core busy and raced the tune. The rest is
+        // the machine's own time, also in a fast playback, whose clock would pass it at once.
+        // The game clock is not touched, so nothing else changes.
+        Rest_ms(game_over_rest_ms);
         return;
     }
     Move_objects();                   // 4

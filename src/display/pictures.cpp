@@ -67,6 +67,8 @@ public:
         if (position_ == filled_) {
             filled_ = std::fread(block_, 1, block_size, file_);
             position_ = 0;
+            // A read that fails (a directory in the file's place) says why, like an open.
+            if (filled_ == 0 && std::ferror(file_)) Fatal_error(FATAL_FILE, file_name_);
             if (filled_ == 0) Fatal_error(FATAL_CORRUPT_IMAGE, file_name_);
         }
         return block_[position_++];
@@ -285,12 +287,14 @@ void Read_background(const char* file_name) {
     Copy_page(0, 2);
 }
 
-// Hardened: a map file that cannot be opened is fatal error 1, like the pictures; no empty file
-// is created in the data directory.
+// Hardened: a map file that cannot be opened or read (a directory in its place) is fatal error
+// 1 with the system's reason, like the pictures; no empty file is created in the data
+// directory.
 void Read_bitmap(const char* file_name, uint8_t (&buffer)[map_bytes]) {
     File file(std::fopen(file_name, "rb"));
     if (!file) Fatal_error(FATAL_FILE, file_name);
     (void)std::fread(buffer, 1, map_bytes, file.get());
+    if (std::ferror(file.get())) Fatal_error(FATAL_FILE, file_name);
 }
 
 void Load_screen_pictures(int screen) {

@@ -1,8 +1,11 @@
 // The help viewer: reads "help.dat" page by page into a fixed buffer and shows each page.
 #include "files/help_file.h"
 
+#include <cerrno>
 #include <cstdio>
 
+#include "input/input.h"
+#include "platform/platform.h"
 #include "process/exit.h"
 #include "text/box.h"
 
@@ -11,34 +14,71 @@ namespace {
 constexpr char page_end = '#';
 constexpr char line_end = '\n';
 constexpr char carriage_return = '\r';
+constexpr int key_escape = 27;
 
-// The next character with the text translation of line ends: a carriage return followed by a
-// line feed counts as one line end. EOF at the end of the file.
-int Next_char(std::FILE* f) {
-    const int c = std::fgetc(f);
-    if (c != carriage_return) return c;
-    const int after = std::fgetc(f);
-    if (after == line_end) return line_end;
-    if (after != EOF) std::ungetc(after, f);
-    return c;
-}
+// The help text as the viewer reads it, one character at a time.
+class Help_text {
+public:
+    explicit Help_text(std::FILE* file) : file_(file) {}
+    Help_text(const Help_text&) = delete;
+    Help_text& operator=(const Help_text&) = delete;
+    ~Help_text() {
+        if (file_ != nullptr) std::fclose(file_);
+    }
 
-bool At_end(std::FILE* f) {
-    const int c = std::fgetc(f);
-    if (c == EOF) return true;
-    std::ungetc(c, f);
-    return false;
-}
+    // The next character with the text translation of line ends: a carriage return followed
+    // by a line feed counts as one line end. EOF at the end of the text.
+    int Next() {
+        const int c = Raw();
+        if (c != carriage_return) return c;
+        const int after = Raw();
+        if (after == line_end) return line_end;
+        if (after != EOF) Unget(after);
+        return c;
+    }
+
+    bool At_end() {
+        const int c = Raw();
+        if (c == EOF) return true;
+        Unget(c);
+        return false;
+    }
+
+private:
+    // Hardened: a NUL ends the text like the end of the file (a file of NULs, as a crash often
+    // leaves, gave a page count without end, every page empty); a read that fails is fatal
+    // error 1 with the system's reason instead of looking like the end.
+    int Raw() {
+        if (ended_) return EOF;
+        const int c = std::fgetc(file_);
+        if (c == EOF && std::ferror(file_)) {
+            const int error = errno;
+            std::fclose(file_);
+            file_ = nullptr;
+            errno = error;
+            Fatal_error(FATAL_FILE, help_file_name);
+        }
+        if (c == EOF || c == '\0') {
+            ended_ = true;
+            return EOF;
+        }
+        return c;
+    }
+    void Unget(int c) { std::ungetc(c, file_); }
+
+    std::FILE* file_;
+    bool ended_ = false;
+};
 
 // Reads one page into `page`, ended by a terminator in place of the line end before its "#".
 // Hardened: the buffer is never passed: a page too long for it is cut at its end (and is then
-// too big for a box, whose own limit ends the program); a page that meets the end of the file
+// too big for a box, whose own limit ends the program); a page that meets the end of the text
 // before its "#" ends there, without its last line end; a "#" at the very start of a page
-// gives an empty page. Returns false when the page was the file's last, unended one.
-bool Read_page(std::FILE* f, char (&page)[help_page_size]) {
+// gives an empty page. Returns false when the page was the text's last, unended one.
+bool Read_page(Help_text& text, char (&page)[help_page_size]) {
     std::size_t length = 0;
     for (;;) {
-        const int c = Next_char(f);
+        const int c = text.Next();
         if (c == EOF) {
             if (length > 0 && page[length - 1] == line_end) --length;
             page[length] = '\0';
@@ -56,17 +96,30 @@ bool Read_page(std::FILE* f, char (&page)[help_page_size]) {
     }
 }
 
+// Hardened: Esc as the key that closes a page before the last leaves the viewer, and so does a
+// break (whose question the main loop asks next); any other key is left for the next page's
+// box to drop. The key that closes the last page stays for the prompt.
+bool Player_leaves() {
+    if (platform::Break_requested()) return true;
+    if (!Player_key_ready()) return false;
+    const int key = Read_player_key();
+    if (key == key_escape) return true;
+    Push_back_player_key(key);
+    return false;
+}
+
 }  // namespace
 
 void Show_help_file() {
     std::FILE* f = std::fopen(help_file_name, "rb");
     if (f == nullptr) Fatal_error(FATAL_FILE, help_file_name);
+    Help_text text(f);
     char page[help_page_size];
-    while (!At_end(f)) {
-        const bool ended = Read_page(f, page);
+    while (!text.At_end()) {
+        const bool ended = Read_page(text, page);
         Box(false, page);
         if (!ended) break;
-        Next_char(f);  // the line end after the "#"
+        text.Next();  // the line end after the "#"
+        if (!text.At_end() && Player_leaves()) break;
     }
-    std::fclose(f);
 }

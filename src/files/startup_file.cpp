@@ -103,10 +103,17 @@ void Read_startup_file() {
     if (std::fread(stored, 1, startup_header_size, file) != startup_header_size) {
         Fail_reading(file);
     }
-    std::fclose(file);
     if (!Decode_startup_header(stored, startup_header)) {
+        std::fclose(file);
         Fatal_error(FATAL_MESSAGE, "Program startup file invalid");
     }
+    // Hardened: the exit text must be whole already at start-up, not only found cut short at
+    // the quit after the whole game has been played. It is read again then.
+    std::vector<uint8_t> exit_text(startup_header.exit_text_length);
+    if (std::fread(exit_text.data(), 1, exit_text.size(), file) != exit_text.size()) {
+        Fail_reading(file);
+    }
+    std::fclose(file);
 }
 
 bool Read_startup_header(Startup_header& header) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "core/game.h"
 #include "core/game_state.h"
 #include "files/game_folders.h"
 #include "input/input.h"
@@ -28,17 +29,36 @@ void End_playback() {
     Show_status();
 }
 
-// Reads the next record over the pending one; false when the file has run out.
+// Hardened: a record whose tick lies before the one of the record before it, or more than a
+// day of game time after it, is damaged (a recording's ticks never go back, and a fast
+// playback would race for hours towards such a tick): the playback ends there.
+constexpr uint32_t damaged_tick_gap = 24 * 60 * 60 * eighths_per_second;
+
+bool Damaged_tick(uint32_t time) {
+    if (time == 0) return false;  // looks like no pending record and is passed over
+    return time < recording.last_time || time - recording.last_time > damaged_tick_gap;
+}
+
+// Reads the next record over the pending one; false when the file has run out or the record
+// is damaged (playback has then ended). A read that fails is a fatal error naming the file.
 bool Read_record() {
     uint8_t bytes[key_record_size];
     if (std::fread(bytes, 1, key_record_size, recording.file) != key_record_size) {
+        if (std::ferror(recording.file)) Fatal_error(FATAL_FILE, Recording_file(false).c_str());
         End_playback();
         return false;
     }
-    recording.pending.key = static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-    recording.pending.time = static_cast<uint32_t>(bytes[2]) | static_cast<uint32_t>(bytes[3]) << 8 |
-                             static_cast<uint32_t>(bytes[4]) << 16 |
-                             static_cast<uint32_t>(bytes[5]) << 24;
+    const uint16_t key = static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
+    const uint32_t time = static_cast<uint32_t>(bytes[2]) | static_cast<uint32_t>(bytes[3]) << 8 |
+                          static_cast<uint32_t>(bytes[4]) << 16 | static_cast<uint32_t>(bytes[5]) << 24;
+    if (Damaged_tick(time)) {
+        std::fprintf(stderr, "glomwick: %s: a damaged record (tick %u after tick %u): the playback ends\n",
+                     Recording_file(false).c_str(), time, recording.last_time);
+        End_playback();
+        return false;
+    }
+    if (time != 0) recording.last_time = time;
+    recording.pending = Key_record{key, time};
     return true;
 }
 
@@ -64,6 +84,15 @@ void Watch_keyboard() {
 }
 
 bool Pending_due() { return recording.pending.time <= Get_ticks(false); }
+
+// Hardened: while the game is over its clock stands still, so a recorded key of a later tick
+// never comes due (a recording gone astray, a damaged picture file): playback ends and the keys
+// are the player's, as when the recording runs out.
+bool Pending_due_or_end() {
+    if (Pending_due()) return true;
+    if (core.game_over) End_playback();
+    return false;
+}
 
 }  // namespace
 
@@ -95,9 +124,9 @@ void Close_recording() {
 bool Recorded_key_ready() {
     if (!recording.playback_on) return platform::Key_ready();
     Watch_keyboard();
-    if (recording.pending.time != 0) return Pending_due();
-    if (!Read_record()) return platform::Key_ready();
-    return Pending_due();
+    if (recording.pending.time == 0 && !Read_record()) return platform::Key_ready();
+    if (Pending_due_or_end()) return true;
+    return !recording.playback_on && platform::Key_ready();
 }
 
 int Next_key() {

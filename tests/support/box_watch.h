@@ -23,6 +23,9 @@ public:
     // Keys that close the boxes to come, one key (one or two codes) each, in order; Enter once
     // they run out.
     void Answer_with(std::initializer_list<std::vector<int>> keys) { closing_keys_.assign(keys); }
+    void Answer_with(const std::vector<std::vector<int>>& keys) {
+        closing_keys_.assign(keys.begin(), keys.end());
+    }
 
     // One look at the page on view, from the headless idle hook: the text of a new box is
     // appended to `shown` and its closing key fed.

@@ -107,12 +107,19 @@ TEST(Startup_file, ExitTextIsPrintedPlainWithALineEndAndNothingBeyondIt) {
     }
 }
 
-TEST(Startup_file, ShortExitTextIsAFatalError) {
+// An exit text cut short is reported at start-up, before the game is played (it was found only
+// at quit); a file cut after start-up still ends the quit with the same error.
+TEST(Startup_file, ShortExitTextIsAFatalErrorAtStartUpAndAtQuit) {
     Temp_dir dir;
-    std::vector<uint8_t> file = Encode_startup_file(Header("demo", "Shop"), "twelve chars");
-    file.resize(file.size() - 1);
-    Temp_dir::Write(startup_file_name, file);
+    const std::vector<uint8_t> whole = Encode_startup_file(Header("demo", "Shop"), "twelve chars");
+    std::vector<uint8_t> cut = whole;
+    cut.resize(cut.size() - 1);
+    Temp_dir::Write(startup_file_name, cut);
+    EXPECT_EQ(Fatal_output_of_reading(), "Fatal error: QUIB.BSF: Unexpected end of file\n");
+
+    Temp_dir::Write(startup_file_name, whole);
     Read_startup_file();
+    Temp_dir::Write(startup_file_name, cut);
     Child_result result = Run_in_child([] { Print_exit_text(); });
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "Fatal error: QUIB.BSF: Unexpected end of file\n");

@@ -339,6 +339,20 @@ TEST_F(Pictures, ShortBitmapLeavesTheRestAndMissingOneIsFatal) {
                  "Fatal error: " + name + ": No such file or directory\n");
 }
 
+// A directory in a picture's or a map's place opens but cannot be read: fatal error 1 with the
+// file's name and the system's reason (a map read nothing and the screen had no walls).
+TEST_F(Pictures, AFileThatCannotBeReadIsFatalWithTheSystemsReason) {
+    for (const char* file : {"d.B", "d.O", "d.OB", "d.ART"}) {
+        const std::string name = File(file);
+        fs::create_directory(name);
+        const bool map = name.find(".ART") == std::string::npos;
+        Expect_fatal([&] {
+            if (map) Read_bitmap(name.c_str(), maps.boundary_bitmap);
+            else Read_background(name.c_str());
+        }, "Fatal error: " + name + ": Is a directory\n");
+    }
+}
+
 TEST_F(Pictures, ScreenLoadReadsTheFourFilesOfTheScreensName) {
     const int screen = 1;
     const std::string base = screen_names[screen];

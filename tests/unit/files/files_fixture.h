@@ -209,6 +209,7 @@ protected:
     void Answer_boxes_with(std::initializer_list<std::vector<int>> keys) {
         boxes.Answer_with(keys);
     }
+    void Answer_boxes_with(const std::vector<std::vector<int>>& keys) { boxes.Answer_with(keys); }
 
     // Called at every wait of the game besides the box watch, when set.
     std::function<void()> on_idle;

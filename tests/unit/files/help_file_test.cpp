@@ -2,6 +2,8 @@
 // page without its "#" or with nothing before it, and the fatal ends.
 #include "files/help_file.h"
 #include "files_fixture.h"
+#include "input/input.h"
+#include "support/game_exit.h"
 #include "unit/core/child_process.h"
 
 namespace files_test {
@@ -24,6 +26,11 @@ TEST_F(Help_file_test, EveryPageInTurn) {
         {"a # at the start of a page", "#\nAfter\n#\n", {"", "After"}},
         {"a % is text", "100% sure %s\n#\n", {"100% sure %s"}},
         {"the character after a # is dropped", "A\n#B\n#\n", {"A", ""}},
+        // A NUL ends the text like the end of the file: a file of NULs (as a crash leaves one)
+        // gave 1,024 empty pages to the MiB, each waiting for a key.
+        {"a NUL ends the text", std::string("A\n#\nB\0C\n#\nD\n#\n", 13), {"A", "B"}},
+        {"a file of NULs", std::string(1 << 20, '\0'), {}},
+        {"NULs after the last page", "A\n#\n" + std::string(5000, '\0'), {"A"}},
     };
     for (const Case& c : cases) {
         Write_file(help_file_name, c.file);
@@ -44,6 +51,48 @@ TEST_F(Help_file_test, AMissingFileOrAPageTooBigEndsTheProgram) {
     const Child_result too_big = Run_in_child([] { Show_help_file(); });
     EXPECT_EQ(too_big.status, 1);
     EXPECT_EQ(too_big.out, "Fatal error: String too big.  Please inform Author!\n");
+}
+
+// Esc closing a page leaves the viewer, at any page; a break does too. The key that closes
+// the last page stays for the prompt.
+TEST_F(Help_file_test, EscOrABreakLeavesTheViewer) {
+    const std::string file = "One\n#\nTwo\n#\nThree\n#\n";
+    struct Case {
+        const char* name;
+        std::vector<std::vector<int>> keys;
+        bool raise_break;
+        Texts pages;
+        int left_for_the_prompt;
+    };
+    const Case cases[] = {
+        {"Esc at the first page", {{27}}, false, {"One"}, 0},
+        {"Esc at the second page", {{13}, {27}}, false, {"One", "Two"}, 0},
+        {"Esc at the last page stays", {{13}, {13}, {27}}, false, {"One", "Two", "Three"}, 1},
+        {"a cursor key goes on", {{0, 0x48}, {27}}, false, {"One", "Two"}, 0},
+        {"a break", {{13}}, true, {"One"}, 1},
+    };
+    for (const Case& c : cases) {
+        Write_file(help_file_name, file);
+        shown.clear();
+        Answer_boxes_with(c.keys);
+        if (c.raise_break) platform::Raise_break();
+        Show_help_file();
+        EXPECT_EQ(shown, c.pages) << c.name;
+        EXPECT_EQ(platform::headless::Keys_waiting(), c.left_for_the_prompt) << c.name;
+        platform::Clear_break();
+        Drop_player_keys();
+    }
+}
+
+// A file that cannot be read (a directory in its place) is fatal error 1 with the system's
+// reason, as a missing one is; it showed nothing before.
+TEST_F(Help_file_test, AFileThatCannotBeReadEndsTheProgram) {
+    fs::remove(help_file_name);
+    fs::create_directory(help_file_name);
+    const Exit_seen end = See_exit([] { Show_help_file(); });
+    EXPECT_EQ(end.status, 1);
+    EXPECT_EQ(end.out, "Fatal error: help.dat: Is a directory\n");
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(Help_file_test, TheShippedHelpShowsEveryPageWithAMarginRound) {

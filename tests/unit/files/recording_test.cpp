@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/game.h"
+#include "core/main_loop.h"
 #include "process/command_line.h"
+#include "support/game_exit.h"
 #include "input/input.h"
 #include "files_fixture.h"
 #include "text/box.h"
@@ -84,6 +87,13 @@ TEST_F(Recording_test, RecordsPassedOverSkippedOrCut) {
         {"a record at tick 0 looks like none pending", Records({{'x', 0}, {'y', 50}}), {'y'}},
         {"a key not due is skipped for the next", Records({{'p', 60}, {'q', 70}}), {'q'}},
         {"a record cut short ends the playback", cut, {'a'}},
+        {"a tick before the one of the record before is damaged: the playback ends",
+         Records({{'a', 50}, {'b', 49}, {'c', 50}}), {'a'}},
+        {"a tick more than a day of game time after the one before is damaged",
+         Records({{'a', 50}, {'b', 50 + 691201}, {'c', 50 + 691202}}), {'a'}},
+        {"an absurd first tick is damaged", Records({{'a', 3992978712u}, {'b', 3992978713u}}), {}},
+        {"a day later is no damage (the key not due is skipped)",
+         Records({{'a', 50}, {'b', 50 + 691200}, {'c', 50 + 691200}}), {'a', 'c'}},
     };
     for (const Case& c : cases) {
         Reset_recording();
@@ -195,6 +205,39 @@ TEST_F(Recording_test, BoxesStayForTheirTextThenCloseOrBeepAndWait) {
     EXPECT_GE(platform::headless::Now_ms() - start, uint64_t{9 * box_step_ms});
     EXPECT_EQ(Beeps(), beeps + 1);
     EXPECT_EQ(platform::headless::Keys_waiting(), 1) << "the key is left to be recorded";
+}
+
+// While the game is over its clock stands still: a recorded key of a later tick would never
+// come due, and a fast playback spun a core waiting for it. The playback ends and the keys are
+// the player's; the passes rest in the machine's own time, also on the fast clock.
+TEST_F(Recording_test, AKeyAheadWhileTheGameIsOverEndsThePlayback) {
+    Play_back(Records({{'a', 100}, {'b', 140}}), 100);
+    Set_virtual_clock(true);
+    core.game_over = 1;
+    Main_pass();
+    EXPECT_EQ(recording.playback_on, 1) << "the key due is played";
+    const uint64_t before = platform::headless::Now_ms();
+    Main_pass();
+    EXPECT_EQ(recording.playback_on, 0);
+    EXPECT_EQ(recording.file, nullptr);
+    EXPECT_FALSE(game_clock.virtual_time);
+    EXPECT_EQ(Prompt_mark(), '>');
+    EXPECT_GE(platform::headless::Now_ms() - before, 125u) << "the pass rests";
+    platform::headless::Feed_text("x");
+    Main_pass();
+    EXPECT_EQ(platform::headless::Keys_waiting(), 0) << "the player's key is read";
+    core.game_over = 0;
+}
+
+// A file that cannot be read (a directory in its place) is a fatal error naming it.
+TEST_F(Recording_test, ARecordingThatCannotBeReadIsAFatalError) {
+    fs::create_directory(recording_file_name);
+    recording.playback_on = 1;
+    Open_recording();
+    const Exit_seen end = See_exit([] { Recorded_key_ready(); });
+    EXPECT_EQ(end.status, exit_status_fatal);
+    EXPECT_EQ(end.out, std::string("Fatal error: ") + recording_file_name + ": Is a directory\n");
+    Reset_recording();
 }
 
 std::vector<char*> Arguments(std::vector<std::string>& words) {
