@@ -162,7 +162,8 @@ constexpr Object initial_objects[object_count] = {
          {.near_actions = bat_near.list}),  // 36
     Make(noun_bat, {9, 55, 130}, Frames{{1}}, ANIM_STILL, 0, 0, LAYER_SORTED, 0, LOOK, 16, cave_bat,
          {.near_actions = bat_near.list}),  // 37
-    Make(noun_mummy, {10, 256, 77}, Frames{{4, 4, 2, 2}}, ANIM_STILL, 0, 0, LAYER_SORTED, 0,
+    // Behind its closed door, where the mummy's room's entry script puts it again.
+    Make(noun_mummy, {10, 262, 63}, Frames{{4, 4, 2, 2}}, ANIM_STILL, 0, 0, LAYER_SORTED, 0,
          NO_VERBS, 5, no_description, {.near_actions = mummy_near.list}),  // 38
     Make(name_mdoor, {10, 258, 55}, Frames{{4}}, ANIM_STILL, 1, 4, LAYER_SORTED, 0, LOOK, 0,
          no_description, {.verbs = combination_door_verbs}),  // 39

@@ -98,9 +98,10 @@ constexpr Script<1> whistle_not_in_hall{
 constexpr Script<1> whistle_blown{
     If_screen(SCR_HALL, dog_whistled_to_hall.list, whistle_not_in_hall.list)};
 
-// Screen 10 entry: the mummy steps out of its doorway and comes after the hero.
+// Screen 10 entry: the mummy waits behind its closed door (the door, lower on the screen, is
+// drawn over it), which opens to show it; then it comes after the hero.
 constexpr Script<5> mummy_wakes{
-    Place(OBJ_MUMMY, 256, 77),                       // 0
+    Place(OBJ_MUMMY, 262, 63),                       // 0
     Tune(mummy_tune, 8),                             // 1
     Open_door(OBJ_MUMMY_DOOR, 8),                    // 2
     Animate(OBJ_MUMMY, ENDLESS, ANIM_FORWARD, 16),   // 3

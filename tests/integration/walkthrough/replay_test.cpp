@@ -7,11 +7,14 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "input/recording.h"
 #include "game_run.h"
 #include "world/world.h"
+#include "platform/headless/headless.h"
+#include "support/box_text.h"
 #include "support/game_exit.h"
 
 namespace {
@@ -56,6 +59,32 @@ TEST_F(Demo_replay, WinsTheGameOnEveryScreenWithTheBestScore) {
     const Exit_seen end = See_exit([] { Pass(); });
     EXPECT_TRUE(end.ended);
     EXPECT_EQ(end.status, exit_status_quit);
+}
+
+TEST_F(Demo_replay, ShowsNoRefusalAndNoLineTheGameDoesNotUnderstand) {
+    // Every box the demo puts on view, read off the screen at each of the game's waits.
+    std::vector<std::string> shown;
+    bool box_up = false;
+    platform::headless::Set_idle_hook([&] {
+        std::string text;
+        const bool up = test_support::Box_text_on_view(text);
+        if (up && (!box_up || shown.empty() || shown.back() != text)) shown.push_back(text);
+        box_up = up;
+    });
+    Play_to_the_end();
+    platform::headless::Set_idle_hook(nullptr);
+    ASSERT_TRUE(Quit_due());
+    EXPECT_GT(shown.size(), 40u) << "the demo's boxes were not seen";
+    const char* const refusals[] = {
+        "You're not close enough!",
+        "You don't have it!",
+        "I don't see it anywhere",
+        "Apparently our hero either doesn't\nunderstand what you mean or doesn't\n"
+        "think that would be very useful!",
+    };
+    for (const std::string& text : shown) {
+        for (const char* refusal : refusals) EXPECT_NE(text, refusal);
+    }
 }
 
 }  // namespace

@@ -294,7 +294,7 @@ const Scripted_path scripted_paths[] = {
     {5, "dog", 0, {30, 120}, {}, "the dog whistled into the kitchen"},
     {7, "dog", 0, {105, 119}, {}, "the dog in the store room"},
     {7, "chop", 0, {51, 155}, {}, "the thrown chop"},
-    {10, "mummy", 0, {256, 77}, {}, "the mummy"},
+    {10, "mummy", 0, {262, 63}, {}, "the mummy behind its door"},
     {10, "gold", 0, {208, 152}, {}, "the gold"},
     {11, "rope", 0, {220, 132}, {}, "the rope"},
     {11, "oldman", 0, {160, 38}, {}, "the old man"},

@@ -1,0 +1,479 @@
+// Everything the story lets the hero take, look at closely or use, and every way out of every
+// screen, found by walking: from each of the screen's arrival points a player who steers with
+// the cursor keys straight at the thing (sliding along whatever stops one half of a slanting
+// step, turning aside when he is stuck) comes within reach of it, or walks into the way out,
+// within a few key presses. No path is searched: the walls alone must make this work. The walks
+// that do not work yet are listed below as shortfalls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "parser/keyboard.h"
+#include "parser/object_verbs.h"
+#include "platform/platform.h"
+#include "script/action.h"
+#include "script/content/script.h"
+#include "script/event_queue.h"
+#include "world/motion.h"
+#include "world/screens.h"
+#include "world/world.h"
+#include "world_run.h"
+
+namespace {
+
+// A player who needs more presses than this to get somewhere is hunting for it.
+constexpr int press_limit = 10;
+// Passes (ticks) allowed for one walk: a screen is crossed in well under a hundred.
+constexpr int pass_limit = 300;
+
+struct Arrival {
+    int screen;
+    int16_t x, y;   // the hero's picture origin, as the arrival's script places him
+    int side;       // which part of the screen it lies in, where water parts a screen
+};
+
+// The far shore of the lake, where the boat lands the hero and the dead end lets him back.
+constexpr int far_shore = 1;
+
+// Arrivals the scripts make besides the ways between screens (whose hotspot lists place the
+// hero and are read from the hotspot table).
+constexpr Arrival scripted_arrivals[] = {
+    {SCR_HOUSE, 229, 144, 0},    // the start of the game
+    {SCR_BEDROOM, 169, 90, 0},   // through the bedroom door on the landing
+    {SCR_BATHROOM, 135, 115, 0}, // through the bathroom door
+    {SCR_BASEMENT, 80, 42, 0},   // down the trapdoor
+    {SCR_LAKE, 142, 25, far_shore},  // the boat's crossing
+    {SCR_LAKE, 230, 132, 0},     // the boat drifting back
+};
+
+// The first action of `list` of the given kind.
+const Action* Find_action(Action_list list, int kind) {
+    for (; list && *list; ++list) {
+        if ((*list)->kind == kind) return *list;
+    }
+    return nullptr;
+}
+
+std::vector<Arrival> Arrivals(int screen) {
+    std::vector<Arrival> found;
+    for (const Hotspot* h = hotspots; h->screen >= 0; ++h) {
+        const Action* place = Find_action(h->list, ACT_PLACE);
+        const Action* change = Find_action(h->list, ACT_SCREEN);
+        if (!place || !change || change->n[0] != screen || place->n[0] != OBJ_HERO) continue;
+        const int side = screen == SCR_LAKE && h->screen == SCR_DEAD_END ? far_shore : 0;
+        found.push_back({screen, place->n[1], place->n[2], side});
+    }
+    for (const Arrival& a : scripted_arrivals) {
+        if (a.screen == screen) found.push_back(a);
+    }
+    return found;
+}
+
+enum Goal : unsigned char { REACH, EXIT };
+
+// What the world looks like when the player wants the target (beyond the screen as it is
+// first met, with every figure standing still).
+enum Setup : unsigned char {
+    AS_MET,
+    FRONT_DOOR_OPEN,     // unlocked and opened
+    WARDROBE_OPEN,       // both its doors swung open
+    CARPET_LIFTED,       // the trapdoor on view
+    GUARD_GONE,          // bribed, he has walked off
+};
+
+struct Target {
+    const char* what;
+    int screen;
+    Goal goal;
+    int index;        // the object (REACH) or the hotspot (EXIT)
+    uint8_t towards;  // EXIT: the cursor key that walks into the way out
+    Setup setup;
+    int side;
+};
+
+constexpr Target targets[] = {
+    {"front door", SCR_HOUSE, REACH, OBJ_FRONT_DOOR, 0, AS_MET, 0},
+    {"pumpkin", SCR_HOUSE, REACH, OBJ_PUMPKIN, 0, AS_MET, 0},
+    {"house to hall", SCR_HOUSE, EXIT, 0, SCAN_UP, FRONT_DOOR_OPEN, 0},
+    {"bedroom door", SCR_HALL, REACH, OBJ_BEDROOM_DOOR, 0, AS_MET, 0},
+    {"bathroom door", SCR_HALL, REACH, OBJ_BATHROOM_DOOR, 0, AS_MET, 0},
+    {"candle", SCR_HALL, REACH, OBJ_CANDLE, 0, AS_MET, 0},
+    {"cupboard", SCR_HALL, REACH, OBJ_CUPBOARD, 0, AS_MET, 0},
+    {"hall to house", SCR_HALL, EXIT, 1, SCAN_DOWN, AS_MET, 0},
+    {"hall to dining room", SCR_HALL, EXIT, 2, SCAN_RIGHT, AS_MET, 0},
+    {"hall to kitchen", SCR_HALL, EXIT, 3, SCAN_UP, AS_MET, 0},
+    {"hall to laboratory", SCR_HALL, EXIT, 4, SCAN_RIGHT, AS_MET, 0},
+    {"wardrobe", SCR_BEDROOM, REACH, OBJ_WARDROBE, 0, AS_MET, 0},
+    {"mask", SCR_BEDROOM, REACH, OBJ_MASK, 0, WARDROBE_OPEN, 0},
+    {"bedroom to hall", SCR_BEDROOM, EXIT, 5, SCAN_DOWN, AS_MET, 0},
+    {"dining room to hall", SCR_DINING_ROOM, EXIT, 6, SCAN_LEFT, AS_MET, 0},
+    {"dining room to kitchen", SCR_DINING_ROOM, EXIT, 7, SCAN_LEFT, AS_MET, 0},
+    {"bathroom to hall", SCR_BATHROOM, EXIT, 8, SCAN_DOWN, AS_MET, 0},
+    {"kitchen to hall", SCR_KITCHEN, EXIT, 9, SCAN_DOWN, AS_MET, 0},
+    {"kitchen to dining room", SCR_KITCHEN, EXIT, 10, SCAN_RIGHT, AS_MET, 0},
+    {"kitchen to garden", SCR_KITCHEN, EXIT, 11, SCAN_UP, AS_MET, 0},
+    {"kitchen to store room", SCR_KITCHEN, EXIT, 12, SCAN_LEFT, AS_MET, 0},
+    {"garden door", SCR_GARDEN, REACH, OBJ_GARDEN_DOOR, 0, AS_MET, 0},
+    {"shed", SCR_GARDEN, REACH, OBJ_SHED, 0, AS_MET, 0},
+    {"oilcan", SCR_GARDEN, REACH, OBJ_OIL, 0, AS_MET, 0},
+    {"garden to kitchen", SCR_GARDEN, EXIT, 13, SCAN_DOWN, AS_MET, 0},
+    {"carpet", SCR_STORE_ROOM, REACH, OBJ_CARPET, 0, AS_MET, 0},
+    {"bolt", SCR_STORE_ROOM, REACH, OBJ_BOLT, 0, CARPET_LIFTED, 0},
+    {"trapdoor", SCR_STORE_ROOM, REACH, OBJ_TRAPDOOR, 0, CARPET_LIFTED, 0},
+    {"store room to kitchen", SCR_STORE_ROOM, EXIT, 14, SCAN_RIGHT, AS_MET, 0},
+    {"basement to bat cave", SCR_BASEMENT, EXIT, 15, SCAN_DOWN, AS_MET, 0},
+    {"basement to store room", SCR_BASEMENT, EXIT, 16, SCAN_UP, AS_MET, 0},
+    {"bat cave to mummy's room", SCR_BAT_CAVE, EXIT, 17, SCAN_LEFT, AS_MET, 0},
+    {"bat cave to basement", SCR_BAT_CAVE, EXIT, 18, SCAN_DOWN, AS_MET, 0},
+    {"gold", SCR_MUMMY_ROOM, REACH, OBJ_GOLD, 0, AS_MET, 0},
+    {"mummy's room to bat cave", SCR_MUMMY_ROOM, EXIT, 19, SCAN_DOWN, AS_MET, 0},
+    {"mummy's room to lake", SCR_MUMMY_ROOM, EXIT, 20, SCAN_UP, AS_MET, 0},
+    {"boat", SCR_LAKE, REACH, OBJ_BOAT, 0, AS_MET, 0},
+    {"rope", SCR_LAKE, REACH, OBJ_ROPE, 0, AS_MET, 0},
+    {"lake to mummy's room", SCR_LAKE, EXIT, 21, SCAN_DOWN, AS_MET, 0},
+    {"lake to dead end", SCR_LAKE, EXIT, 22, SCAN_RIGHT, AS_MET, far_shore},
+    {"dead end to lake", SCR_DEAD_END, EXIT, 23, SCAN_DOWN, AS_MET, 0},
+    {"dead end to jail", SCR_DEAD_END, EXIT, 24, SCAN_UP, GUARD_GONE, 0},
+    {"bung", SCR_LAB, REACH, OBJ_BUNG, 0, AS_MET, 0},
+    {"laboratory to hall", SCR_LAB, EXIT, 25, SCAN_LEFT, AS_MET, 0},
+    {"the machine's box", SCR_LAB, EXIT, 26, SCAN_UP, AS_MET, 0},
+};
+
+// Stairs join two floors of a screen: a player on the other floor than the thing he wants
+// walks to the stairs' end on his floor, then to their other end, then on. Points are the
+// hero's picture x and his baseline; `split` is the lowest baseline of the upper floor.
+struct Stairs {
+    int screen;
+    int split;
+    int top_x, top_y;
+    int bottom_x, bottom_y;
+};
+
+constexpr Stairs stairs[] = {
+    {SCR_HALL, 104, 115, 100, 85, 145},
+};
+
+Object& Obj(int i) { return world.objects[i]; }
+
+Frame* Last_frame(const Sequence& s) {
+    Frame* f = s.first;
+    for (int i = 1; i < s.frame_count; ++i) f = f->next;
+    return f;
+}
+
+void Show_at_rest(Object& o, Frame* frame) {
+    o.frame = frame;
+    o.anim_mode = ANIM_STILL;
+    o.cycles = 0;
+}
+
+// The screen on view as `setup` has it, nothing queued and nothing moving but the hero, who
+// stands at `a` with his keys.
+void Set_up(int screen, Setup setup, const Arrival& a) {
+    Init_queue();
+    Show_screen(screen);
+    Init_queue();
+    for (int i = 1; i < object_count; ++i) {
+        Object& o = Obj(i);
+        o.vx = 0;
+        o.vy = 0;
+        if (o.path != PATH_KEYBOARD) o.path = PATH_SCRIPTED;
+    }
+    // The professor only passes through the hall, and the butler walks up to the hero
+    // himself; neither stands in the way.
+    Obj(OBJ_PROFESSOR).anim_mode = ANIM_HIDDEN;
+    Obj(OBJ_BUTLER).anim_mode = ANIM_HIDDEN;
+    switch (setup) {
+        case AS_MET: break;
+        case FRONT_DOOR_OPEN:
+            Obj(OBJ_FRONT_DOOR).state = 2;
+            Show_at_rest(Obj(OBJ_FRONT_DOOR), Last_frame(Obj(OBJ_FRONT_DOOR).sequences[0]));
+            break;
+        case WARDROBE_OPEN:
+            for (int door : {OBJ_WARDROBE_LEFT, OBJ_WARDROBE_RIGHT}) {
+                Show_at_rest(Obj(door), Last_frame(Obj(door).sequences[0]));
+            }
+            break;
+        case CARPET_LIFTED:
+            Obj(OBJ_CARPET).anim_mode = ANIM_HIDDEN;
+            Show_at_rest(Obj(OBJ_TRAPDOOR), Obj(OBJ_TRAPDOOR).sequences[0].first);
+            break;
+        case GUARD_GONE: Obj(OBJ_GUARD).anim_mode = ANIM_HIDDEN; break;
+    }
+    Object& h = hero();
+    h.path = PATH_KEYBOARD;
+    h.x = a.x;
+    h.y = a.y;
+    h.vx = 0;
+    h.vy = 0;
+    Show_at_rest(h, h.sequences[0].first);
+    keyboard.last_direction = 0;
+    // Drawn where they stand, so that the motion pass's unmarking finds their baselines.
+    for (int i = 0; i < object_count; ++i) {
+        Obj(i).drawn_x = Obj(i).x;
+        Obj(i).drawn_y = Obj(i).y;
+    }
+}
+
+int Baseline(const Object& o) { return o.y + (o.frame ? o.frame->y2 : 0); }
+
+// The place the player heads for, in the hero's own terms (his picture's x, his baseline).
+struct Aim {
+    int x, y;
+};
+
+Aim Aim_of(const Target& t) {
+    if (t.goal == REACH) {
+        const Object& o = Obj(t.index);
+        const bool drawn = o.sequence_count != 0 && o.anim_mode != ANIM_HIDDEN;
+        return {o.x, drawn ? Baseline(o) : o.y};
+    }
+    // Past the middle of the way out, in the direction that walks into it: the player keeps
+    // walking until the screen changes.
+    const Hotspot& h = hotspots[t.index];
+    int x = (h.x1 + h.x2) / 2 - hero().frame->x1;
+    int y = (h.y1 + h.y2) / 2;
+    switch (t.towards) {
+        case SCAN_UP: y = h.y1 - 40; break;
+        case SCAN_DOWN: y = h.y2 + 40; break;
+        case SCAN_LEFT: x = h.x1 - 40; break;
+        case SCAN_RIGHT: x = h.x2 + 40; break;
+        default: break;
+    }
+    return {x, y};
+}
+
+uint8_t Key_for(int h, int v) {
+    static constexpr uint8_t keys[3][3] = {
+        {SCAN_HOME, SCAN_LEFT, SCAN_END},
+        {SCAN_UP, 0, SCAN_DOWN},
+        {SCAN_PGUP, SCAN_RIGHT, SCAN_PGDN},
+    };
+    return keys[h + 1][v + 1];
+}
+
+struct Heading {
+    int h, v;
+};
+
+Heading Heading_of(uint8_t key) {
+    for (int h = -1; h <= 1; ++h) {
+        for (int v = -1; v <= 1; ++v) {
+            if (Key_for(h, v) == key) return {h, v};
+        }
+    }
+    return {0, 0};
+}
+
+// The key that points at `aim`: a component is wanted while more than half a step remains.
+uint8_t Key_towards(const Aim& aim) {
+    const Object& h = hero();
+    const int dx = aim.x - h.x, dy = aim.y - Baseline(h);
+    const int sx = dx > 2 ? 1 : dx < -2 ? -1 : 0;
+    const int sy = dy > 2 ? 1 : dy < -2 ? -1 : 0;
+    return Key_for(sx, sy);
+}
+
+// Where a player turns when the key he wants makes no headway: the halves of a slanting key,
+// then the slanting keys at right angles to it; or the slanting keys beside a straight one,
+// then the two keys at right angles.
+std::vector<uint8_t> Turns_aside(uint8_t key) {
+    const Heading k = Heading_of(key);
+    if (k.h != 0 && k.v != 0) {
+        return {Key_for(k.h, 0), Key_for(0, k.v), Key_for(k.h, -k.v), Key_for(-k.h, k.v)};
+    }
+    if (k.h != 0) {
+        return {Key_for(k.h, -1), Key_for(k.h, 1), Key_for(0, -1), Key_for(0, 1)};
+    }
+    return {Key_for(-1, k.v), Key_for(1, k.v), Key_for(-1, 0), Key_for(1, 0)};
+}
+
+struct Walk {
+    bool done = false;
+    int presses = 0;
+    int passes = 0;
+    std::string trouble;
+};
+
+bool Reached(const Target& t) {
+    char refusal[200] = "";
+    return In_reach("look", Obj(t.index).names->canonical(), Obj(t.index), refusal);
+}
+
+std::string Where() {
+    const Object& h = hero();
+    return "foot " + std::to_string(h.x + h.frame->x1) + "," + std::to_string(Baseline(h));
+}
+
+Walk Walk_to(const Target& t, const Arrival& from) {
+    Set_up(t.screen, t.setup, from);
+    Walk walk;
+    const Aim goal = Aim_of(t);
+    // The places to walk to, last first.
+    std::vector<Aim> legs{goal};
+    for (const Stairs& st : stairs) {
+        if (st.screen != t.screen) continue;
+        const bool up_there = goal.y <= st.split, up_here = Baseline(hero()) <= st.split;
+        if (up_there && !up_here) legs.insert(legs.end(), {{st.top_x, st.top_y}, {st.bottom_x, st.bottom_y}});
+        if (!up_there && up_here) legs.insert(legs.end(), {{st.bottom_x, st.bottom_y}, {st.top_x, st.top_y}});
+    }
+    uint8_t held = 0;       // the key last pressed
+    uint8_t detour = 0;     // a key turned aside to, while the wanted one is blocked
+    std::vector<uint8_t> turns;
+    int detour_passes = 0;
+    auto press = [&](uint8_t key) {
+        Steer_hero(key);
+        held = key;
+        ++walk.presses;
+    };
+    for (walk.passes = 0; walk.passes < pass_limit; ++walk.passes) {
+        if (t.goal == REACH && Reached(t)) {
+            if (hero().vx != 0 || hero().vy != 0) press(keyboard.last_direction);  // stop
+            walk.done = true;
+            return walk;
+        }
+        if (walk.presses > press_limit) {
+            walk.trouble = "more than " + std::to_string(press_limit) + " presses, " + Where();
+            return walk;
+        }
+        while (legs.size() > 1 && Key_towards(legs.back()) == 0) legs.pop_back();
+        const uint8_t wanted = Key_towards(legs.back());
+        if (wanted == 0) {
+            walk.trouble = "at the place aimed at, still out of reach, " + Where();
+            return walk;
+        }
+        if (detour != 0 && (detour_passes >= 8 || wanted != turns.front())) detour = 0;
+        const bool moving = hero().vx != 0 || hero().vy != 0;
+        if (detour == 0) {
+            if (!moving && held == wanted) {
+                // Stuck: the wanted key was pressed and the hero stopped at once.
+                turns = Turns_aside(wanted);
+                turns.insert(turns.begin(), wanted);
+                detour = turns[1];
+                detour_passes = 0;
+                press(detour);
+            } else if (!moving || keyboard.last_direction != wanted) {
+                press(wanted);
+            }
+        } else {
+            ++detour_passes;
+            if (!moving) {
+                // The detour is blocked too: the next way aside, if one is left.
+                auto next = std::find(turns.begin() + 1, turns.end(), detour);
+                if (next == turns.end() || ++next == turns.end()) {
+                    walk.trouble = "stuck, " + Where();
+                    return walk;
+                }
+                detour = *next;
+                detour_passes = 0;
+                press(detour);
+            }
+        }
+        // One motion step, as the main loop takes it; a way out that the step enters queues
+        // its list, which is looked at instead of run.
+        const int fx = hero().x + hero().frame->x1, fy = Baseline(hero());  // as Touch tests it
+        Move_objects();
+        for (int i = 0; i < object_count; ++i) {
+            Obj(i).drawn_x = Obj(i).x;
+            Obj(i).drawn_y = Obj(i).y;
+        }
+        if (First_event() != nullptr) {
+            const Hotspot& h = hotspots[t.index];
+            walk.done = t.goal == EXIT && fx >= h.x1 && fx <= h.x2 && fy >= h.y1 && fy <= h.y2;
+            if (!walk.done) walk.trouble = "walked into a way out on the way, " + Where();
+            return walk;
+        }
+    }
+    walk.trouble = "out of time, " + Where();
+    return walk;
+}
+
+// Walks whose walls are still to be mended: the test reports them (marked "!" in its figures)
+// without failing, and fails once one of them works, so that it is taken off this list.
+// Mostly an arrival that stands inside the way back, so that the first step cut by a wall sends
+// the hero back where he came from, and the hall's kitchen doorway, which a hero crossing the
+// floor towards the stairs walks into.
+struct Shortfall {
+    const char* what;
+    int16_t x, y;
+};
+
+constexpr Shortfall shortfalls[] = {
+    {"bedroom door", 263, 126},
+    {"bedroom door", 200, 110},
+    {"bathroom door", 263, 126},
+    {"bathroom door", 200, 110},
+    {"candle", 106, 130},
+    {"candle", 130, 56},
+    {"candle", 263, 126},
+    {"candle", 200, 56},
+    {"candle", 200, 110},
+    {"cupboard", 200, 110},
+    {"hall to house", 200, 110},
+    {"hall to kitchen", 130, 56},
+    {"hall to kitchen", 200, 56},
+    {"hall to laboratory", 263, 126},
+    {"hall to laboratory", 200, 110},
+    {"dining room to kitchen", 40, 127},
+    {"dining room to kitchen", 50, 90},
+    {"kitchen to hall", 20, 110},
+    {"kitchen to dining room", 20, 110},
+    {"kitchen to garden", 253, 96},
+    {"kitchen to garden", 20, 110},
+    {"basement to bat cave", 130, 120},
+    {"basement to bat cave", 80, 42},
+    {"bat cave to mummy's room", 276, 135},
+    {"bat cave to mummy's room", 96, 105},
+    {"gold", 261, 77},
+    {"mummy's room to bat cave", 261, 77},
+    {"mummy's room to lake", 261, 77},
+    {"lake to dead end", 142, 25},
+    {"the machine's box", 27, 130},
+};
+
+bool Known_shortfall(const Target& t, const Arrival& a) {
+    return std::any_of(std::begin(shortfalls), std::end(shortfalls), [&](const Shortfall& s) {
+        return std::string(s.what) == t.what && s.x == a.x && s.y == a.y;
+    });
+}
+
+class Reach_walk_test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Start_world_run(); }
+};
+
+TEST_F(Reach_walk_test, EveryThingAndEveryWayOutIsFoundByWalkingAtIt) {
+    std::string figures;
+    int walks = 0;
+    int short_walks = 0;
+    for (const Target& t : targets) {
+        std::string line = t.what;
+        line.resize(26, ' ');
+        int most = 0;
+        for (const Arrival& a : Arrivals(t.screen)) {
+            if (a.side != t.side) continue;
+            const Walk w = Walk_to(t, a);
+            ++walks;
+            if (Known_shortfall(t, a)) {
+                ++short_walks;
+                EXPECT_FALSE(w.done) << t.what << " from " << a.x << "," << a.y
+                                     << " works now: take it off the shortfalls";
+            } else {
+                EXPECT_TRUE(w.done) << t.what << " from " << a.x << "," << a.y << ": "
+                                    << w.trouble << " after " << w.presses << " presses";
+            }
+            most = std::max(most, w.presses);
+            line += " " + std::to_string(w.presses) + (w.done ? "" : "!");
+        }
+        figures += line + "   (most " + std::to_string(most) + ")\n";
+    }
+    std::printf("key presses per target, one figure per arrival point (%d walks, %d still to "
+                "mend, marked !):\n%s",
+                walks, short_walks, figures.c_str());
+}
+
+}  // namespace
