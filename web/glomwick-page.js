@@ -6,7 +6,8 @@
 (function () {
   const width = 320, height = 200;
   const shownHeight = 240;  // 320 x 200 shown in the 4:3 shape of the monitor
-  const dataDirectory = '/game';
+  const dataDirectory = '/game';   // the game's data, packed into glomwick.data
+  const saveDirectory = '/saves';  // the saved games, kept in the browser's IndexedDB
   const savedGameName = /QBX([0-7])\.sav$/i;
   const savedGameSize = 3733;
 
@@ -98,16 +99,42 @@
     }
   }
 
-  // Saved games: the slots' files in the game's folder.
+  // Saved games: the game keeps its slots in a folder of their own, which emscripten's IDBFS
+  // mirrors in the browser's IndexedDB. The game syncs its files when it saves (each sync
+  // stores the folder there and the save waits for it); the page fills the folder from storage
+  // before the game starts and stores what it imports.
+  function store() {
+    page.stored = page.stored.then(() => new Promise((resolve) => FS.syncfs(false, (error) => {
+      if (error) say('The browser did not keep the saved games: ' + error);
+      resolve();
+    })));
+    return page.stored;
+  }
+
+  function loadStoredSaves() {
+    FS.mkdirTree(saveDirectory);
+    FS.mount(IDBFS, {}, saveDirectory);
+    addRunDependency('saved games');
+    FS.syncfs(true, (error) => {
+      if (error) {
+        // Without storage (a private window, a page opened from a file) the slots last as long
+        // as the page.
+        FS.unmount(saveDirectory);
+        say('This browser keeps no saved games for the page: they last until it is closed.');
+      }
+      removeRunDependency('saved games');
+    });
+  }
+
   function savedGames() {
-    return FS.readdir(dataDirectory).filter((name) => savedGameName.test(name)).sort();
+    return FS.readdir(saveDirectory).filter((name) => savedGameName.test(name)).sort();
   }
 
   function exportSaves() {
     const names = savedGames();
     if (names.length === 0) return say('No saved games yet.');
     for (const name of names) {
-      const bytes = FS.readFile(dataDirectory + '/' + name);
+      const bytes = FS.readFile(saveDirectory + '/' + name);
       const link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
       link.download = name;
@@ -117,6 +144,8 @@
     say('Exported ' + names.join(', ') + '.');
   }
 
+  // Files named as the desktop names its slots (a browser's " (1)" of a second download
+  // allowed) and of a saved game's size go into their slots; the game checks the rest.
   async function importSaves(files) {
     const taken = [], refused = [];
     for (const file of files) {
@@ -127,7 +156,7 @@
         continue;
       }
       const name = 'QBX' + match[1] + '.sav';
-      FS.writeFile(dataDirectory + '/' + name, bytes);
+      FS.writeFile(saveDirectory + '/' + name, bytes);
       taken.push(name);
     }
     let line = taken.length ? 'Imported ' + taken.join(', ') + '.' : '';
@@ -135,11 +164,12 @@
       line += ' Not a saved game (QBX0.sav .. QBX7.sav, ' + savedGameSize + ' bytes): ' + refused.join(', ') + '.';
     }
     say(line.trim());
-    Module.glomwickPage.saved();
+    if (taken.length) store();
   }
 
+  // The game's folders are the page's: it finds its data and keeps its saves where told.
   function gameArguments() {
-    const args = [];
+    const args = ['--data-dir=' + dataDirectory, '--save-dir=' + saveDirectory];
     if (query.has('demo')) args.push(document.body.dataset.switchWord);
     if (query.has('fast')) args.push('--fast');
     return args;
@@ -184,7 +214,7 @@
       if (done) done();
     },
     toggleFullscreen,
-    saved() {},
+    stored: Promise.resolve(),  // settles once the last imported game is in the browser's storage
     picture() {
       return pictureContext.getImageData(0, 0, width, height);
     },
@@ -205,7 +235,7 @@
     print,
     printErr: (line) => console.warn(line),
     setStatus: (line) => { if (pictures === 0) status.textContent = line || 'Starting\u2026'; },
-    preRun: [() => { FS.mkdirTree(dataDirectory); FS.chdir(dataDirectory); }],
+    preRun: [loadStoredSaves],
     onExit: (code) => {
       page.exitStatus = code;
       page.showTextScreen(true);
@@ -213,6 +243,11 @@
     },
     glomwickPage: page,
   };
+
+  // The game's exit unwinds the runtime with an exception that has done its work by then.
+  const isExit = (error) => error && error.name === 'ExitStatus';
+  window.addEventListener('error', (e) => { if (isExit(e.error)) e.preventDefault(); });
+  window.addEventListener('unhandledrejection', (e) => { if (isExit(e.reason)) e.preventDefault(); });
 
   window.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', fit);

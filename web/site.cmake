@@ -24,7 +24,7 @@ target_link_libraries(glomwick_platform_web PUBLIC glomwick_platform_posix)
 
 file(GLOB web_data CONFIGURE_DEPENDS ${GLOMWICK_WEB_DATA_DIR}/*)
 list(FILTER web_data EXCLUDE REGEX "\\.(sav|tmp)$")
-add_executable(glomwick ${CMAKE_SOURCE_DIR}/src/main.cpp)
+add_executable(glomwick ${CMAKE_SOURCE_DIR}/src/main_web.cpp)
 target_link_libraries(glomwick PRIVATE glomwick_engine glomwick_platform_web)
 set_target_properties(glomwick PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${GLOMWICK_WEB_SITE}
@@ -34,7 +34,7 @@ set_target_properties(glomwick PROPERTIES
 target_link_options(glomwick PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=FS
+  -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
   "--preload-file=${GLOMWICK_WEB_DATA_DIR}@/game"
   "--exclude-file=*.sav" "--exclude-file=*.tmp")
 

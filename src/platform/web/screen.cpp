@@ -87,6 +87,8 @@ void Reset_video() { Reset_video_memory(video); }
 void Visual_page_changed() { web::Refresh(true); }
 
 bool Set_graphics(bool on) {
+    // The last picture stays in the canvas, whole, under the text screen.
+    if (!on && web::machine.graphics_on) web::Refresh(true);
     std::fflush(stdout);
     web::machine.graphics_on = on;
     web::Show_text_screen(!on);

@@ -1,0 +1,303 @@
+// The game's page in a real browser (Debian's Chromium, headless, driven over the DevTools
+// protocol): the house comes up, "look" shows its answer box exactly as the engine draws it,
+// the demo plays to the end with the native game's final picture and quit lines, and a game
+// saved in slot 0 survives a reload and restores with the hero where he was. Prints the page's
+// figures on the way: what it transfers (compressed), how soon the house shows, the tab's idle
+// cost.
+//   node page_test.mjs SITE_DIR REFERENCE_DIR SHOT_DIR
+// REFERENCE_DIR holds what the native engine drew (run.sh makes it): house.ppm, box.ppm,
+// box.txt ("X Y W H"), final.ppm and quit.txt of the demo.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const [siteDir, referenceDir, shotDir] = process.argv.slice(2);
+const width = 320, height = 200;
+const statusRegion = { x: 0, y: 0, w: width, h: 8 };
+const lightningBlue = [0x00, 0x00, 0xaa];  // the house's lightning turns colour 0 this blue
+
+let failures = 0, passes = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (ok) ++passes; else ++failures;
+  return ok;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A static server like any a publisher would use: gzip when the browser accepts it.
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+                '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+let sentBytes = 0;
+const server = http.createServer((request, response) => {
+  const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+  const file = path.join(siteDir, name === '/' ? 'index.html' : name);
+  if (!file.startsWith(path.resolve(siteDir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    response.writeHead(404).end();
+    return;
+  }
+  let body = fs.readFileSync(file);
+  const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                    'Cache-Control': 'no-store' };
+  if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+    body = zlib.gzipSync(body, { level: 9 });
+    headers['Content-Encoding'] = 'gzip';
+  }
+  sentBytes += body.length;
+  response.writeHead(200, headers).end(body);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+// ---------------------------------------------------------------------------------------------
+// Pictures: binary PPM files of 320 x 200 from the engine, the page's picture as RGBA.
+
+function readPpm(file) {
+  const bytes = fs.readFileSync(file);
+  const header = bytes.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  if (!header || +header[1] !== width || +header[2] !== height) throw new Error(`${file}: not a 320x200 PPM`);
+  return bytes.subarray(header[0].length);
+}
+
+function reference(name) {
+  return readPpm(path.join(referenceDir, name));
+}
+
+// Pixels of `region` that differ between the page's picture (RGBA) and the engine's (RGB), the
+// lightning's blue counted as black in both.
+function differingPixels(rgba, rgb, region) {
+  const blackened = (r, g, b) => (r === lightningBlue[0] && g === lightningBlue[1] && b === lightningBlue[2]
+                                  ? [0, 0, 0] : [r, g, b]);
+  let differing = 0;
+  for (let y = region.y; y < region.y + region.h; ++y) {
+    for (let x = region.x; x < region.x + region.w; ++x) {
+      const i = y * width + x;
+      const a = blackened(rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]);
+      const b = blackened(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+      if (a[0] !== b[0] || a[1] !== b[1] || a[2] !== b[2]) ++differing;
+    }
+  }
+  return differing;
+}
+
+async function picture(page) {
+  const data = await page.evaluate(() => {
+    const bytes = Module.glomwickPage.picture().data;
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    return btoa(text);
+  });
+  return Buffer.from(data, 'base64');
+}
+
+// Polls the page's picture until `region` shows what the engine drew; false after `seconds`.
+async function waitForPicture(page, expected, region, seconds) {
+  const deadline = Date.now() + seconds * 1000;
+  while (Date.now() < deadline) {
+    if (differingPixels(await picture(page), expected, region) === 0) return true;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  return false;
+}
+
+// Processor seconds used so far by the browser and every process under it (Linux's /proc).
+function browserCpuSeconds() {
+  const ticksPerSecond = 100;  // USER_HZ
+  const stats = [];
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const fields = fs.readFileSync(`/proc/${entry}/stat`, 'utf8').replace(/^.*\) /, '').split(' ');
+      stats.push({ pid: +entry, parent: +fields[1], ticks: +fields[11] + +fields[12] });
+    } catch { /* the process has ended */ }
+  }
+  const family = new Set([browser.process().pid]);
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const s of stats) if (!family.has(s.pid) && family.has(s.parent)) { family.add(s.pid); grown = true; }
+  }
+  return stats.filter((s) => family.has(s.pid)).reduce((sum, s) => sum + s.ticks, 0) / ticksPerSecond;
+}
+
+// The hero (the first object of a saved game, at byte 31) stands at x, y: bytes 38 and 40 of it.
+function heroAt(bytes) {
+  const view = Buffer.from(bytes);
+  return { x: view.readInt16LE(31 + 38), y: view.readInt16LE(31 + 40) };
+}
+
+// The title rows of the save and restore panel, which tell what the panel asks.
+const titleRegion = { x: 56, y: 40, w: 208, h: 24 };
+
+async function waitForTitleChange(page, before, seconds = 10) {
+  const rgb = before.filter((_, i) => i % 4 !== 3);
+  const deadline = Date.now() + seconds * 1000;
+  while (Date.now() < deadline) {
+    if (differingPixels(await picture(page), rgb, titleRegion) !== 0) return true;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  return false;
+}
+
+// Slot 0's saved game as the browser's IndexedDB holds it (IDBFS's database of the page's save
+// folder), or null.
+function storedSlot0(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const opening = indexedDB.open('/saves');
+    opening.onerror = () => resolve(null);
+    opening.onsuccess = () => {
+      const reading = opening.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/saves/QBX0.sav');
+      reading.onerror = () => resolve(null);
+      reading.onsuccess = () => resolve(reading.result && reading.result.contents
+                                         ? Array.from(reading.result.contents) : null);
+    };
+  }));
+}
+
+// Saves the game in slot 0 through the command "save" and returns the slot's bytes once the
+// browser has stored them (null when something did not come up).
+async function saveInSlot(page, description) {
+  await page.keyboard.type('save');
+  await page.keyboard.press('Enter');
+  if (!await waitForTitleChange(page, await picture(page))) return null;  // the slots
+  const slots = await picture(page);
+  await page.keyboard.press('Enter');
+  if (!await waitForTitleChange(page, slots)) return null;  // the description
+  await page.keyboard.type(description);
+  await page.keyboard.press('Enter');
+  const deadline = Date.now() + 10000;
+  while (Date.now() < deadline) {
+    const stored = await storedSlot0(page);
+    // The slot's description (from byte 4) tells this game from one saved there before.
+    if (stored && stored.length === 3733 &&
+        Buffer.from(stored).toString('latin1', 4, 4 + description.length) === description) {
+      const now = await page.evaluate(() => Array.from(FS.readFile('/saves/QBX0.sav')));
+      if (Buffer.from(now).equals(Buffer.from(stored))) return Buffer.from(stored);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  return null;
+}
+
+async function shoot(page, name) {
+  await page.screenshot({ path: path.join(shotDir, name) });
+}
+
+// ---------------------------------------------------------------------------------------------
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  // Chromium's sandbox refuses to start as root; any other user keeps it.
+  args: [...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+         '--autoplay-policy=no-user-gesture-required', '--window-size=1000,820'],
+  defaultViewport: { width: 1000, height: 820 },
+});
+
+async function openPage(query) {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') console.log(`page ${message.type()}: ${message.text()}`);
+  });
+  await page.goto(`${origin}/${query}`, { waitUntil: 'load' });
+  return page;
+}
+
+const house = reference('house.ppm');
+const [bx, by, bw, bh] = fs.readFileSync(path.join(referenceDir, 'box.txt'), 'utf8').trim().split(/\s+/).map(Number);
+const boxRegion = { x: bx, y: by, w: bw, h: bh };
+
+try {
+  // 1. The house, and the answer box of "look".
+  sentBytes = 0;
+  const loadStarted = Date.now();
+  let page = await openPage('?fast');
+  const houseUp = await waitForPicture(page, house, statusRegion, 30);
+  const houseMs = Date.now() - loadStarted;
+  check(houseUp, 'the house comes up with ?fast');
+  const firstPictureMs = await page.evaluate(() => Module.glomwickPage.firstPictureMs);
+  console.log(`figure: load to the house with ?fast: ${houseMs} ms (first picture ${Math.round(firstPictureMs)} ms after navigation)`);
+  console.log(`figure: the page transferred ${sentBytes} bytes compressed (gzip)`);
+  await shoot(page, 'house.png');
+
+  // The tab idle at the prompt: its main thread, and every process of the browser.
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
+  const busy = async () => (await session.send('Performance.getMetrics')).metrics
+    .find((m) => m.name === 'TaskDuration').value;
+  const idleSeconds = 5;
+  const before = await busy(), cpuBefore = browserCpuSeconds();
+  await new Promise((resolve) => setTimeout(resolve, idleSeconds * 1000));
+  const idlePercent = 100 * (await busy() - before) / idleSeconds;
+  const cpuPercent = 100 * (browserCpuSeconds() - cpuBefore) / idleSeconds;
+  console.log(`figure: idle at the prompt for ${idleSeconds} s: the tab's main thread busy ${idlePercent.toFixed(2)}% ` +
+              `of the time; all of the browser's processes ${cpuPercent.toFixed(2)}% of one core`);
+  // A wait that spins costs a whole core; this leaves room for a slower or busier machine.
+  check(cpuPercent < 50, 'the idle game does not keep the browser busy');
+
+  await page.keyboard.type('look');
+  await page.keyboard.press('Enter');
+  check(await waitForPicture(page, reference('box.ppm'), boxRegion, 10),
+        'the answer box of look shows pixel for pixel as the engine draws it');
+  await shoot(page, 'look.png');
+  await page.close();
+
+  // 2. The demo with ?demo&fast: to its end, with the native replay's picture and lines.
+  const demoStarted = Date.now();
+  page = await openPage('?demo&fast');
+  await page.waitForFunction(() => Module.glomwickPage.exitStatus !== null, { timeout: 240000, polling: 200 });
+  console.log(`figure: the demo played in ${Date.now() - demoStarted} ms with ?demo&fast`);
+  const exitStatus = await page.evaluate(() => Module.glomwickPage.exitStatus);
+  check(exitStatus === 0, `the demo ends with status 0 (${exitStatus})`);
+  const printed = (await page.evaluate(() => Module.glomwickPage.printed)).join('\n');
+  const quitLines = fs.readFileSync(path.join(referenceDir, 'quit.txt'), 'utf8').replace(/\n$/, '');
+  check(printed === quitLines, 'the demo prints the quit lines the native replay prints');
+  if (printed !== quitLines) console.log(`page printed:\n${printed}\nnative printed:\n${quitLines}`);
+  const finalDiff = differingPixels(await picture(page), reference('final.ppm'), { x: 0, y: 0, w: width, h: height });
+  check(finalDiff === 0, `the demo's final picture is the native replay's (${finalDiff} pixels differ)`);
+  await page.evaluate(() => Module.glomwickPage.showTextScreen(false));
+  await shoot(page, 'demo-end.png');
+  await page.close();
+
+  // 3. A game saved in slot 0 survives a reload and restores with the hero where he was.
+  page = await openPage('?fast');
+  check(await waitForPicture(page, house, statusRegion, 30), 'the house comes up again');
+  await page.keyboard.press('ArrowLeft');  // the hero walks left ...
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  await page.keyboard.press('ArrowLeft');  // ... and stops
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const saved = await saveInSlot(page, 'web test');
+  check(saved !== null, 'the game is saved in slot 0 and in the browser\'s storage');
+  const atSave = heroAt(saved);
+  const savedPicture = await picture(page);
+  await page.reload({ waitUntil: 'load' });
+  check(await waitForPicture(page, house, statusRegion, 30), 'the house comes up after the reload');
+  const kept = await page.evaluate(() => Array.from(FS.readFile('/saves/QBX0.sav')));
+  check(Buffer.from(kept).equals(saved), 'the saved game is there after the reload, byte for byte');
+  // The hero's neighbourhood as it was saved, which the new game does not show yet.
+  const around = { x: Math.max(0, atSave.x - 24), y: Math.max(8, atSave.y - 48), w: 48, h: 56 };
+  around.w = Math.min(around.w, width - around.x);
+  around.h = Math.min(around.h, height - 8 - around.y);
+  const savedRgb = savedPicture.filter((_, i) => i % 4 !== 3);
+  check(differingPixels(await picture(page), savedRgb, around) > 0, 'the new game has the hero elsewhere');
+  await page.keyboard.type('restore');
+  await page.keyboard.press('Enter');
+  await waitForTitleChange(page, await picture(page));
+  await page.keyboard.press('Enter');
+  // The restored game: the hero stands where he was saved, his neighbourhood as it was drawn.
+  const same = await waitForPicture(page, savedRgb, around, 10);
+  check(same, `after restoring, the hero stands where he was saved (${atSave.x},${atSave.y})`);
+  await shoot(page, 'restored.png');
+  const again = await saveInSlot(page, 'web test again');
+  check(again !== null && heroAt(again).x === atSave.x && heroAt(again).y === atSave.y,
+        'saved again, the restored game has the hero at the same place');
+  await page.close();
+} finally {
+  await browser.close();
+  server.close();
+}
+
+console.log(`${passes} passed, ${failures} failed`);
+process.exit(failures === 0 ? 0 : 1);
