@@ -1,13 +1,12 @@
 // record-walkthrough: plays the walkthrough script on the real engine, headless on the virtual
 // clock with recording on, and writes the recorded keys as the demo's playback.dat. The game is
-// played by child processes in a scratch directory of links to the data files, each step in a
-// process of its own so that a step can be tried again (step_trials.h); the recording is kept
-// in memory and put in place only when the game ended by itself, with exit status 0, having
-// been on every screen.
+// played in a scratch directory of links to the data files, each step from a copy of the game
+// kept aside so that a step can be tried again (step_trials.h); the recording is kept in memory
+// and put in place only when the game ended by itself, with exit status 0, having been on every
+// screen.
 // Usage: record-walkthrough [--log] WALKTHROUGH DATA_DIR OUTPUT
 // --log tells each step with its tick and where the hero stands, and what the scripts say.
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -35,24 +34,16 @@ constexpr int exit_ok = 0;
 constexpr int exit_failed = 1;
 constexpr double ticks_per_minute = 8.0 * 60.0;
 
-// The recording as the game writes it: into memory, which every child process has a copy of,
-// written out to the scratch directory by the process whose game ended well.
+// The recording as the game writes it: into memory, complete once the game has closed it. A step
+// tried again writes over the keys of the try before, and the memory stream ends where the
+// last key was written.
 struct Recording_capture {
     char* bytes = nullptr;
     size_t size = 0;
     bool finished = false;  // the game reached its end with every check passed
-    fs::path file;
 };
 
 Recording_capture capture;
-
-// At the exit of a process: the recording of a game that ended well goes to the file. The game
-// has closed its recording by then, which completes the memory stream.
-void Write_capture() {
-    if (!capture.finished || capture.bytes == nullptr) return;
-    std::ofstream out(capture.file, std::ios::binary);
-    out.write(capture.bytes, static_cast<std::streamsize>(capture.size));
-}
 
 // A directory of links to the data files (not a recording or saved games of their own), where
 // the game runs.
@@ -82,46 +73,36 @@ void Final_check() {
             if (!run.visited[s]) std::fprintf(stderr, " %s", screen_names[s]);
         }
         std::fprintf(stderr, "\n");
-        std::fflush(stderr);
-        std::_Exit(trial_step_failed);
+        throw Ending_refused{};
     }
     capture.finished = true;
 }
 
-// Starts the game and plays the script step by step.
-void Play_steps(const std::vector<Step>& steps, const fs::path& work, bool log) {
-    Start_game(RUN_RECORD, log);
-    std::fclose(recording.file);
-    recording.file = open_memstream(&capture.bytes, &capture.size);
-    capture.file = work / recording_file_name;
-    std::atexit(Write_capture);
-    for (size_t i = 0; i < steps.size(); ++i) {
-        Give_answers_ahead(steps, i + 1);
-        if (steps[i].kind != STEP_END) {
-            Try_step(steps, i);
-            continue;
-        }
-        try {
-            Play_ending(steps[i], Final_check);
-        } catch (const Step_failure& f) {
-            std::fprintf(stderr, "walkthrough line %d: %s\n", f.line, f.what());
-            std::fflush(stderr);
-            std::_Exit(trial_step_failed);
-        }
-    }
-    std::fprintf(stderr, "walkthrough: the script does not end with 'end'\n");
-    std::fflush(stderr);
-    std::_Exit(trial_later_failed);
-}
-
-// The first child: starts the game and plays the script step by step; the game's own quit
-// ends the process that reaches it, with the game's exit status.
-[[noreturn]] void Play(const std::vector<Step>& steps, const fs::path& work, bool log) {
+// Starts the game in `work` and plays the script step by step, to the game's own quit; returns
+// true when it won the game. The game's exit text is not for the build log.
+bool Play(const std::vector<Step>& steps, const fs::path& work, bool log) {
+    std::fflush(stdout);
+    const int kept_out = dup(STDOUT_FILENO);
     const int null_out = open("/dev/null", O_WRONLY);
-    if (null_out >= 0)
-        dup2(null_out, STDOUT_FILENO);  // the game's exit text is not for the build log
+    if (null_out >= 0) dup2(null_out, STDOUT_FILENO);
+    const fs::path home = fs::current_path();
     fs::current_path(work);
-    std::exit(Run_to_exit([&] { Play_steps(steps, work, log); }));
+    // The game's quit ends the routine by unwinding to Run_to_exit; a routine that returns has
+    // not won the game, whatever the status.
+    bool returned = false;
+    const int status = Run_to_exit([&] {
+        Start_game(RUN_RECORD, log);
+        std::fclose(recording.file);
+        recording.file = open_memstream(&capture.bytes, &capture.size);
+        Play_on_from(steps, 0, Final_check);
+        returned = true;
+    });
+    fs::current_path(home);
+    std::fflush(stdout);
+    if (kept_out >= 0) dup2(kept_out, STDOUT_FILENO);
+    if (kept_out >= 0) close(kept_out);
+    if (null_out >= 0) close(null_out);
+    return !returned && status == 0 && capture.finished;
 }
 
 // Counts the keys of a recording: an extended key is two records, a 0 and its scan code.
@@ -139,24 +120,18 @@ uintmax_t Keystrokes(const fs::path& file) {
 
 int Record(const std::vector<Step>& steps, const fs::path& data, const fs::path& output, bool log) {
     const fs::path work = Make_work_directory(data);
-    std::fflush(stderr);
-    const pid_t child = fork();
-    if (child < 0) {
-        std::perror("record-walkthrough: fork");
-        return exit_failed;
-    }
-    if (child == 0) Play(steps, work, log);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const fs::path recorded = work / recording_file_name;
+    const bool won = Play(steps, work, log);
     int result = exit_failed;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != trial_succeeded) {
+    if (!won) {
         std::fprintf(stderr, "record-walkthrough: the walkthrough does not win the game\n");
-    } else if (!fs::exists(recorded) || fs::file_size(recorded) == 0) {
+    } else if (capture.bytes == nullptr || capture.size == 0) {
         std::fprintf(stderr, "record-walkthrough: nothing was recorded\n");
     } else {
         const fs::path temporary = output.string() + ".tmp";
-        fs::copy_file(recorded, temporary, fs::copy_options::overwrite_existing);
+        {
+            std::ofstream out(temporary, std::ios::binary);
+            out.write(capture.bytes, static_cast<std::streamsize>(capture.size));
+        }
         fs::rename(temporary, output);
         std::fprintf(stderr, "walkthrough: %ju keys (%ju records) in %s\n", Keystrokes(output),
                      static_cast<uintmax_t>(fs::file_size(output) / key_record_size),

@@ -1,13 +1,15 @@
-// Playing each step in a child process and trying it again, after a wait, when it fails.
+// Playing each step from a copy of the game kept aside, and playing it again from that copy,
+// after a wait, when it fails.
 #include "step_trials.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <iterator>
+#include <memory>
 
+#include "core/game_state.h"
 #include "game_run.h"
+#include "input/recording.h"
+#include "platform/headless/headless.h"
 #include "play_steps.h"
 #include "world/world.h"
 
@@ -18,9 +20,29 @@ namespace {
 constexpr int waits_before_try[] = {0, 2, 5, 9, 14, 20};
 constexpr int try_count = static_cast<int>(std::size(waits_before_try));
 
-[[noreturn]] void Leave(int status) {
-    std::fflush(stderr);
-    std::_Exit(status);
+// The game as it stood before a step: its state, the machine, the run's notes and the length
+// of the recording so far (a try's keys are written over by the next try's).
+struct Kept_game {
+    Game_state game;
+    std::shared_ptr<const platform::headless::Machine_copy> machine;
+    Run_state run;
+    long recorded = 0;
+};
+
+std::unique_ptr<Kept_game> Keep_game() {
+    auto kept = std::make_unique<Kept_game>();
+    kept->game = game;
+    kept->machine = platform::headless::Copy_machine();
+    kept->run = run;
+    if (recording.file != nullptr) kept->recorded = std::ftell(recording.file);
+    return kept;
+}
+
+void Go_back_to(const Kept_game& kept) {
+    game = kept.game;
+    platform::headless::Restore_machine(*kept.machine);
+    run = kept.run;
+    if (recording.file != nullptr) std::fseek(recording.file, kept.recorded, SEEK_SET);
 }
 
 void Report(const Step_failure& f, bool again) {
@@ -30,16 +52,17 @@ void Report(const Step_failure& f, bool again) {
                  again ? "; trying again after a wait" : "");
 }
 
-// The child's part: wait, then play the step; a failure ends the child.
-void Play_try(const Step& step, int attempt, int tries) {
+// One try: the wait, then the step; false when the step failed.
+bool Play_try(const Step& step, int attempt, int tries) {
     try {
         Step wait{STEP_WAIT, step.line, ""};
         wait.a = waits_before_try[attempt];
         if (wait.a > 0) Play_step(wait);
         Play_step(step);
+        return true;
     } catch (const Step_failure& f) {
         Report(f, attempt + 1 < tries);
-        Leave(trial_step_failed);
+        return false;
     }
 }
 
@@ -49,34 +72,43 @@ bool Worth_trying_again(const Step& step) {
            step.kind != STEP_EXPECT_CARRIED;
 }
 
+// The end step: the game plays on to its quit, which unwinds past here.
+int Finish(const Step& step, void (*before_quit)()) {
+    try {
+        Play_ending(step, before_quit);
+    } catch (const Step_failure& f) {
+        std::fprintf(stderr, "walkthrough line %d: %s\n", f.line, f.what());
+    } catch (const Ending_refused&) {
+    }
+    return trial_step_failed;
+}
+
 }  // namespace
 
-void Try_step(const std::vector<Step>& steps, size_t index) {
+int Play_on_from(const std::vector<Step>& steps, size_t index, void (*before_quit)()) {
+    if (index == steps.size()) {
+        std::fprintf(stderr, "walkthrough: the script does not end with 'end'\n");
+        return trial_later_failed;
+    }
+    Give_answers_ahead(steps, index + 1);
     const Step& step = steps[index];
+    if (step.kind == STEP_END) return Finish(step, before_quit);
+
+    const std::unique_ptr<Kept_game> kept = Keep_game();
     const int tries = Worth_trying_again(step) ? try_count : 1;
     bool next_failed = false;
     for (int attempt = 0; attempt < tries; ++attempt) {
-        std::fflush(stderr);
-        const pid_t child = fork();
-        if (child < 0) {
-            std::perror("record-walkthrough: fork");
-            Leave(trial_later_failed);
-        }
-        if (child == 0) {
-            Play_try(step, attempt, tries);
-            return;
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        const int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : trial_later_failed;
-        if (outcome == trial_succeeded) Leave(trial_succeeded);
+        if (attempt > 0) Go_back_to(*kept);
+        if (!Play_try(step, attempt, tries)) continue;
+        const int outcome = Play_on_from(steps, index + 1, before_quit);
+        if (outcome == trial_succeeded) return outcome;
         if (outcome == trial_next_failed) {
             next_failed = true;
             std::fprintf(stderr, "walkthrough line %d: played again, as what follows failed\n",
                          step.line);
         } else if (outcome != trial_step_failed) {
-            Leave(trial_later_failed);
+            return trial_later_failed;
         }
     }
-    Leave(next_failed ? trial_later_failed : trial_next_failed);
+    return next_failed ? trial_later_failed : trial_next_failed;
 }

@@ -1,7 +1,8 @@
-// Trying a step again when it fails: every step is played in a child process, a copy of the
-// whole game as it stands, so that a step the game's chances spoil (a bat that flutters into
-// the hero) can be played again from the same moment after a short wait, and the step before
-// it too when the step after it fails in every try.
+// Trying a step again when it fails: before each step the whole game is copied aside (the game's
+// state, the machine, the run's own notes and where the recording stands), so that a step the
+// game's chances spoil (a bat that flutters into the hero) can be played again from the same
+// moment after a short wait, and the step before it too when the step after it fails in every
+// try.
 #pragma once
 
 #include <cstddef>
@@ -9,14 +10,19 @@
 
 #include "walkthrough_script.h"
 
-// Exit statuses of the processes of a trial.
+// How playing on from a step went.
 constexpr int trial_succeeded = 0;     // the game was played to its end
-constexpr int trial_step_failed = 3;   // the step the process was made for failed
-constexpr int trial_next_failed = 4;   // the step after it failed in every try
+constexpr int trial_step_failed = 3;   // this try of the step before failed (its end check)
+constexpr int trial_next_failed = 4;   // the step failed in every try
 constexpr int trial_later_failed = 5;  // a step further on failed in every try
 
-// Plays steps[index] in a child process, after waiting 0 ticks the first time and longer
-// each time it fails. Returns in the child that played it, which goes on with the next step;
-// the waiting parent never returns: it leaves with the outcome of the game its children
-// played, telling its own parent when this step failed in every try.
-void Try_step(const std::vector<Step>& steps, size_t index);
+// The end's last look at the finished game found it wanting; it has said why.
+struct Ending_refused {};
+
+// Plays steps[index] and everything after it, each step tried again after a longer wait when it
+// or the step after it fails; the end step (or the script's end) finishes the game, whose quit
+// unwinds through here to the caller's Run_to_exit. Returns only when the game was not won:
+// trial_step_failed when the end's check failed, trial_next_failed when steps[index] failed in
+// every try, trial_later_failed when a step further on did. `before_quit` is the end's last
+// look (it throws Ending_refused to refuse).
+int Play_on_from(const std::vector<Step>& steps, size_t index, void (*before_quit)());

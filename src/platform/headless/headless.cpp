@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -132,6 +133,26 @@ void Run_shell() {
 void Start_up_moment(const char*, bool) {}
 
 namespace headless {
+
+struct Machine_copy {
+    Headless_state machine;
+    Video_memory video;
+    std::sig_atomic_t break_flag = 0;
+};
+
+std::shared_ptr<const Machine_copy> Copy_machine() {
+    auto copy = std::make_shared<Machine_copy>();
+    copy->machine = machine;
+    copy->video = video;
+    copy->break_flag = break_flag;
+    return copy;
+}
+
+void Restore_machine(const Machine_copy& copy) {
+    machine = copy.machine;
+    video = copy.video;
+    break_flag = copy.break_flag;
+}
 
 void Set_idle_hook(std::function<void()> hook) { machine.idle_hook = std::move(hook); }
 void End_run_when_keys_run_out() { machine.keys_end_run = true; }

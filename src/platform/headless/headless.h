@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,12 @@ namespace platform::headless {
 
 // Everything back to the start: clock 0, no keys, no break, black video memory, text mode.
 void Reset();
+
+// The whole machine as it stands (video memory, keys, clock, break key, idle hook), kept aside
+// by a tool that goes back to a game as it stood (with the game's own state).
+struct Machine_copy;
+std::shared_ptr<const Machine_copy> Copy_machine();
+void Restore_machine(const Machine_copy& copy);
 
 // Appends key codes to the keyboard as the BIOS would deliver them (0 then a scan code for an
 // extended key). Unlike the real keyboard buffer this one has no bound.
