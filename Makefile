@@ -1,8 +1,9 @@
 # Front door: `make play` builds the game, its data and the demo's recording and starts it
 # (ARGS="..." passes the game's arguments); `make test` builds everything and runs every test;
-# `make bench` runs the benchmarks; `make fuzz` fuzzes the saved-game reader; `make web` builds
-# the game for the browser and `make web-serve` serves it. All install missing Debian packages
-# first. WEB=1 makes `make test` build the browser version too and test it in Chromium.
+# `make bench` runs the benchmarks; `make fuzz` fuzzes the saved-game and file readers;
+# `make web` builds the game for the browser and `make web-serve` serves it. All install
+# missing Debian packages first. WEB=1 makes `make test` build the browser version too and
+# test it in Chromium.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -42,23 +43,24 @@ test: build $(if $(filter 1,$(WEB)),web)
 bench: build
 	cmake --build $(BUILD) --target bench
 
-# The saved-game fuzz target: the whole engine built again with clang, libFuzzer's coverage and
-# the address and undefined-behaviour sanitizers in $(FUZZ_BUILD), then run on the data
-# directory for FUZZ_TIME seconds from a corpus that starts with two sound saved games.
+# The fuzz targets of the saved-game reader and of every file reader (backgrounds, sprite files,
+# maps, the startup file, the help file, the keystroke recording, the fonts): the whole engine
+# built again with clang, libFuzzer's coverage and the address and undefined-behaviour
+# sanitizers in $(FUZZ_BUILD), then each target run on the data directory for FUZZ_TIME seconds,
+# FUZZ_JOBS at a time, from its corpus in tests/fuzz/corpus and the real files (tests/fuzz/run).
+# FUZZ_TARGETS="maps fonts" runs only those.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
-FUZZ_DIR = $(abspath $(FUZZ_BUILD))
+FUZZ_JOBS ?= 4
+FUZZ_TARGETS ?=
 FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
 fuzz: build
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_restore_game
-	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/artifacts
-	cd $(BUILD)/data && GLOMWICK_FUZZ_SEEDS=$(FUZZ_DIR)/corpus \
-	  $(FUZZ_DIR)/tests/fuzz/fuzz_restore_game -max_total_time=$(FUZZ_TIME) \
-	  -artifact_prefix=$(FUZZ_DIR)/artifacts/ $(FUZZ_DIR)/corpus
+	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	FUZZ_TIME=$(FUZZ_TIME) FUZZ_JOBS=$(FUZZ_JOBS) tests/fuzz/run $(FUZZ_BUILD) $(BUILD)/data $(FUZZ_TARGETS)
 
 # The browser version: the native build makes the data, emscripten the rest; $(WEB_SITE) is a
 # folder of static files to publish as it is.
