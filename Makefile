@@ -1,9 +1,10 @@
 # Front door: `make play` builds the game, its data and the demo's recording and starts it
 # (ARGS="..." passes the game's arguments); `make test` builds everything and runs every test;
 # `make bench` runs the benchmarks; `make fuzz` fuzzes the saved-game and file readers;
-# `make web` builds the game for the browser and `make web-serve` serves it. All install
-# missing Debian packages first. WEB=1 makes `make test` build the browser version too and
-# test it in Chromium.
+# `make web` builds the game for the browser and `make web-serve` serves it; `make install` and
+# `make uninstall` put the game in place under PREFIX (and DESTDIR) and take it away; `make deb`
+# builds the Debian package. All install missing Debian packages first. WEB=1 makes `make test`
+# build the browser version too and test it in Chromium.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -14,7 +15,8 @@ WEB_BUILD ?= build-emscripten
 WEB_SITE ?= build-web
 WEB_PORT ?= 8000
 
-.PHONY: all deps configure build play test bench fuzz web web-deps web-serve clean
+.PHONY: all deps configure build play test bench fuzz web web-deps web-serve install uninstall \
+        deb clean
 
 all: build
 
@@ -79,5 +81,36 @@ web-serve: web
 	@echo "Quib's Glomwick in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_SITE) $(WEB_PORT)
 
+# The installed game: the program in $(PREFIX)/bin, its data in $(PREFIX)/share/glomwick, the
+# desktop entry, the icons, the AppStream metainfo and the manual page; DESTDIR stages it in
+# another root. The build is configured for PREFIX first (the program looks for its data
+# there); `make uninstall` removes what the last `make install` of this build put in place.
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+install: configure
+	@if [ "$$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' $(BUILD)/CMakeCache.txt)" != "$(PREFIX)" ]; then \
+	  cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX); fi
+	cmake --build $(BUILD) -j $(JOBS) --target installable
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
+
+# The Debian package, built in $(DEB_BUILD) for /usr with Debian's hardening flags and without
+# the tests; CPack's DEB generator finds the libraries it depends on with dpkg-shlibdeps.
+DEB_BUILD ?= build-deb
+
+deb: deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DGLOMWICK_BUILD_TREE_DATA=OFF -DGLOMWICK_TESTS=OFF $(CMAKE_FLAGS) \
+	  -DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+	@ls -l $(DEB_BUILD)/glomwick_*.deb
+
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD) $(WEB_SITE)
+	rm -rf $(BUILD) $(WEB_BUILD) $(WEB_SITE) $(DEB_BUILD)

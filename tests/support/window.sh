@@ -3,7 +3,8 @@
 # `fail MESSAGE`. Each game plays in $work/run, a directory of links to the data files.
 #   start_x [WIDTHxHEIGHT]     a private X server (1024x768 unless told); sets DISPLAY, xvfb_pid
 #   start_window_manager       a small window manager on it (openbox); sets wm_pid
-#   start_game ARGS...         the game under /usr/bin/time; sets game_pid and win
+#   start_game ARGS...         the game under /usr/bin/time; sets game_pid and win (the build's
+#                              glomwick in $work/run, or $game_binary in $game_dir when set)
 #   press XDOTOOL-ARGS...      focuses the window, then runs xdotool
 #   wait_for PICTURE REGION S  screenshots until REGION of the window shows PICTURE
 #   quit                       Esc, then y at the quit question; returns the exit status
@@ -63,11 +64,11 @@ start_window_manager() {
 }
 
 start_game() {
-  [ -d "$work/run" ] || link_data
+  [ -n "${game_dir:-}" ] || [ -d "$work/run" ] || link_data
   # The player's settings file and screenshots of the tests stay in $work.
-  (cd "$work/run" && exec env XDG_CONFIG_HOME="$work/config" XDG_PICTURES_DIR="$work/pictures" \
+  (cd "${game_dir:-$work/run}" && exec env XDG_CONFIG_HOME="$work/config" XDG_PICTURES_DIR="$work/pictures" \
      "${game_env[@]}" /usr/bin/time -v -o "$work/time.txt" \
-     "$build/glomwick" "$@" </dev/null >"$work/stdout" 2>"$work/stderr") &
+     "${game_binary:-$build/glomwick}" "$@" </dev/null >"$work/stdout" 2>"$work/stderr") &
   game_pid=$!
   win=""
   for _ in $(seq 200); do

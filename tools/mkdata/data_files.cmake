@@ -72,3 +72,7 @@ add_custom_command(
 list(APPEND data_files ${GLOMWICK_DATA_DIR}/help.dat)
 
 add_custom_target(data ALL DEPENDS ${data_files})
+# The files an installed game plays from (the sprite check's mark is not one of them).
+set(installed_data_files ${data_files})
+list(REMOVE_ITEM installed_data_files ${sprite_check})
+set_property(GLOBAL APPEND PROPERTY GLOMWICK_DATA_FILES ${installed_data_files})

@@ -1,0 +1,32 @@
+# make uninstall: removes every file the last install of this build put in place (its list is
+# install_manifest.txt; each path under DESTDIR, given as it was to the install), then the
+# game's own folders (named glomwick) once they are empty. Shared folders (bin, the icon
+# theme, applications, the manual) are left alone.
+#   cmake -DMANIFEST=<build>/install_manifest.txt -P uninstall.cmake
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is not there (make install writes it)")
+endif()
+file(STRINGS "${MANIFEST}" installed)
+set(removed 0)
+set(own_folders)
+foreach(installed_file IN LISTS installed)
+  set(file "$ENV{DESTDIR}${installed_file}")
+  if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+    file(REMOVE "${file}")
+    math(EXPR removed "${removed} + 1")
+  endif()
+  get_filename_component(folder "${file}" DIRECTORY)
+  get_filename_component(folder_name "${folder}" NAME)
+  if(folder_name STREQUAL "glomwick")
+    list(APPEND own_folders "${folder}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES own_folders)
+foreach(folder IN LISTS own_folders)
+  file(GLOB left LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
+  if(IS_DIRECTORY "${folder}" AND NOT left)
+    file(REMOVE_RECURSE "${folder}")
+  endif()
+endforeach()
+file(REMOVE "${MANIFEST}")
+message(STATUS "Uninstalled ${removed} files")
