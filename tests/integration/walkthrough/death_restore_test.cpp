@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "game_run.h"
 #include "play_steps.h"
+#include "support/temp_dir.h"
 #include "walkthrough_script.h"
 #include "world/world.h"
 
@@ -63,21 +64,13 @@ std::vector<Step> Script(const char* text) {
 class Death_and_restore : public ::testing::Test {
   protected:
     void SetUp() override {
-        char name[] = "/tmp/glomwick-restore-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        work_ = name;
         for (const fs::directory_entry& e : fs::directory_iterator(GLOMWICK_DATA_DIR)) {
             if (e.path().extension() == ".sav" || e.path().filename() == "playback.dat") continue;
             fs::create_symlink(e.path(), work_ / e.path().filename());
         }
-        ASSERT_EQ(chdir(work_.c_str()), 0);
         Start_game(RUN_RECORD);
     }
-    void TearDown() override {
-        ASSERT_EQ(chdir("/"), 0);
-        fs::remove_all(work_);
-    }
-    fs::path work_;
+    Temp_dir work_{Temp_dir::ENTER, "glomwick-restore"};
 };
 
 TEST_F(Death_and_restore, TheButlerKillsAndTheSavedGameComesBack) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "platform/platform.h"
 #include "script/event_queue.h"
 #include "sound/speaker.h"
+#include "support/temp_dir.h"
 #include "text/lines.h"
 #include "world/motion.h"
 #include "world/screens.h"
@@ -86,9 +88,7 @@ inline void Write_file(const std::string& name, const std::string& bytes) {
 class Story_test : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        char dir[] = "/tmp/glomwick-story-XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        data_dir() = dir;
+        data_dir_.emplace(Temp_dir::STAY_OUT, "glomwick-story");
         const std::vector<uint8_t> startup = Encode_startup_file(Startup_header{}, "Bye for now.");
         Write_file(data_dir() + "/" + startup_file_name,
                    std::string(startup.begin(), startup.end()));
@@ -104,15 +104,7 @@ class Story_test : public ::testing::Test {
         }
     }
 
-    static void TearDownTestSuite() {
-        for (const char* name : screen_names) {
-            for (const char* ext : {".ART", ".B", ".O", ".OB"}) {
-                std::remove((data_dir() + "/" + name + ext).c_str());
-            }
-        }
-        std::remove((data_dir() + "/" + startup_file_name).c_str());
-        rmdir(data_dir().c_str());
-    }
+    static void TearDownTestSuite() { data_dir_.reset(); }
 
     void SetUp() override {
         ASSERT_EQ(chdir(data_dir().c_str()), 0);
@@ -239,8 +231,8 @@ class Story_test : public ::testing::Test {
 
   private:
     // The directory of the plain screens, made once for all the tests of a binary.
-    static inline std::string data_dir_;
-    static std::string& data_dir() { return data_dir_; }
+    static inline std::optional<Temp_dir> data_dir_;
+    static std::string data_dir() { return data_dir_->path().string(); }
 
     // Frames of plain colour 7 for every sequence the object has: figures (the objects with
     // several sequences) 16 x 32, everything else 8 x 8.

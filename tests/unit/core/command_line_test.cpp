@@ -4,12 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include "child_process.h"
+#include "support/child_process.h"
 #include "process/command_line.h"
 #include "input/recording.h"
 #include "files/startup_file.h"
 #include "sound/speaker.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/headless/tone.h"
 #include "platform/platform.h"
 #include "support/game_exit.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "child_process.h"
+#include "support/child_process.h"
 #include "core/break_handler.h"
 #include "core/clock.h"
 #include "core/game.h"
@@ -17,7 +17,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "world/world.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

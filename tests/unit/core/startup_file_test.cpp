@@ -5,9 +5,9 @@
 #include <string>
 
 #include "build_settings.h"
-#include "child_process.h"
+#include "support/child_process.h"
 #include "files/startup_file.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

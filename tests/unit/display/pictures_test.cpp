@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "pcx_writer.h"
 #include "world/world.h"
 #include "support/game_exit.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -21,13 +23,10 @@ class Pictures : public Display_test {
 protected:
     void SetUp() override {
         Display_test::SetUp();
-        dir = fs::temp_directory_path() /
-              ("glomwick-display-" + std::to_string(getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
+        dir = temp.emplace(Temp_dir::STAY_OUT, "glomwick-display").path();
         object = Object{};
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { temp.reset(); }
 
     std::string File(const char* name) const { return (dir / name).string(); }
 
@@ -48,6 +47,7 @@ protected:
         EXPECT_EQ(end.out, message);
     }
 
+    std::optional<Temp_dir> temp;
     fs::path dir;
     Object object;
 };

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <map>
 #include <string>
@@ -16,6 +17,7 @@
 #include "pcx_writer.h"
 #include "world/world.h"
 #include "support/game_exit.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -27,17 +29,11 @@ protected:
         Display_test::SetUp();
         std::memset(startup_header.distributor, 0, sizeof startup_header.distributor);
         std::strcpy(startup_header.distributor, "Moonlit Software");
-        dir = fs::temp_directory_path() /
-              ("glomwick-title-" + std::to_string(getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-        home = fs::current_path();
-        fs::current_path(dir);
+        dir = temp.emplace(Temp_dir::ENTER, "glomwick-title").path();
     }
     void TearDown() override {
         Reset_recording();
-        fs::current_path(home);
-        fs::remove_all(dir);
+        temp.reset();
     }
 
     // The game's title fonts from the built data directory.
@@ -68,7 +64,8 @@ protected:
         platform::headless::Write_snapshot(out.c_str());
     }
 
-    fs::path dir, home;
+    std::optional<Temp_dir> temp;
+    fs::path dir;
 };
 
 TEST_F(Title, StepsDrawTheFrameTitleAndCredits) {

@@ -39,6 +39,7 @@
 #include "script/event_queue.h"
 #include "sound/speaker.h"
 #include "support/box_watch.h"
+#include "support/temp_dir.h"
 #include "text/lines.h"
 #include "world/motion.h"
 #include "world/screens.h"
@@ -155,29 +156,16 @@ inline void Start_new_game() {
 class Data_dir {
 public:
     Data_dir() {
-        std::string pattern = (fs::temp_directory_path() / "glomwick-files-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
         for (const fs::directory_entry& e : fs::directory_iterator(GLOMWICK_DATA_DIR)) {
             const std::string name = e.path().filename().string();
             if (name == recording_file_name || name.starts_with("QBX")) continue;
-            fs::create_symlink(e.path(), path_ / name);
+            fs::create_symlink(e.path(), dir_ / name);
         }
-        previous_ = fs::current_path();
-        fs::current_path(path_);
     }
-    ~Data_dir() {
-        fs::current_path(previous_);
-        std::error_code ignored;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    Data_dir(const Data_dir&) = delete;
-    Data_dir& operator=(const Data_dir&) = delete;
-    const fs::path& path() const { return path_; }
+    const fs::path& path() const { return dir_.path(); }
 
 private:
-    fs::path path_;
-    fs::path previous_;
+    Temp_dir dir_{Temp_dir::ENTER, "glomwick-files"};
 };
 
 // The whole game as a saved file would hold it (with a fixed description).

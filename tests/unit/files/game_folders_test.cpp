@@ -20,8 +20,6 @@ namespace {
 class Folder_tree {
 public:
     Folder_tree() {
-        std::string pattern = (fs::temp_directory_path() / "glomwick-folders-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         for (const char* folder : {"build/data", "play-here", "somewhere", "usr/bin",
                                    "usr/share/glomwick", "opt/glomwick", "mine"}) {
             fs::create_directories(root_ / folder);
@@ -29,19 +27,13 @@ public:
         Write_file(root_ / "play-here" / startup_file_name, "");
         Write_file(root_ / "a-file", "");
     }
-    ~Folder_tree() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-    Folder_tree(const Folder_tree&) = delete;
-    Folder_tree& operator=(const Folder_tree&) = delete;
     // `relative` inside the tree; "" stays "".
     std::string at(const std::string& relative) const {
         return relative.empty() ? "" : (root_ / relative).string();
     }
 
 private:
-    fs::path root_;
+    Temp_dir root_{Temp_dir::STAY_OUT, "glomwick-folders"};
 };
 
 struct Lookup_case {

@@ -3,8 +3,8 @@
 #include "files/help_file.h"
 #include "files_fixture.h"
 #include "input/input.h"
+#include "support/child_process.h"
 #include "support/game_exit.h"
-#include "unit/core/child_process.h"
 
 namespace files_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/game_state.h"
 #include "core/startup.h"
 #include "files_fixture.h"
-#include "unit/core/child_process.h"
+#include "support/child_process.h"
 
 namespace files_test {
 namespace {

@@ -11,7 +11,7 @@
 #include "input/input.h"
 #include "files_fixture.h"
 #include "text/box.h"
-#include "unit/core/child_process.h"
+#include "support/child_process.h"
 
 namespace files_test {
 namespace {

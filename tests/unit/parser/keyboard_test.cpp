@@ -6,7 +6,7 @@
 #include "parser_fixture.h"
 #include "text/box.h"
 #include "text/lines.h"
-#include "unit/core/temp_dir.h"
+#include "support/temp_dir.h"
 #include "support/game_exit.h"
 
 namespace parser_test {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "script/event_queue.h"
 #include "sound/speaker.h"
 #include "support/box_watch.h"
+#include "support/temp_dir.h"
 #include "text/lines.h"
 #include "world/world.h"
 
@@ -190,34 +192,14 @@ protected:
 
     void TearDown() override {
         platform::headless::Set_idle_hook(nullptr);
-        if (!dir_before_quit.empty()) {
-            EXPECT_EQ(chdir(dir_before_quit.c_str()), 0);
-            dir_before_quit.clear();
-        }
-        if (!quit_dir.empty()) {
-            std::remove((quit_dir + "/" + startup_file_name).c_str());
-            rmdir(quit_dir.c_str());
-        }
+        quit_dir.reset();
     }
 
     // Makes a confirmed quit end in good order: a startup file, for the exit text, in a
     // directory of the test's own, made current until the test ends, which removes it.
     void Prepare_quit() {
-        Make_quit_dir();
-        if (dir_before_quit.empty()) dir_before_quit = std::filesystem::current_path().string();
-        ASSERT_EQ(chdir(quit_dir.c_str()), 0);
-        const std::vector<uint8_t> file = Encode_startup_file(Startup_header{}, "Goodbye.");
-        std::FILE* f = std::fopen(startup_file_name, "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(file.data(), 1, file.size(), f);
-        std::fclose(f);
-    }
-
-    void Make_quit_dir() {
-        if (!quit_dir.empty()) return;
-        char dir[] = "/tmp/glomwick-parser-XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        quit_dir = dir;
+        if (!quit_dir) quit_dir.emplace(Temp_dir::ENTER, "glomwick-parser");
+        Temp_dir::Write(startup_file_name, Encode_startup_file(Startup_header{}, "Goodbye."));
     }
 
     // Keys that close the boxes to come, one key (one or two codes) each, in order; Enter
@@ -245,8 +227,7 @@ protected:
     std::vector<std::string> shown;  // texts of the boxes seen, in order
 
 private:
-    std::string quit_dir;
-    std::string dir_before_quit;
+    std::optional<Temp_dir> quit_dir;
     Test_words nobody{"nobody"};
     test_support::Box_watch boxes{Read_box};
 };

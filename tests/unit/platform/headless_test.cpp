@@ -10,6 +10,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -73,15 +74,13 @@ TEST(Headless, SnapshotShowsThePageOnViewWithThePalette) {
     platform::video.pages[2].planes[3][3 * 40 + 1] = 0x40;
     for (auto& plane : platform::video.pages[0].planes) plane[0] = 0x80;
     platform::video.palette[0] = {0, 0, 0xAA};  // a changed background colour shows too
-    // A name of this process's own: runs of the suite side by side must not share the file.
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("glomwick-snapshot-" + std::to_string(getpid()) + ".png"))
-                                 .string();
+    // A directory of this run's own: runs of the suite side by side must not share the file.
+    const Temp_dir dir(Temp_dir::STAY_OUT, "glomwick-snapshot");
+    const std::string path = (dir / "snapshot.png").string();
     ASSERT_TRUE(platform::headless::Write_snapshot(path.c_str()));
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;
     ASSERT_TRUE(Read_png(path.c_str(), width, height, rgb));
-    std::remove(path.c_str());
     EXPECT_EQ(width, 320);
     EXPECT_EQ(height, 200);
     auto at = [&](int x, int y) { return &rgb[(y * 320 + x) * 3]; };

@@ -20,6 +20,7 @@
 #include "platform/sdl/extras.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/settings.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using platform::sdl::Settings;
@@ -37,20 +38,6 @@ void Write_text(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
-
-// A directory of its own for each test, removed afterwards.
-class Temporary_dir {
-public:
-    Temporary_dir() {
-        std::string pattern = (fs::temp_directory_path() / "glomwick-extras-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~Temporary_dir() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 TEST(Settings_file, ReadsWhatItWritesAndRefusesDamage) {
     Settings all{3, true, false, 70, platform::SETTING_SCALE | platform::SETTING_FULLSCREEN |
@@ -138,7 +125,7 @@ protected:
         return codes;
     }
 
-    Temporary_dir home;
+    Temp_dir home{Temp_dir::STAY_OUT, "glomwick-extras"};
 };
 
 TEST_F(Window_extras, SettingsFileIsReadAndTheCommandLineWins) {

@@ -23,6 +23,7 @@
 #include "platform/headless/tone.h"
 #include "platform/voice_synth.h"
 #include "sound/speaker.h"
+#include "support/temp_dir.h"
 #include "unit/sound/wav_file.h"
 
 namespace {
@@ -168,25 +169,16 @@ std::string Read_text(const fs::path& path) {
 class Game_dir {
 public:
     Game_dir() {
-        std::string pattern = (fs::temp_directory_path() / "glomwick-capture-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) return;
-        path_ = pattern;
         std::error_code error;
-        fs::copy(GLOMWICK_DATA_DIR, path_, fs::copy_options::recursive, error);
+        fs::copy(GLOMWICK_DATA_DIR, dir_.path(), fs::copy_options::recursive, error);
         copied_ = !error;
     }
-    ~Game_dir() {
-        std::error_code error;
-        if (!path_.empty()) fs::remove_all(path_, error);
-    }
-    Game_dir(const Game_dir&) = delete;
-    Game_dir& operator=(const Game_dir&) = delete;
 
     bool Ready() const { return copied_; }
-    const fs::path& Path() const { return path_; }
+    const fs::path& Path() const { return dir_.path(); }
 
 private:
-    fs::path path_;
+    Temp_dir dir_{Temp_dir::STAY_OUT, "glomwick-capture"};
     bool copied_ = false;
 };
 
