@@ -3,7 +3,6 @@
 // lines) with the game's own compositor on the headless backend, and writes each as a PNG at
 // twice the size, one file per screen, named after the screen.
 // Usage: gallery <data-dir> <out-dir>
-#include <png.h>
 #include <unistd.h>
 
 #include <climits>
@@ -30,6 +29,7 @@
 #include "platform/ega_palette.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/png_file.h"
 #include "script/event_queue.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
@@ -40,7 +40,6 @@
 namespace {
 
 constexpr int picture_scale = 2;
-constexpr int png_bit_depth = 8;
 constexpr int exit_usage = 2;
 constexpr int exit_failure = 1;
 constexpr int costume_of_the_caves = 44;  // the look the hero wears by the lake and beyond
@@ -88,46 +87,21 @@ void Wear(Object& costume) {
     costume.frame = costume.sequences[0].first;
 }
 
-// The page on view, each pixel `picture_scale` times in both directions, as an indexed PNG.
+// The page on view, each pixel `picture_scale` times in both directions, as a PNG.
 bool Write_picture(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return false;
-    }
     const int width = platform::screen_width * picture_scale;
     const int height = platform::screen_height * picture_scale;
-    std::vector<png_byte> pixels(static_cast<size_t>(width) * height);
+    std::vector<uint8_t> rgb;
+    rgb.reserve(static_cast<size_t>(width) * height * 3);
     const platform::Page& page = platform::video.pages[platform::video.visual_page];
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            pixels[static_cast<size_t>(y) * width + x] =
-                static_cast<png_byte>(platform::Pixel_index(page, x / picture_scale, y / picture_scale));
+            const platform::Rgb& c =
+                platform::video.palette[platform::Pixel_index(page, x / picture_scale, y / picture_scale)];
+            rgb.insert(rgb.end(), {c.r, c.g, c.b});
         }
     }
-    std::vector<png_color> palette(platform::colour_count);
-    for (int i = 0; i < platform::colour_count; ++i) {
-        palette[i] = {platform::video.palette[i].r, platform::video.palette[i].g, platform::video.palette[i].b};
-    }
-    std::vector<png_bytep> rows(height);
-    for (int y = 0; y < height; ++y) rows[y] = &pixels[static_cast<size_t>(y) * width];
-    volatile bool ok = false;
-    if (setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_set_IHDR(png, info, width, height, png_bit_depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_set_PLTE(png, info, palette.data(), platform::colour_count);
-        png_write_info(png, info);
-        png_write_image(png, rows.data());
-        png_write_end(png, nullptr);
-        ok = true;
-    }
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0 && ok;
+    return platform::Write_png(path.c_str(), rgb, width, height);
 }
 
 // Draws every screen into `out_dir`.

@@ -4,8 +4,6 @@
 // all three and the picture under them stay readable), each hotspot's rectangle outlined in yellow, the
 // baselines of solid objects in magenta and the boxes of hidden objects in grey; writes a PNG.
 // Usage: show <Name> <data-dir> <objects.txt> <hotspots.txt> <out.png> [scale]
-#include <png.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -16,6 +14,7 @@
 #include "display/pcx.h"
 #include "object_list.h"
 #include "output_file.h"
+#include "platform/png_file.h"
 #include "screen_svg.h"
 #include "world/world.h"
 #include "process/exit.h"
@@ -95,35 +94,20 @@ struct Placed {
     Box box;
 };
 
+// The picture, each pixel `scale` times in both directions, as a PNG; the file appears only
+// once it is written whole.
 void Write_png(const std::string& path, const Rgb_image& image, int scale) {
-    std::string temporary = path + ".tmp";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) throw Data_error(path, "cannot be created");
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        std::remove(temporary.c_str());
-        throw Data_error(path, "cannot be written");
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, image.width * scale, image.height * scale, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(static_cast<size_t>(image.width) * scale * 3);
-    for (int y = 0; y < image.height; ++y) {
+    std::vector<uint8_t> rgb;
+    rgb.reserve(static_cast<size_t>(image.width) * scale * image.height * scale * 3);
+    for (int y = 0; y < image.height * scale; ++y) {
         for (int x = 0; x < image.width * scale; ++x) {
-            const Pcx_rgb& p = image.pixels[y * image.width + x / scale];
-            row[x * 3] = p.r;
-            row[x * 3 + 1] = p.g;
-            row[x * 3 + 2] = p.b;
+            const Pcx_rgb& p = image.pixels[(y / scale) * image.width + x / scale];
+            rgb.insert(rgb.end(), {p.r, p.g, p.b});
         }
-        for (int i = 0; i < scale; ++i) png_write_row(png, row.data());
     }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    if (std::fclose(file) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::string temporary = path + ".tmp";
+    if (!platform::Write_png(temporary.c_str(), rgb, image.width * scale, image.height * scale) ||
+        std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
         throw Data_error(path, "cannot be written");
     }
