@@ -128,8 +128,8 @@ check "the manual lists the options --help lists" manual_agrees_with_help
 # --- The installed program, run from elsewhere with a scratch home.
 home=$work/home elsewhere=$work/elsewhere
 mkdir -p "$home" "$elsewhere"
-player_env=(-u GLOMWICK_DATA -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME="$home"
-            SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
+player_env=(-u GLOMWICK_DATA -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_PICTURES_DIR -u DISPLAY
+            -u WAYLAND_DISPLAY HOME="$home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
 run() {  # run ENV-ARGS... -- ARGS...: the installed game in $elsewhere; sets status and out
   local envs=()
   while [ "$1" != "--" ]; do envs+=("$1"); shift; done
