@@ -42,8 +42,10 @@ struct Voice_state {
     // a buffer in silence. Equal to `gate_changes` while the tone does not sound, the voice is
     // silent.
     std::atomic<uint32_t> silent_after{0};
-    // The game's thread's: whether it holds the device's lock.
+    // The game's thread's: whether it holds the device's lock, and whether Close_voice left
+    // the device so.
     bool resting = false;
+    bool left_resting = false;
     // When the callback last began a note after silence, in ms on SDL's clock.
     std::atomic<uint64_t> note_heard_ms{0};
     std::atomic<bool> muted{false};  // the game is paused: silent whatever the gate
@@ -105,7 +107,7 @@ void Set_switch(std::atomic<bool>& which, bool on) {
         which.store(on, std::memory_order_relaxed);
         state.gate_changes.fetch_add(1, std::memory_order_release);
     }
-    if (Sounding() && state.resting) {
+    if (Sounding() && state.resting && !state.left_resting) {
         SDL_UnlockAudioDevice(state.device);
         state.resting = false;
     }
@@ -157,6 +159,14 @@ void Tone_off() { Set_switch(state.gate, false); }
 namespace sdl {
 
 void Open_voice(const Options& options) {
+    if (state.left_resting) {
+        // The device the last Close_voice left: closed now, properly.
+        if (state.resting) SDL_UnlockAudioDevice(state.device);
+        state.resting = state.left_resting = false;
+        SDL_CloseAudioDevice(state.device);
+        state.device = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     const double level = voice::Volume_level(options.volume);
     // The band-limited edge's table is made beside the start-up, well before the first note.
     std::thread([] { voice::Blep_table::Shared(); }).detach();
@@ -192,20 +202,21 @@ void Set_voice_volume(int volume) {
 }
 
 void Close_voice() {
-    if (state.resting) {
-        SDL_UnlockAudioDevice(state.device);
-        state.resting = false;
-    }
-    if (state.device != 0) {
-        SDL_CloseAudioDevice(state.device);
-        state.device = 0;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
     if (state.capture.Is_open()) {
         state.capture.Advance_to(Capture_now());
         state.capture.Close();
     }
+    if (state.device == 0) return;
+    // SDL's close would wait for the device's thread to finish its buffer and sleep through two
+    // more (some 30 ms at every exit) without a callback between, so what is heard is the same:
+    // the device is left resting instead, its thread asleep on the lock, until the next
+    // Open_voice closes it or the process ends.
+    if (!state.resting) SDL_LockAudioDevice(state.device);
+    state.resting = true;
+    state.left_resting = true;
 }
+
+bool Voice_left_resting() { return state.left_resting; }
 
 }  // namespace sdl
 

@@ -31,7 +31,12 @@ void Mute_voice(bool muted);
 // The device's level follows a new volume (0..100); the capture keeps the level it started at.
 void Set_voice_volume(int volume);
 
-// Finishes the capture and closes the audio device.
+// Finishes the capture and stops the audio device: no more of the voice is played. The device
+// is closed by the next Open_voice (or with the process); until then SDL must not be quit
+// whole (Voice_left_resting).
 void Close_voice();
+
+// Whether Close_voice left a device to be closed later.
+bool Voice_left_resting();
 
 }  // namespace platform::sdl

@@ -360,7 +360,13 @@ void Shutdown() {
     machine.window = nullptr;
     machine.surface = nullptr;
     machine.graphics_on = false;
-    SDL_Quit();
+    // The audio device left resting is closed by the next Init or with the process: quitting
+    // the audio subsystem now would wait for its thread.
+    if (sdl::Voice_left_resting()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    } else {
+        SDL_Quit();
+    }
 }
 
 }  // namespace platform
