@@ -40,8 +40,8 @@ constexpr int16_t blink_ms = 100;
 constexpr const char* no_games = "No games to restore!";
 constexpr const char save_failed[] = "The game could not be saved in";
 constexpr const char restore_failed[] = "No game could be restored from";
-// Box lines are at most 38 characters; reasons are broken into lines of this many.
-constexpr std::size_t reason_line_length = 36;
+// Reasons are broken into lines of this many, leaving room in a box line for the closing mark.
+constexpr std::size_t reason_line_length = box_line_length_max - 2;
 constexpr const char* empty_slot = "..........................";
 constexpr const char* blank_line = "                          ";
 static_assert(sizeof ".........................." - 1 == description_max_length);

@@ -101,6 +101,10 @@ Measure Measure_text(const std::string& text) {
     return m;
 }
 
+bool Fits(const Measure& m) {
+    return m.longest <= box_line_length_max && m.lines <= box_lines_max;
+}
+
 bool Normal_play() { return Current_key_source() == KEYS_KEYBOARD; }
 
 // One wait step: the tune goes on while the box is up.
@@ -144,6 +148,12 @@ void Hold_box(bool timed, size_t length) {
 
 }  // namespace
 
+// The frame takes a cell on each side, and the box keeps a row of the screen clear.
+static_assert(box_line_length_max + 2 == gfx::text_columns);
+static_assert(box_lines_max + 2 == gfx::text_rows - 1);
+
+bool Fits_a_box(const char* text) { return text == nullptr || Fits(Measure_text(text)); }
+
 void Box(bool timed, const char* text) {
     Speaker_off();
     if (text == nullptr) return;
@@ -156,9 +166,9 @@ void Box(bool timed, const char* text) {
     }
 
     const Measure m = Measure_text(work);
+    if (!Fits(m)) Fatal_error(FATAL_MESSAGE, too_big_text);
     const int width = m.longest + 2;
     const int height = m.lines + 2;
-    if (width > gfx::text_columns || height >= gfx::text_rows) Fatal_error(FATAL_MESSAGE, too_big_text);
     const auto w = static_cast<int16_t>(width);
     const auto h = static_cast<int16_t>(height);
     const auto c = static_cast<int16_t>((gfx::text_columns - width) / 2);

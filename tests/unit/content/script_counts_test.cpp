@@ -1,34 +1,18 @@
-// Counts the game's scripts from the tables themselves: walks every owner (entry lists,
-// hotspots, near triggers, verb entries) and every list operand, and checks the numbers of
-// lists and records, per owner and per kind, the records the owners share, and that every
-// operand names something that exists.
+// Counts the game's scripts from the tables themselves: takes every owner (entry lists,
+// hotspots, near triggers, verb entries) and what they reach, as the saved games number it,
+// and checks the numbers of lists and records, per owner and per kind, the records the owners
+// share, and that every operand names something that exists.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <vector>
 
+#include "files/save_references.h"
 #include "world/screens.h"
 #include "world/world.h"
 
 namespace {
-
-// The kinds whose list operands queue further lists, and how many operands they have.
-int List_operands(int kind) {
-    switch (kind) {
-        case ACT_RUN_LIST:
-            return 1;
-        case ACT_ASK:
-        case ACT_IF_STATE:
-        case ACT_IF_SCREEN:
-        case ACT_IF_BITS:
-        case ACT_IF_IN_RECT:
-        case ACT_IF_CARRIED:
-            return 2;
-        default:
-            return 0;
-    }
-}
 
 // Everything reachable from the owners.
 struct Script_walk {
@@ -54,20 +38,10 @@ struct Script_walk {
                 ++verb_entries_with_lists;
             }
         }
-        std::vector<Action_list> pending;
-        for (const auto* owners : {&entry, &hotspot, &near, &verb}) {
-            pending.insert(pending.end(), owners->begin(), owners->end());
-        }
-        while (!pending.empty()) {
-            Action_list l = pending.back();
-            pending.pop_back();
-            if (!l || !lists.insert(l).second) continue;
-            for (Action_list a = l; *a; ++a) {
-                records.insert(*a);
-                for (int k = 0; k < List_operands((*a)->kind); ++k)
-                    pending.push_back((*a)->list[k]);
-            }
-        }
+        // Every list and record the scripts can reach, as the saved games number them.
+        const Save_references& numbering = References();
+        lists.insert(numbering.lists.records.begin(), numbering.lists.records.end());
+        records.insert(numbering.actions.records.begin(), numbering.actions.records.end());
     }
 
     std::set<Action_list> Direct() const {

@@ -7,55 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "files/save_references.h"
 #include "script/interpreter.h"
 #include "sound/tunes.h"
+#include "text/box.h"
 #include "world/screens.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr int box_columns = 38;
-constexpr int box_lines = 22;
-
-// Every record reachable from the owners, walked like the script counts do.
-std::vector<const Action*> All_records() {
-    std::vector<Action_list> pending;
-    for (int s = 0; s < screen_count; ++s) {
-        for (const Action_list* l = entry_lists[s]; *l; ++l) pending.push_back(*l);
-    }
-    for (int i = 0; hotspots[i].screen >= 0; ++i) pending.push_back(hotspots[i].list);
-    for (const Object& o : initial_objects) {
-        pending.push_back(o.near_actions);
-        for (Verb_table v = o.verbs; v && *v; ++v) pending.push_back((*v)->actions);
-    }
-    std::set<Action_list> seen;
-    std::set<const Action*> records;
-    while (!pending.empty()) {
-        Action_list l = pending.back();
-        pending.pop_back();
-        if (!l || !seen.insert(l).second) continue;
-        for (Action_list a = l; *a; ++a) {
-            records.insert(*a);
-            pending.push_back((*a)->list[0]);
-            pending.push_back((*a)->list[1]);
-        }
-    }
-    return {records.begin(), records.end()};
-}
-
-bool Fits_a_box(const std::string& text) {
-    int lines = 1;
-    int run = 0;
-    for (char c : text) {
-        if (c == '\n') {
-            ++lines;
-            run = 0;
-        } else if (++run > box_columns) {
-            return false;
-        }
-    }
-    return lines <= box_lines;
-}
+// Every record reachable from the owners, as the saved games number them.
+const std::vector<const Action*>& All_records() { return References().actions.records; }
 
 TEST(ScriptTexts, MessagesAndQuestionsFitABox) {
     for (const Action* a : All_records()) {

@@ -107,6 +107,7 @@ TEST_F(Box_test, PutsBackExactlyWhatItCoveredAlsoAtTheLimits) {
                                  line38, lines22, wide_and_tall, "a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn\no\np\nq\nr\ns\nt"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
+        EXPECT_TRUE(Fits_a_box(text.c_str()));
         Fill_scene();
         const platform::Page before = Page_on_view();
         const platform::Page hidden_before = Hidden_page();
@@ -148,6 +149,7 @@ TEST_F(Box_test, TextsBeyond38CharactersOr22LinesEndTheProgram) {
     std::string lines23;
     for (int i = 0; i < 23; ++i) lines23 += i ? "\nx" : "x";
     for (const std::string& text : {std::string(39, 'a'), lines23}) {
+        EXPECT_FALSE(Fits_a_box(text.c_str()));
         const Exit_seen outcome = See_exit([&] { Box(false, text.c_str()); });
         EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(outcome.out, "Fatal error: String too big.  Please inform Author!\n");
