@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "script/event_queue.h"
 #include "sound/speaker.h"
+#include "world/animation.h"
 #include "world/motion.h"
 
 namespace {
@@ -32,7 +33,9 @@ void Main_pass() {
     }
     Move_objects();                   // 4
     Run_due_events();                 // 5
-    Redraw();                         // 6: waits for the next tick
+    Count_down_frame_delays();        // 6: the redraw, which waits for the next tick, with the
+    Redraw();                         //    world's animation around it
+    Step_animations();
 }
 
 void Main_loop() {

@@ -1,5 +1,5 @@
 // Sprite compositing and page flipping: the visible list, depth order, the two-pass frame
-// drawing against the overlay maps, the erase from the background page, animation steps.
+// drawing against the overlay maps, the erase from the background page. The world is only read.
 #include "display/compositor.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "display/graphics.h"
 #include "display/pictures.h"
 #include "platform/platform.h"
+#include "world/animation.h"
 
 constinit Compositor_state& compositor = game.compositor;
 
@@ -18,8 +19,6 @@ using platform::bytes_per_line;
 using platform::plane_bytes;
 using platform::plane_count;
 using platform::screen_height;
-
-constexpr int sequence_limit = 4;  // the Sequence slots of an object
 
 // Where a frame's byte box lies in a page: row r, byte k is at first + r * 40 + k.
 // Rows outside the screen and offsets outside the page are not touched.
@@ -67,15 +66,6 @@ uint8_t Shifted(uint8_t previous, uint8_t current, int shift) {
     return static_cast<uint8_t>((previous << 8 | current) >> shift);
 }
 
-// The frame whose `next` is `frame`, found by walking the circle.
-Frame* Previous_frame(Frame* frame) {
-    Frame* f = frame;
-    while (f->next && f->next != frame) f = f->next;
-    return f;
-}
-
-int Sequence_count(const Object& o) { return std::min<int>(o.sequence_count, sequence_limit); }
-
 // The frame the draw pass shows for `o` this redraw, or null for none.
 const Frame* Frame_to_draw(const Object& o) {
     if (!o.frame) return nullptr;
@@ -88,28 +78,6 @@ const Frame* Frame_to_draw(const Object& o) {
         return o.delay_count ? o.frame : Previous_frame(o.frame);
     default:
         return nullptr;
-    }
-}
-
-// After a step: restart the delay and count a cycle when the animation has come round to
-// `end_of_cycle` (the first frame of a sequence); the last cycle leaves it in ANIM_STILL.
-void Count_cycle(Object& o, const Frame* end_of_cycle) {
-    if (!o.frame_delay && !o.cycles) return;
-    o.delay_count = o.frame_delay;
-    for (int s = 0; s < Sequence_count(o); ++s) {
-        if (o.sequences[s].first != end_of_cycle || !o.cycles) continue;
-        if (--o.cycles == 0) o.anim_mode = ANIM_STILL;
-    }
-}
-
-void Step_animation(Object& o) {
-    if (!o.frame || o.delay_count) return;
-    if (o.anim_mode == ANIM_FORWARD) {
-        o.frame = o.frame->next;
-        Count_cycle(o, o.frame->next);
-    } else if (o.anim_mode == ANIM_BACKWARD) {
-        o.frame = Previous_frame(o.frame);
-        Count_cycle(o, o.frame);
     }
 }
 
@@ -193,8 +161,7 @@ void Wait_vertical_retrace() {}
 void Draw_visible() {
     compositor.visible_count = 0;
     for (int i = 0; i < object_count; ++i) {
-        const Object& o = world.objects[i];
-        if (o.screen == current_screen() && o.anim_mode >= ANIM_HIDE)
+        if (On_view(world.objects[i]))
             compositor.visible[compositor.visible_count++] = static_cast<uint8_t>(i);
     }
     // A stable sort keeps equal objects in index order, so a pass draws the same every run.
@@ -203,23 +170,19 @@ void Draw_visible() {
     std::stable_sort(compositor.visible, compositor.visible + compositor.visible_count,
                      Compare_depth);
     for (int i = 0; i < compositor.visible_count; ++i) {
-        Object& o = world.objects[compositor.visible[i]];
-        if (o.delay_count) --o.delay_count;
+        const Object& o = world.objects[compositor.visible[i]];
         Draw_frame(o.x, o.y, Frame_to_draw(o));
     }
 }
 
-// Quirk: an ANIM_HIDE object is erased once, from the page just hidden; one switched straight
-// to ANIM_HIDDEN (or moved away) is not erased and stays on the page it was last drawn into.
-void Erase_and_step() {
+// Quirk: an ANIM_HIDE object is erased once, from the page just hidden (Step_animations then
+// hides it for good); one switched straight to ANIM_HIDDEN (or moved away) is not erased and
+// stays on the page it was last drawn into.
+void Erase_visible() {
     for (int i = 0; i < compositor.visible_count; ++i) {
-        Object& o = world.objects[compositor.visible[i]];
+        const Object& o = world.objects[compositor.visible[i]];
         if (o.anim_mode == ANIM_HIDDEN) continue;
-        if (o.anim_mode == ANIM_HIDE) o.anim_mode = ANIM_HIDDEN;
         Restore_background(o.drawn_x, o.drawn_y, o.frame);
-        Step_animation(o);
-        o.drawn_x = o.x;
-        o.drawn_y = o.y;
     }
 }
 
@@ -228,5 +191,5 @@ void Redraw() {
     Show_hidden_page();
     Wait_vertical_retrace();
     Wait_tick();
-    Erase_and_step();
+    Erase_visible();
 }

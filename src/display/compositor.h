@@ -1,6 +1,7 @@
 // The compositor: each pass draws the visible objects of the current screen back to front into
 // the hidden display page, shows it, waits for the next tick, then erases them from the other
-// display page and steps their animations.
+// display page. It only reads the world: the animations step in the world's own part of the
+// pass around it (world/animation.h).
 #pragma once
 
 #include <cstdint>
@@ -27,16 +28,18 @@ extern Compositor_state& compositor;
 inline int16_t Display_page_on_view() { return compositor.hidden_page ^ 1; }
 
 // One whole pass: Draw_visible, Show_hidden_page, Wait_vertical_retrace, Wait_tick, then
-// Erase_and_step. Called by the main loop after motion and the due events of the same pass.
+// Erase_visible. Called by the main loop after motion, the due events and the frame delays'
+// countdown of the same pass, and before the animations step.
 void Redraw();
 
-// Redraw's first half: builds the visible list (objects of the current screen with anim_mode
-// 1 or more), sorts it by Compare_depth and draws it into the hidden page.
+// Redraw's first half: builds the visible list (the objects on view, On_view), sorts it by
+// Compare_depth and draws it into the hidden page: a forward or backward animation whose delay
+// has run out shows the frame it steps to next.
 void Draw_visible();
 
-// Redraw's second half: erases the listed objects from the page now hidden (their boxes from
-// the background page), turns ANIM_HIDE into ANIM_HIDDEN and steps the animations.
-void Erase_and_step();
+// Redraw's second half: erases the listed objects that are not ANIM_HIDDEN from the page now
+// hidden (their boxes where they were drawn, from the background page).
+void Erase_visible();
 
 // True when object `a` is drawn before object `b`: LAYER_BACK first, then the sorted layer by
 // ascending baseline (y + frame y2), then LAYER_FRONT.

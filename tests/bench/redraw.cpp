@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/compositor.h"
+#include "world/animation.h"
 #include "integration/world/world_run.h"
 #include "world/screens.h"
 #include "world/world.h"
@@ -13,9 +14,11 @@
 namespace {
 
 void Redraw_without_waits() {
+    Count_down_frame_delays();
     Draw_visible();
     Show_hidden_page();
-    Erase_and_step();
+    Erase_visible();
+    Step_animations();
 }
 
 // Every screen in turn, each with all of its objects that have a picture drawn.

@@ -7,6 +7,7 @@
 
 #include "core/clock.h"
 #include "display/compositor.h"
+#include "world/animation.h"
 #include "integration/world/world_run.h"
 #include "script/event_queue.h"
 #include "world/motion.h"
@@ -32,9 +33,11 @@ void Pass() {
     ++game_clock.ticks;
     Move_objects();
     Run_due_events();
+    Count_down_frame_delays();
     Draw_visible();
     Show_hidden_page();
-    Erase_and_step();
+    Erase_visible();
+    Step_animations();
 }
 
 void Start_on_busiest_screen(benchmark::State& state) {

@@ -34,6 +34,7 @@
 #include "sound/speaker.h"
 #include "text/lines.h"
 #include "world/screens.h"
+#include "world/animation.h"
 #include "world/world.h"
 #include "process/exit.h"
 
@@ -113,8 +114,10 @@ int Draw_gallery(const char* out_dir) {
         hero().x = place.x;
         hero().y = place.y;
         if (!place.shown) hero().anim_mode = ANIM_HIDDEN;
-        // The screen's pictures and lines, and one redraw; its entry scripts stay queued.
+        // The screen's pictures and lines, and one redraw as a pass makes it; its entry scripts
+        // stay queued.
         if (screen != 0) Change_screen(screen);
+        Count_down_frame_delays();
         Redraw();
         const std::string path = std::string(out_dir) + "/" + screen_names[screen] + ".png";
         if (!Write_picture(path)) {

@@ -6,6 +6,7 @@
 
 #include "display_fixture.h"
 #include "frame_builder.h"
+#include "world/animation.h"
 #include "world/world.h"
 
 namespace {
@@ -36,11 +37,13 @@ protected:
         return o;
     }
 
-    // Redraw without its waits.
+    // Redraw without its waits, with the world's animation around it as in a pass.
     static void Pass() {
+        Count_down_frame_delays();
         Draw_visible();
         Show_hidden_page();
-        Erase_and_step();
+        Erase_visible();
+        Step_animations();
     }
 
     // The colours of row y, x0 .. x0 + n - 1, of a page, as hex digits.
@@ -313,6 +316,27 @@ TEST_F(Compositor, AnimationStepsByModeCyclesAndDelay) {
         EXPECT_EQ(seen, c.drawn);
         EXPECT_EQ(o.anim_mode, c.mode_after);
     }
+}
+
+// Drawing a picture does not advance the game: the redraw's halves leave every object as it
+// was, animating, being hidden or with its delay run out; only the world's own steps change it.
+TEST_F(Compositor, DrawingAndErasingOnlyReadTheWorld) {
+    Door door = Make_door(frames);
+    Object& turning = Place(7, door.f[1], 120, 60, ANIM_FORWARD);
+    turning.sequence_count = 1;
+    turning.sequences[0] = {4, door.f[0]};
+    turning.cycles = 1;
+    turning.delay_count = 0;
+    Object& delayed = Place(8, door.f[2], 140, 60, ANIM_BACKWARD);
+    delayed.frame_delay = delayed.delay_count = 3;
+    Place(9, door.f[0], 160, 60, ANIM_HIDE).drawn_x = 150;
+    const World_state before = world;
+    Draw_visible();
+    Show_hidden_page();
+    Erase_visible();
+    EXPECT_TRUE(world == before);
+    Step_animations();
+    EXPECT_FALSE(world == before);
 }
 
 TEST_F(Compositor, ObjectWithoutAPictureDrawsNothing) {
