@@ -3,8 +3,8 @@
 # installed program runs from another current directory with HOME a scratch folder. It finds
 # its data wherever it is started, plays the demo to its quit lines (SDL's dummy drivers),
 # reads the data named by --data-dir or GLOMWICK_DATA, says in one line where it looked when
-# there is none; in a real window (Xvfb) a game saved lands in ~/.local/share/glomwick and
-# restores. The desktop entry, the metainfo and the manual page pass their validators, the
+# there is none; in a real window (Xvfb), which shows the program's icon, a game saved lands in
+# ~/.local/share/glomwick and restores. The desktop entry, the metainfo and the manual page pass their validators, the
 # icons are the art's pixels repeated, the manual lists the options --help lists, and the
 # uninstall removes every installed file.
 #   installed.sh BUILD_DIR DATA_DIR SOURCE_DIR
@@ -28,7 +28,7 @@ put_back_manifest() {
 }
 trap 'stop_x; put_back_manifest; chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
 
-for tool in desktop-file-validate appstreamcli man identify convert compare Xvfb xdotool; do
+for tool in desktop-file-validate appstreamcli man identify convert compare Xvfb xdotool xprop; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup-deps installs it)"
 done
 
@@ -197,6 +197,8 @@ save_and_restore() {
   touch "$work/mark"
   start_game --scale=2 --no-aspect --fast
   wait_for "$work/house.png" "$hero_region" 30 || { echo "  the house never came up"; return 1; }
+  xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (64 x 64)' ||
+    { echo "  the window shows no icon of its own"; return 1; }
   # F4, the first slot, a description.
   press key F4
   sleep 0.5
@@ -234,7 +236,8 @@ start_x
 game_binary=$game game_dir=$elsewhere
 game_env=(GLOMWICK_DATA= XDG_DATA_HOME= HOME="$home" SDL_AUDIODRIVER=dummy)  # empty: not used
 umask 022
-check "a game saved in the window lands in ~/.local/share/glomwick (0700) and restores" save_and_restore
+check "in the window (its icon the pumpkin), a game saved lands in ~/.local/share/glomwick (0700) and restores" \
+  save_and_restore
 stop_x
 
 # --- The uninstall takes away every installed file, and the game's own folders.

@@ -1,7 +1,9 @@
 // Draws the program's icon: one sprite frame of the game, centred on a square of
 // icon_grid x icon_grid pixels, each pixel repeated size / icon_grid times across and down (the
-// art's own pixels, never smoothed), as an indexed PNG whose colour 0 is transparent.
+// art's own pixels, never smoothed), as an indexed PNG whose colour 0 is transparent; or the
+// same grid as a C++ table of palette indices, which the window backend shows as its icon.
 //   icon SPRITE.xpm SIZE OUT.png
+//   icon SPRITE.xpm table OUT.h
 #include <png.h>
 
 #include <csetjmp>
@@ -76,12 +78,48 @@ bool Write_png(const std::string& path, const Pcx_picture& grid, int size) {
     return std::fclose(file) == 0 && ok;
 }
 
+// The grid as a header: window_icon_size and window_icon, row after row.
+bool Write_table(const std::string& path, const std::string& sprite, const Pcx_picture& grid) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) return false;
+    std::fprintf(file,
+                 "// Written by tools/icon from %s:\n"
+                 "// the window's icon, palette indices row after row, 0 transparent.\n"
+                 "#pragma once\n\n#include <cstdint>\n\n"
+                 "inline constexpr int window_icon_size = %d;\n"
+                 "inline constexpr uint8_t window_icon[window_icon_size * window_icon_size] = {\n",
+                 sprite.c_str(), icon_grid);
+    for (int y = 0; y < icon_grid; ++y) {
+        std::fprintf(file, "   ");
+        for (int x = 0; x < icon_grid; ++x) std::fprintf(file, " %2d,", grid.at(x, y));
+        std::fprintf(file, "\n");
+    }
+    std::fprintf(file, "};\n");
+    return std::fclose(file) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: icon SPRITE.xpm SIZE OUT.png\n");
+        std::fprintf(stderr, "usage: icon SPRITE.xpm SIZE OUT.png\n       icon SPRITE.xpm table OUT.h\n");
         return 2;
+    }
+    if (std::string(argv[2]) == "table") {
+        try {
+            const std::string sprite = argv[1];
+            const std::string name = sprite.substr(sprite.find("assets/") == std::string::npos
+                                                       ? 0
+                                                       : sprite.find("assets/"));
+            if (!Write_table(argv[3], name, Centred(Read_xpm(sprite)))) {
+                std::fprintf(stderr, "icon: cannot write %s\n", argv[3]);
+                return 1;
+            }
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "icon: %s\n", error.what());
+            return 1;
+        }
+        return 0;
     }
     const int size = std::atoi(argv[2]);
     if (size < icon_grid || size % icon_grid != 0) {

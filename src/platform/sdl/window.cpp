@@ -16,6 +16,7 @@
 #include "platform/sdl/start_timing.h"
 #include "platform/sdl/voice.h"
 #include "platform/sdl/window_scale.h"
+#include "window_icon.h"
 
 namespace platform {
 
@@ -93,6 +94,26 @@ std::string Open_video() {
     return {};
 }
 
+// The program's icon on the window (the task bar's, the title bar's), each of its pixels four
+// times across and down; without it the window manager shows its own.
+constexpr int icon_repeat = 4;
+
+void Show_icon() {
+    const int size = window_icon_size * icon_repeat;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    for (int y = 0; y < size; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(icon->pixels) + y * icon->pitch);
+        for (int x = 0; x < size; ++x) {
+            const uint8_t index = window_icon[y / icon_repeat * window_icon_size + x / icon_repeat];
+            const Rgb& c = ega_palette[index];
+            row[x] = index == 0 ? 0u : opaque | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+        }
+    }
+    SDL_SetWindowIcon(machine.window, icon);
+    SDL_FreeSurface(icon);
+}
+
 bool Open_window() {
     if (!machine.video_ready) return false;
     if (machine.window) return true;
@@ -109,6 +130,7 @@ bool Open_window() {
         return false;
     }
     SDL_SetWindowMinimumSize(machine.window, screen_width, Shown_height());
+    Show_icon();
     SDL_DisplayMode mode{};
     int hz = default_refresh_hz;
     if (SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(machine.window), 0), &mode) == 0 &&
