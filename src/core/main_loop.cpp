@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/game.h"
 #include "display/compositor.h"
+#include "input/pointer.h"
 #include "parser/keyboard.h"
 #include "platform/platform.h"
 #include "script/event_queue.h"
@@ -22,6 +23,7 @@ constexpr int16_t game_over_rest_ms = 125;
 void Main_pass() {
     if (platform::Break_requested()) Quit_dialogue();
     if (sound.sound_on) Play_tune();  // 1
+    Pointer_pass();                   // the pointer's clicks, fed as keys of play
     Do_key();                         // 2
     if (core.game_over) {             // 3
         // Hardened: passes after the end of the game rest instead of following each other as

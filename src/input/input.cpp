@@ -3,6 +3,7 @@
 #include "input/input.h"
 
 #include "core/game_state.h"
+#include "input/pointer.h"
 #include "input/recording.h"
 #include "platform/platform.h"
 #include "process/exit.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constinit std::deque<int>& fed_keys = game.input.fed_keys;
+constinit bool& last_key_fed = game.input.last_key_fed;
 
 // A keyboard that has run out of keys (a headless run whose keys are spent while the game
 // goes on asking for more) ends the run with its own status and line.
@@ -55,6 +57,8 @@ void Close_key_source() { Close_recording(); }
 void Reset_input() {
     Reset_recording();
     fed_keys.clear();
+    last_key_fed = false;
+    Reset_pointer();
 }
 
 bool Game_key_ready() {
@@ -63,7 +67,8 @@ bool Game_key_ready() {
 }
 
 int Read_game_key() {
-    if (!fed_keys.empty() && !recording.playback_on) {
+    last_key_fed = !fed_keys.empty() && !recording.playback_on;
+    if (last_key_fed) {
         const int key = fed_keys.front();
         fed_keys.pop_front();
         if (recording.record_on) Record_key(key);
@@ -79,6 +84,9 @@ void Feed_game_key(int code, int scan) {
     if (scan >= 0) fed_keys.push_back(scan);
 }
 
+int Fed_keys_waiting() { return static_cast<int>(fed_keys.size()); }
+bool Last_game_key_fed() { return last_key_fed; }
+
 bool Player_key_ready() { return platform::Key_ready(); }
 bool Awaited_key_ready() { return Keyboard_ready(); }
 int Read_player_key() { return Read_keyboard(); }
@@ -87,3 +95,6 @@ void Push_back_player_key(int key) { platform::Push_back_key(key); }
 void Drop_player_keys() {
     while (platform::Key_ready()) platform::Read_key();
 }
+
+bool Take_player_click(platform::Click& click) { return platform::Next_click(click); }
+void Drop_player_clicks() { platform::Drop_clicks(); }

@@ -18,6 +18,9 @@
 
 #include "input/recording.h"
 
+#include "input/pointer.h"
+#include "platform/platform.h"
+
 enum Key_source : uint8_t {
     KEYS_KEYBOARD = 0,  // the player types
     KEYS_RECORD = 1,    // the player types, and every key of play goes into playback.dat
@@ -29,6 +32,8 @@ enum Key_source : uint8_t {
 struct Input_state {
     Recording_state recording;
     std::deque<int> fed_keys;
+    bool last_key_fed = false;  // the code read last was a fed one
+    Pointer_walk pointer;       // the walk the pointer has under way
 
     bool operator==(const Input_state&) const = default;
 };
@@ -62,6 +67,11 @@ int Read_game_key();
 // Feeds one key of play from another device: `code`, or KEY_EXTENDED then `scan` when `scan`
 // is not negative.
 void Feed_game_key(int code, int scan = -1);
+// Codes fed and not read yet.
+int Fed_keys_waiting();
+// Whether the code Read_game_key returned last was a fed one (not the keyboard's or the
+// recording's).
+bool Last_game_key_fed();
 
 // ---------------------------------------------------------------------------------------------
 // The player's own keys: the keyboard itself, whatever the source.
@@ -76,3 +86,8 @@ int Read_player_key();
 void Push_back_player_key(int key);
 // Reads and drops every code waiting on the keyboard.
 void Drop_player_keys();
+
+// The player's clicks on the picture, oldest first: takes one (false when none is waiting),
+// or drops them all. Never recorded: what a click does is fed or typed as keys.
+bool Take_player_click(platform::Click& click);
+void Drop_player_clicks();

@@ -12,6 +12,7 @@
 #include "parser/file_calls.h"
 #include "parser/inventory.h"
 #include "input/input.h"
+#include "input/pointer.h"
 #include "process/exit.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
@@ -99,6 +100,7 @@ uint8_t Key_boss(uint8_t scan) {
 }
 
 uint8_t Key_steer(uint8_t scan) {
+    if (!Last_game_key_fed()) Stop_pointer_walk();  // the player's own key takes over
     Steer_hero(scan);
     return scan;
 }

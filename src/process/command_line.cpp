@@ -158,6 +158,8 @@ void Print_usage() {
     std::printf("The data files are looked for in --data-dir, then $GLOMWICK_DATA, then where the\n"
                 "game was installed. Saved games go to $XDG_DATA_HOME/glomwick (by default\n"
                 "~/.local/share/glomwick), or for a game run from its build tree, beside its data.\n");
+    std::printf("The mouse: a left click on the picture walks there (through a doorway clicked on),\n"
+                "a right click or one on the top line lists what you carry, a click closes a box.\n");
     std::printf("Keys of the window beside the game's own (F1 lists those): F11 or Pause pauses\n"
                 "(as does leaving the window; any key goes on); F12 or Print Screen saves the picture\n"
                 "in $XDG_PICTURES_DIR (else ~/Pictures); Ctrl+Up and Ctrl+Down change the volume;\n"

@@ -128,22 +128,44 @@ void Write_text(const std::string& text, int16_t c, int16_t r) {
 // Keeps the box up as the mode says. In normal play, keys typed before it are dropped, and a
 // timed box takes only Esc or Enter (which close it at once) during its steps, beeping at
 // others. While playing back or recording it stays for a time that grows with the text.
-// Then, unless closed or playing back, it waits for a key and leaves that key waiting.
+// Then, unless closed or playing back, it waits for a key and leaves that key waiting. A click
+// counts as Enter (clicks made before the box are dropped).
+bool box_held = false;  // Hold_box is waiting
+
 void Hold_box(bool timed, size_t length) {
+    box_held = true;
+    struct Released {
+        ~Released() { box_held = false; }
+    } released;
     const bool normal = Normal_play();
     const int steps = !normal ? static_cast<int>(length + 16) / 4 : timed ? timed_steps : 0;
     if (normal) Drop_player_keys();
+    Drop_player_clicks();
+    platform::Click click{};
+    bool clicked = false;  // while recording: a click during the box's time, kept for its end
     for (int step = 0; step < steps; ++step) {
         if (normal && Player_key_ready()) {
             const int key = Read_player_key();
             if (key == platform::KEY_ESCAPE || key == platform::KEY_ENTER) return;
             Beep();
         }
+        if (Take_player_click(click)) {
+            if (normal) return;  // as Enter
+            clicked = true;
+        }
         Wait_step();
     }
     if (Recording()) Beep();
     if (Playing_back()) return;
-    while (!Awaited_key_ready()) Wait_step();
+    for (;;) {
+        // A click closes the box as Enter does: Enter is the key left for the main loop.
+        if (clicked || Take_player_click(click)) {
+            Push_back_player_key(platform::KEY_ENTER);
+            return;
+        }
+        if (Awaited_key_ready()) return;
+        Wait_step();
+    }
 }
 
 }  // namespace
@@ -153,6 +175,8 @@ static_assert(box_line_length_max + 2 == gfx::text_columns);
 static_assert(box_lines_max + 2 == gfx::text_rows - 1);
 
 bool Fits_a_box(const char* text) { return text == nullptr || Fits(Measure_text(text)); }
+
+bool Box_held() { return box_held; }
 
 void Box(bool timed, const char* text) {
     Speaker_off();

@@ -19,6 +19,9 @@ bool Fits_a_box(const char* text);
 // 0 "String too big.  Please inform Author!" for a text that does not fit (Fits_a_box).
 void Box(bool timed, const char* text);
 
+// Whether a box is up and holding the game (waiting for its key or its time).
+bool Box_held();
+
 // Draws an empty box whose top-left text cell is (row, col) and whose size is width x height
 // cells, after saving the region under it; leaves the page on view active, colour 11 and the
 // text position at (row + 1, col + 1).

@@ -71,7 +71,8 @@ start_game() {
      "${game_binary:-$build/glomwick}" "$@" </dev/null >"$work/stdout" 2>"$work/stderr") &
   game_pid=$!
   win=""
-  for _ in $(seq 200); do
+  # Up to 30 s: a machine busy with other tests can be slow to show it.
+  for _ in $(seq 600); do
     win=$(xdotool search --onlyvisible --name "Quib's Glomwick" 2>/dev/null | head -n 1)
     [ -n "$win" ] && break
     sleep 0.05

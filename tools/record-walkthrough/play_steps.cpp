@@ -9,7 +9,7 @@
 #include "parser/command.h"
 #include "parser/keyboard.h"
 #include "parser/object_verbs.h"
-#include "path_finder.h"
+#include "world/path_finder.h"
 #include "platform/headless/headless.h"
 #include "script/action.h"
 #include "world/screens.h"

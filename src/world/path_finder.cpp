@@ -1,6 +1,6 @@
 // The hero's way across a screen, searched breadth first over positions and velocities with the
 // motion code's own clipping.
-#include "path_finder.h"
+#include "world/path_finder.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +8,8 @@
 #include <cstring>
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "display/pictures.h"
 #include "parser/keyboard.h"
@@ -24,8 +26,6 @@ constexpr uint8_t steering_scans[steering_key_count + 1] = {
 // Far enough for any way across one screen, short enough to give up on a blocked one quickly.
 constexpr int tick_limit = 600;
 constexpr size_t state_limit = 400000;
-// A point goal nobody can stand on is planned to the nearest reachable foot point this close.
-constexpr int nearest_slack = 8;
 
 struct Velocity {
     int8_t vx;
@@ -265,7 +265,7 @@ Plan Search(const Hero_motion& start, const Goal& goal, const std::vector<Danger
     seen.emplace(Key_of(start), 0);
     frontier.push_back(0);
     int best = -1;
-    int best_distance = goal.tolerance + nearest_slack + 1;
+    int best_distance = goal.tolerance + goal.slack + 1;
     int found = -1;
     if (goal.kind != GOAL_HOTSPOT && Goal_met(start, goal)) found = 0;
     while (found < 0 && !frontier.empty() && nodes.size() < state_limit) {
@@ -314,6 +314,43 @@ Plan Search(const Hero_motion& start, const Goal& goal, const std::vector<Danger
 }  // namespace
 
 bool Dangers_about() { return !Dangers().empty(); }
+
+Foot Nearest_foot(const Hero_motion& start, int x, int y) {
+    // Breadth first over his positions alone: any steering key may be pressed at every tick, so
+    // the places he can stand do not depend on how he moves when he gets there.
+    const Shape s = Hero_shape();
+    const Steering_table steering = Steering_velocities();
+    const Goal no_hotspot;  // a point goal: no way out may be entered on the way
+    Mark_solid_objects();
+    auto key = [](int px, int py) {
+        constexpr int offset = 1024;
+        return static_cast<uint32_t>((px + offset) << 12 | (py + offset));
+    };
+    std::unordered_set<uint32_t> seen{key(start.x, start.y)};
+    std::deque<std::pair<int, int>> frontier{{start.x, start.y}};
+    Foot best{static_cast<int16_t>(start.x + s.x1), static_cast<int16_t>(start.y + s.y2)};
+    int best_distance = std::max(std::abs(best.x - x), std::abs(best.y - y));
+    while (!frontier.empty() && seen.size() < state_limit) {
+        const auto [px, py] = frontier.front();
+        frontier.pop_front();
+        const int fx = px + s.x1, fy = py + s.y2;
+        const int distance = std::max(std::abs(fx - x), std::abs(fy - y));
+        if (distance < best_distance) {
+            best_distance = distance;
+            best = {static_cast<int16_t>(fx), static_cast<int16_t>(fy)};
+        }
+        for (int d = 1; d <= steering_key_count; ++d) {
+            const int vx = steering[d].vx, vy = steering[d].vy;
+            const auto x1 = static_cast<int16_t>(fx), x2 = static_cast<int16_t>(px + s.x2);
+            const int mx = Clip_x(x1, x2, static_cast<int16_t>(vx), static_cast<int16_t>(fy));
+            const int my = Clip_y(x1, x2, static_cast<int16_t>(vy), static_cast<int16_t>(fy));
+            if ((mx != vx || my != vy) && Hotspots_entered(fx, fy, no_hotspot) != ENTERED_NONE) continue;
+            if (seen.insert(key(px + mx, py + my)).second) frontier.push_back({px + mx, py + my});
+        }
+    }
+    Clear_occupancy();
+    return best;
+}
 
 Plan Find_path(const Hero_motion& start, const Goal& goal) {
     Mark_solid_objects();

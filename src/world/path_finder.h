@@ -1,6 +1,7 @@
-// The hero's way across a screen: a breadth-first search over his positions and velocities,
-// stepped tick by tick with the game's own clipping against the wall map and the baselines of
-// the solid objects as they stand, to a point, to within reach of an object, or into a hotspot.
+// The hero's way across a screen, for the pointer that walks him and the tool that records the
+// demo: a breadth-first search over his positions and velocities, stepped tick by tick with the
+// game's own clipping against the wall map and the baselines of the solid objects as they
+// stand, to a point, to within reach of an object, or into a hotspot.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +41,11 @@ struct Goal {
     int16_t x = 0;
     int16_t y = 0;
     int16_t tolerance = 2;
+    int16_t slack = 8;  // a point goal not met: the nearest foot point within tolerance + slack
     int object = -1;
     int hotspot = -1;
+
+    bool operator==(const Goal&) const = default;
 };
 
 // One tick of a plan: the steering key pressed before the pass (0 for none) and the motion the
@@ -49,6 +53,8 @@ struct Goal {
 struct Plan_step {
     uint8_t scan = 0;
     Hero_motion after;
+
+    bool operator==(const Plan_step&) const = default;
 };
 
 struct Plan {
@@ -56,6 +62,8 @@ struct Plan {
     bool exact = false;  // false: a point goal planned to the nearest foot point instead
     bool safe = true;    // false: no way keeps clear of the figures that kill, so this one doesn't
     std::vector<Plan_step> steps;
+
+    bool operator==(const Plan&) const = default;
 };
 
 // Searches the shortest way (in ticks, then in key presses) from `start` to `goal` on the
@@ -64,13 +72,21 @@ struct Plan {
 // entered on the way. The way keeps out of the near radius of every moving figure whose near
 // trigger ends the game (bats, the dog, the mummy), as they would stand if they kept their
 // velocity a few ticks, unless no such way exists. A point goal that cannot be met is planned to
-// the nearest foot point reachable within `tolerance` + 8 pixels. Leaves the occupancy bitmap
-// empty, as the motion pass does.
+// the nearest foot point reachable within `tolerance` + `slack` pixels. Leaves the occupancy
+// bitmap empty, as the motion pass does.
 Plan Find_path(const Hero_motion& start, const Goal& goal);
 
 // Whether a moving figure whose near trigger ends the game is on the screen: a way planned
 // now is good for one tick only.
 bool Dangers_about();
+
+// The foot point nearest (x, y) (on both axes) of those the hero can walk to from `start`
+// around the walls and the solid objects as they stand, without entering a way out.
+struct Foot {
+    int16_t x;
+    int16_t y;
+};
+Foot Nearest_foot(const Hero_motion& start, int x, int y);
 
 // Whether the hero, standing as `m` says, meets a point or reach goal.
 bool Goal_met(const Hero_motion& m, const Goal& goal);

@@ -1,0 +1,38 @@
+// Playing with the pointer: a left click on the picture walks the hero there (to the nearest
+// place he can stand, around walls and solid figures; through a doorway clicked on), a right
+// click or one on the status line lists what he carries. The pointer steers him by feeding the
+// steering keys a player would press, one pass at a time, as keys of play: a recording of a
+// game played with the pointer is an ordinary key recording, and replays without it.
+#pragma once
+
+#include <cstddef>
+
+#include "world/path_finder.h"
+
+// The walk under way, part of the game's state (Input_state).
+struct Pointer_walk {
+    bool active = false;
+    int screen = 0;
+    Goal goal;
+    Plan plan;
+    bool planned = false;
+    size_t next = 0;        // the plan's step to feed next
+    bool arriving = false;  // a way out was entered: waiting for the screen to change
+    int waited = 0;         // passes waited for control or for the screen change
+    int replans = 0;
+
+    bool operator==(const Pointer_walk&) const = default;
+};
+
+// Once a pass, before the key of the pass is read: takes the clicks waiting and feeds the key
+// the walk under way needs now. During a playback clicks are dropped and nothing is fed.
+void Pointer_pass();
+
+// A steering key the player typed takes over from the walk under way, which ends.
+void Stop_pointer_walk();
+
+// Whether a walk is under way (tests).
+bool Pointer_walking();
+
+// No walk and no click waiting (a new run; tests).
+void Reset_pointer();
