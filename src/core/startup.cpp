@@ -1,6 +1,8 @@
-// Start-up in its fixed order, then the main loop.
+// Start-up in its fixed order (with the title's pacing while the sprites load), then the main
+// loop.
 #include "core/startup.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "build_settings.h"
@@ -30,6 +32,52 @@
 #include "text/lines.h"
 #include "world/screens.h"
 #include "world/world.h"
+
+namespace {
+
+// Half a tick: the title's wait sees every change of the clock.
+constexpr int16_t title_poll_ms = ms_per_second / eighths_per_second / 2;
+
+// The game clock at the next title step, past `mark`. Paced, it waits (without burning the
+// processor) for the clock to move on, so that the whole sequence is seen; a key pressed
+// meanwhile ends the pacing and is not passed to the game. Unpaced, the ticks pass without
+// waiting, so start-up ends at the same tick either way.
+uint32_t Title_clock(uint32_t mark) {
+    while (title.paced) {
+        uint32_t now = Get_ticks(true);
+        if (now > mark) return now;
+        if (Player_key_ready() || platform::Break_requested()) {
+            if (Player_key_ready() && Read_player_key() == platform::KEY_EXTENDED &&
+                Player_key_ready())
+                Read_player_key();  // the scan code of an extended key
+            title.paced = false;
+            break;
+        }
+        Delay_ms(title_poll_ms);
+    }
+    game_clock.ticks = std::max(game_clock.ticks, mark + 1);
+    return game_clock.ticks;
+}
+
+}  // namespace
+
+void Load_object_pictures() {
+    pictures.frames.clear();  // those of a game started before in the same run
+    if (Fast_run()) title.paced = false;
+    uint32_t mark = 0;
+    for (Object& object : world.objects) {
+        // Hardened: once the title has shown its last step the clock is no longer read, so the
+        // ticks at the end of start-up do not depend on the speed of the disk.
+        if (title.step < title_step_count) {
+            uint32_t now = Title_clock(mark);
+            if (now > mark) {
+                Title_step();
+                mark = now + 1;
+            }
+        }
+        Read_object_picture(object);
+    }
+}
 
 void Start_up(int argc, char** argv, Start_up_options options) {
     Read_startup_file();                                           // 1

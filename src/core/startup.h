@@ -15,6 +15,14 @@ struct Start_up_options {
 };
 constexpr Start_up_options headless_start_up{false, false};
 
+// Start-up's step 7: drops the frames decoded for a game started before, then reads the 53
+// objects' sprite files in object order, running the next title step between two files
+// whenever the game clock has moved on (at least two ticks apart). Paced (title.paced, off for
+// a fast playback), it waits for the clock so that the whole title is seen; a key pressed
+// meanwhile ends the pacing and is dropped. Unpaced, the ticks pass without waiting, so
+// start-up ends at the same tick either way.
+void Load_object_pictures();
+
 // Start-up's steps in their fixed order, in the current directory, up to the first screen's
 // entry: the startup file, the command line, the speaker, the queue, the graphics mode, the
 // break handler, the pictures (with the title between them), screen 0, the maximum score, the

@@ -9,11 +9,8 @@
 #include <memory>
 #include <new>
 
-#include "core/clock.h"
 #include "core/game_state.h"
-#include "display/title.h"
 #include "process/exit.h"
-#include "input/input.h"
 #include "platform/platform.h"
 #include "world/world.h"
 
@@ -41,8 +38,6 @@ constexpr int max_frame_height = 200;
 constexpr int background_bytes = scanline_bytes * platform::screen_height;
 constexpr int file_name_size = 80;
 constexpr int scanline_pages = 3;  // Write_scanline writes pages 0, 1 and 2
-// Half a tick: the title's wait sees every change of the clock.
-constexpr int16_t title_poll_ms = ms_per_second / eighths_per_second / 2;
 
 struct File_closer {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -180,27 +175,6 @@ void Read_frame(Block_reader& in, Frame& frame, const char* file_name) {
     }
 }
 
-// The game clock at the next title step, past `mark`. Paced, it waits (without burning the
-// processor) for the clock to move on, so that the whole sequence is seen; a key pressed
-// meanwhile ends the pacing and is not passed to the game. Unpaced, the ticks pass without
-// waiting, so start-up ends at the same tick either way.
-uint32_t Title_clock(uint32_t mark) {
-    while (title.paced) {
-        uint32_t now = Get_ticks(true);
-        if (now > mark) return now;
-        if (Player_key_ready() || platform::Break_requested()) {
-            if (Player_key_ready() && Read_player_key() == platform::KEY_EXTENDED &&
-                Player_key_ready())
-                Read_player_key();  // the scan code of an extended key
-            title.paced = false;
-            break;
-        }
-        Delay_ms(title_poll_ms);
-    }
-    game_clock.ticks = std::max(game_clock.ticks, mark + 1);
-    return game_clock.ticks;
-}
-
 }  // namespace
 
 void Reset_pictures() {
@@ -246,25 +220,11 @@ void Read_image(const char* file_name, Object& object) {
         object.frame = last;
 }
 
-void Load_object_pictures() {
-    pictures.frames.clear();  // those of a game started before in the same run
-    if (Fast_run()) title.paced = false;
-    uint32_t mark = 0;
-    for (Object& object : world.objects) {
-        // Hardened: once the title has shown its last step the clock is no longer read, so the
-        // ticks at the end of start-up do not depend on the speed of the disk.
-        if (title.step < title_step_count) {
-            uint32_t now = Title_clock(mark);
-            if (now > mark) {
-                Title_step();
-                mark = now + 1;
-            }
-        }
-        char file_name[file_name_size];
-        std::snprintf(file_name, sizeof file_name, "%s.PIX",
-                      object.names ? object.names->canonical() : "");
-        Read_image(file_name, object);
-    }
+void Read_object_picture(Object& object) {
+    char file_name[file_name_size];
+    std::snprintf(file_name, sizeof file_name, "%s.PIX",
+                  object.names ? object.names->canonical() : "");
+    Read_image(file_name, object);
 }
 
 void Read_background(const char* file_name) {

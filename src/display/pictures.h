@@ -35,13 +35,11 @@ struct Picture_state {
 extern Picture_state pictures;
 
 // Drops every decoded frame and clears the maps (tests; a new run). Objects still pointing at
-// frames must be given pictures again by Load_object_pictures.
+// frames must be given pictures again (Load_object_pictures, core/startup.h).
 void Reset_pictures();
 
-// Start-up only: drops the frames decoded for a game started before, then reads the 53 objects'
-// sprite files in object order, running the next title step between two files whenever the
-// game clock has moved on (at least two ticks apart).
-void Load_object_pictures();
+// Decodes the object's sprite file, its canonical noun with ".PIX" (Read_image).
+void Read_object_picture(Object& object);
 
 // Decodes the sprite file `file_name` into the object's sequences (sequence_count of them,
 // frame_count frames each, circles through `next`) and sets its starting frame by anim_mode.

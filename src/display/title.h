@@ -26,7 +26,7 @@ extern const char* const title_fonts[title_font_count];
 
 // Performs the next step of the sequence and counts on; calls after the last step do nothing.
 // Step 0 registers the "*.fon" fonts of the current directory: none is fatal error 8.
-// Called by Load_object_pictures between two sprite files.
+// Called by start-up (Load_object_pictures) between two sprite files.
 void Title_step();
 
 // Selects the registered font nearest to face `face` (an index into title_fonts) at `height`

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "core/startup.h"
 #include "display/title.h"
 #include "display_fixture.h"
 #include "input/recording.h"
