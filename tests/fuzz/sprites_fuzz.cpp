@@ -2,13 +2,17 @@
 // arbitrary bytes. The first byte chooses whose sprite file it is (its number of sequences and
 // frames); the rest is the file. The reader either refuses it with a fatal error naming it or
 // decodes the whole chain of frames, and every frame is then drawn and erased at the screen's
-// corners and beyond its edges.
+// corners and beyond its edges; then the object takes the new pictures into play on the screen
+// on view, animated, while the hero walks about.
 #include <string>
 #include <vector>
 
+#include "core/main_loop.h"
 #include "display/compositor.h"
 #include "display/pictures.h"
 #include "fuzz/fuzz_support.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "world/world.h"
 
 namespace {
@@ -35,6 +39,21 @@ void Draw_every_frame(const Object& object) {
     }
 }
 
+constexpr int steering[] = {platform::SCAN_LEFT, platform::SCAN_UP, platform::SCAN_RIGHT, platform::SCAN_DOWN};
+constexpr int passes_each_way = 4;
+
+// The object with its new pictures on the screen on view, animated, for a few passes of play.
+void Play_with(int index, const Object& decoded) {
+    Object& object = world.objects[index];
+    object = decoded;
+    object.screen = static_cast<uint8_t>(current_screen());
+    if (object.anim_mode < ANIM_STILL) object.anim_mode = ANIM_STILL;
+    for (int key : steering) {
+        platform::headless::Feed_extended(key);
+        for (int pass = 0; pass < passes_each_way; ++pass) Main_pass();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -55,9 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0 || pictured.empty()) return 0;
     fuzz::Back_to_start();
     fuzz::Write_file(file_name, data + 1, size - 1);
-    Object object = world.objects[pictured[data[0] % pictured.size()]];
+    const int index = pictured[data[0] % pictured.size()];
+    Object object = world.objects[index];
     const std::size_t frames_before = pictures.frames.size();
-    if (fuzz::Run([&] { Read_image(file_name, object); })) Draw_every_frame(object);
+    if (fuzz::Run([&] { Read_image(file_name, object); })) {
+        Draw_every_frame(object);
+        fuzz::Run([&] { Play_with(index, object); });
+    }
+    fuzz::Back_to_start();  // no object keeps a frame of this input
     pictures.frames.resize(frames_before);
     return 0;
 }
