@@ -45,6 +45,7 @@ struct Machine {
     uint64_t last_present_ms = 0;
     uint64_t present_interval_ms = 1000 / default_refresh_hz;
     bool present_held = false;     // a refresh was held back by the display's rate
+    uint64_t present_count = 0;    // pictures sent to the display since the start
     bool force_present = false;    // the whole window needs drawing again (exposed, resized)
     Page shown_page{};             // what the window shows, to find the rows that changed
     Rgb shown_palette[colour_count]{};

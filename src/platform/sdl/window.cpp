@@ -290,6 +290,7 @@ void Refresh(bool now) {
     if (!changed && !whole_window) return;
     machine.force_present = false;
     machine.last_present_ms = t;
+    ++machine.present_count;
     Present(whole_window);
     Note_present(video.pages[video.visual_page]);
 }

@@ -5,12 +5,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/voice.h"
 
 namespace {
@@ -197,6 +199,32 @@ TEST_F(Sdl_backend, ANoteSoundsWithin30MsOfToneOnAfterARest) {
     platform::Tone_off();
     std::sort(latencies.begin(), latencies.end());
     EXPECT_LT(latencies[latencies.size() / 2], latency_limit_ms);
+}
+
+// A game running flat out (a fast playback) changes the picture at every reading of the clock
+// and flips pages often:
+// the window is drawn at most once a refresh of the display, and the last change, held back,
+// is on view after the next wait.
+TEST_F(Sdl_backend, AFastGameIsDrawnAtTheDisplaysRateAndItsLastPictureShown) {
+    using platform::sdl::machine;
+    platform::Page& page = platform::video.pages[platform::video.visual_page];
+    platform::sdl::Refresh(true);
+    const uint64_t presents_before = machine.present_count;
+    const uint64_t start = Clock_ms();
+    int changes = 0;
+    for (; Clock_ms() - start < 100; ++changes) {
+        page.planes[changes % platform::plane_count][changes % platform::plane_bytes] ^= 0x5A;
+        if (changes % 10 == 0) platform::Visual_page_changed();  // a pass's page flip
+        platform::Read_clock();
+    }
+    const uint64_t elapsed = Clock_ms() - start;
+    const uint64_t presents = machine.present_count - presents_before;
+    EXPECT_GT(changes, 1000) << "a change at every reading";
+    EXPECT_LE(presents, elapsed / machine.present_interval_ms + 2);
+    EXPECT_GE(presents, 2u) << "drawn while the game runs, not only at its end";
+    Idle_for(2 * machine.present_interval_ms + 5);
+    EXPECT_EQ(std::memcmp(&page, &machine.shown_page, sizeof page), 0) << "the last picture is on view";
+    EXPECT_FALSE(machine.present_held);
 }
 
 }  // namespace
