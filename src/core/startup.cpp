@@ -79,15 +79,45 @@ void Load_object_pictures() {
     }
 }
 
-void Start_up(int argc, char** argv, Start_up_options options) {
+namespace {
+
+// Step 2 for a tool or a test: the key source its mode names.
+void Choose_keys_of(Run_mode mode) {
+    switch (mode) {
+    case RUN_RECORD:
+        Choose_key_source(KEYS_RECORD, false);
+        break;
+    case RUN_PLAYBACK:
+    case RUN_FAST:
+        Choose_key_source(KEYS_PLAYBACK, mode == RUN_FAST);
+        break;
+    default:
+        Choose_key_source(KEYS_KEYBOARD, false);
+        break;
+    }
+}
+
+}  // namespace
+
+void Start_up(int argc, char** argv, const Start_up_options& options) {
+    const bool play = options.mode == RUN_PLAY;
     Read_startup_file();                                           // 1
-    if (options.read_command_line) Parse_command_line(argc, argv);  // 2
+    if (play) {                                                    // 2
+        Parse_command_line(argc, argv);
+    } else {
+        Choose_keys_of(options.mode);
+    }
     Init_speaker();                                                // 3
     Init_queue();                                                  // 4
     Set_graphics_mode();                                           // 5
     platform::Start_up_moment("graphics were on");
-    if (options.install_break_handler) Install_break_handler();    // 6
-    Load_object_pictures();            // 7: the title sequence runs between the files
+    if (play) Install_break_handler();                             // 6
+    if (options.make_frames) {                                     // 7: the title sequence runs
+        pictures.frames.clear();                                   //    between the files
+        for (int i = 0; i < object_count; ++i) options.make_frames(world.objects[i], i);
+    } else {
+        Load_object_pictures();
+    }
     platform::Start_up_moment("the sprites were loaded");
     Load_screen_pictures(0);           // 8
     world.max_score = Compute_max_score();  // 9

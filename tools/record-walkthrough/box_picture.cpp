@@ -68,7 +68,7 @@ void Watch(Box_shot& shot) {
 
 // Pictures the house and the box that answers the command.
 int Picture_box(char** argv) {
-    Start_game(RUN_PLAIN);
+    Start_game(RUN_TOOL);
     Pass();
     if (!platform::headless::Write_snapshot(argv[3])) return 1;
     Box_shot shot;

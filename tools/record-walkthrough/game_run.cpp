@@ -90,24 +90,7 @@ void Start_game(Run_mode mode, bool log) {
     platform::headless::Reset();
     New_game();
     platform::Init(platform::Options{});
-
-    // Start-up's steps, with the run's own key source where the command line would choose it;
-    // no break handler.
-    Read_startup_file();
-    Choose_key_source(mode == RUN_RECORD     ? KEYS_RECORD
-                      : mode == RUN_PLAYBACK ? KEYS_PLAYBACK
-                                             : KEYS_KEYBOARD,
-                      false);
-    Init_speaker();
-    Init_queue();
-    Set_graphics_mode();
-    Load_object_pictures();
-    Load_screen_pictures(0);
-    Compute_max_score();
-    Show_prompt();
-    Show_status();
-    Seed_random(random_seed);
-    Enter_screen(0);
+    Start_up({.mode = mode});
     if (mode == RUN_RECORD) platform::headless::Set_idle_hook(Stand_in_player);
 }
 

@@ -7,14 +7,9 @@
 #include <deque>
 #include <string>
 
+#include "core/startup.h"
 #include "script/event_queue.h"
 #include "world/object.h"
-
-enum Run_mode : uint8_t {
-    RUN_RECORD,    // keys fed by the stand-in player, recorded in "playback.dat"
-    RUN_PLAYBACK,  // keys played back from "playback.dat"
-    RUN_PLAIN,     // normal play: keys fed by the caller, nothing recorded or played back
-};
 
 struct Run_state {
     Run_mode mode = RUN_RECORD;
@@ -42,8 +37,9 @@ extern Run_state run;
 constexpr uint8_t scan_ignored_key = 0x44;
 
 // A fresh game state, then start-up's steps in their order in the current directory (which
-// holds the data files), with recording or playback switched on as `mode` says. The stand-in
-// player answers boxes while recording.
+// holds the data files) in `mode`: RUN_RECORD (keys fed by the stand-in player, who answers
+// boxes, recorded in "playback.dat"), RUN_PLAYBACK (keys played back from it) or RUN_TOOL
+// (keys fed by the caller, nothing recorded or played back).
 void Start_game(Run_mode mode, bool log = false);
 
 // One main-loop pass; notes the screen on view.

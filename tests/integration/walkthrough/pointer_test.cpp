@@ -129,7 +129,7 @@ class Pointer_play : public ::testing::Test {
 public:
     void SetUp() override {
         ASSERT_EQ(chdir(GLOMWICK_DATA_DIR), 0);
-        Start_game(RUN_PLAIN);
+        Start_game(RUN_TOOL);
         // The title and the opening: until the keys steer the hero.
         for (int i = 0; i < 400 && hero().path != PATH_KEYBOARD; ++i) Pass();
         ASSERT_EQ(hero().path, PATH_KEYBOARD);
@@ -217,7 +217,7 @@ TEST_F(Pointer_play, AClickOnEachWayOutTakesTheHeroThrough) {
             if (a.screen == way.screen) from = &a;
         }
         ASSERT_NE(from, nullptr);
-        Start_game(RUN_PLAIN);
+        Start_game(RUN_TOOL);
         for (int i = 0; i < 400 && hero().path != PATH_KEYBOARD; ++i) Pass();
         Put_hero(way.screen, from->x, from->y);
         if (way.screen == 0) continue;  // the front door is locked: see the next test

@@ -22,7 +22,7 @@ Step Make_step(Step_kind kind, int line, int a) {
 // left it, not where all the tries together would have taken it.
 TEST(Step_trials, EveryTryStartsFromTheGameAsItStoodBeforeTheStep) {
     ASSERT_EQ(chdir(GLOMWICK_DATA_DIR), 0);
-    Start_game(RUN_PLAIN);
+    Start_game(RUN_TOOL);
     const uint32_t start = Ticks_now();
     const uint8_t score = world.score;
     const std::vector<Step> steps = {Make_step(STEP_WAIT, 1, 10),

@@ -38,5 +38,5 @@ inline void Start_world_run() {
     platform::headless::Reset();
     New_game();
     platform::Init(platform::Options{});
-    Start_up(0, nullptr, headless_start_up);
+    Start_up({.mode = RUN_TOOL});
 }

@@ -118,17 +118,8 @@ class Story_test : public ::testing::Test {
         platform::headless::Reset();
         New_game();
         platform::Init(platform::Options{});
-        Read_startup_file();
-        Init_speaker();
-        Init_queue();
-        Set_graphics_mode();
-        for (int i = 0; i < object_count; ++i) Give_frames(world.objects[i], i);
-        Load_screen_pictures(0);
-        Compute_max_score();
-        Show_prompt();
-        Show_status();
-        Seed_random(42);
-        Enter_screen(0);
+        Start_up({.mode = RUN_TOOL,
+                  .make_frames = [this](Object& o, int index) { Give_frames(o, index); }});
         platform::headless::Set_idle_hook([this] { Stand_in_player(); });
     }
 
