@@ -6,6 +6,7 @@
 #include "fuzz/fuzz_support.h"
 #include "input/input.h"
 #include "input/recording.h"
+#include "platform/headless/headless.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ constexpr int pass_limit = 400;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Start(true, recording_file_name);
+    // As in a whole run of the headless game: once the recording has handed the keys back,
+    // the first wait for a key nobody will type ends the run.
+    platform::headless::End_run_when_keys_run_out();
     return 0;
 }
 

@@ -384,9 +384,11 @@ void Shutdown() {
     machine.surface = nullptr;
     machine.graphics_on = false;
     // The audio device left resting is closed by the next Init or with the process: quitting
-    // the audio subsystem now would wait for its thread.
+    // the audio subsystem now would wait for its thread. It keeps SDL's event queue too, which
+    // is emptied as quitting would.
     if (sdl::Voice_left_resting()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     } else {
         SDL_Quit();
     }
