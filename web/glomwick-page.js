@@ -218,6 +218,10 @@
     picture() {
       return pictureContext.getImageData(0, 0, width, height);
     },
+    // The audio's state ('running' once started) and the tone it plays; for tests.
+    sound() {
+      return { state: audio ? audio.state : null, frequency: tone.frequency, level: tone.level };
+    },
     printed: [],
     exitStatus: null,
     firstPictureMs: null,
@@ -229,12 +233,22 @@
     console.log(line);
   }
 
+  // The runtime's progress lines ("Downloading data... (received/total)") as the page says them.
+  function loadingLine(line) {
+    const progress = /\((\d+)\/(\d+)\)/.exec(line || '');
+    if (progress && +progress[2] > 0) {
+      const kB = (bytes) => Math.round(bytes / 1024);
+      return `Loading the game\u2019s data: ${kB(progress[1])} of ${kB(progress[2])} kB`;
+    }
+    return line ? 'Loading\u2026' : 'Starting\u2026';
+  }
+
   window.Module = {
     canvas,
     arguments: gameArguments(),
     print,
     printErr: (line) => console.warn(line),
-    setStatus: (line) => { if (pictures === 0) status.textContent = line || 'Starting\u2026'; },
+    setStatus: (line) => { if (pictures === 0) status.textContent = loadingLine(line); },
     preRun: [loadStoredSaves],
     onExit: (code) => {
       page.exitStatus = code;
@@ -260,6 +274,10 @@
     });
   }
   document.getElementById('export').addEventListener('click', (e) => { e.currentTarget.blur(); exportSaves(); });
-  document.getElementById('import').addEventListener('change', (e) => { importSaves(e.target.files); e.target.value = ''; });
+  // The list of chosen files empties when the input is cleared for the next choice: keep a copy.
+  document.getElementById('import').addEventListener('change', (e) => {
+    importSaves(Array.from(e.target.files));
+    e.target.value = '';
+  });
   fit();
 })();

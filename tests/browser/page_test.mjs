@@ -237,11 +237,36 @@ try {
   // A wait that spins costs a whole core; this leaves room for a slower or busier machine.
   check(cpuPercent < 50, 'the idle game does not keep the browser busy');
 
+  check((await page.evaluate(() => Module.glomwickPage.sound())).state === null,
+        'no sound before the first key');
   await page.keyboard.type('look');
   await page.keyboard.press('Enter');
   check(await waitForPicture(page, reference('box.ppm'), boxRegion, 10),
         'the answer box of look shows pixel for pixel as the engine draws it');
+  check((await page.evaluate(() => Module.glomwickPage.sound())).state === 'running',
+        'the first key starts the sound');
   await shoot(page, 'look.png');
+
+  // Alt+Enter: the picture fills the screen in the 4:3 shape, and back.
+  const shown = () => page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { full: document.fullscreenElement?.id ?? null, w: r.width, h: r.height };
+  });
+  const windowed = await shown();
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 }).catch(() => {});
+  const full = await shown();
+  check(full.full === 'screen' && Math.abs(full.w / full.h - 4 / 3) < 0.01,
+        `Alt+Enter shows the picture fullscreen, 4:3 (${full.w} x ${full.h})`);
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 }).catch(() => {});
+  const back = await shown();
+  check(back.full === null && back.w === windowed.w && back.h === windowed.h,
+        'Alt+Enter again gives the page back, the picture at its size');
   await page.close();
 
   // 2. The demo with ?demo&fast: to its end, with the native replay's picture and lines.
@@ -293,7 +318,50 @@ try {
   const again = await saveInSlot(page, 'web test again');
   check(again !== null && heroAt(again).x === atSave.x && heroAt(again).y === atSave.y,
         'saved again, the restored game has the hero at the same place');
+
+  // 4. "Export saves" downloads the slot as it is stored; "Import saves" puts it into another
+  // browser's storage (a context of its own), where it restores with the hero at his place.
+  const downloads = fs.mkdtempSync(path.join(referenceDir, 'downloads-'));
+  const browserSession = await browser.target().createCDPSession();
+  await browserSession.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.click('#export');
+  const exported = path.join(downloads, 'QBX0.sav');
+  for (let waited = 0; waited < 100 && !fs.existsSync(exported); ++waited) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  check(fs.existsSync(exported) && again !== null && fs.readFileSync(exported).equals(again),
+        'Export saves downloads QBX0.sav as the browser stored it');
   await page.close();
+
+  const elsewhere = await browser.createBrowserContext();
+  page = await elsewhere.newPage();
+  await page.goto(`${origin}/?fast`, { waitUntil: 'load' });
+  check(await waitForPicture(page, house, statusRegion, 30), 'the house comes up in another browser');
+  check((await page.evaluate(() => FS.readdir('/saves'))).every((n) => !/\.sav$/i.test(n)),
+        'the other browser has no saved games');
+  // A second download of the same file, as a browser names it, and a file that is no saved game.
+  const secondDownload = path.join(downloads, 'QBX0 (1).sav');
+  const notASave = path.join(downloads, 'QBX1.sav');
+  fs.copyFileSync(exported, secondDownload);
+  fs.writeFileSync(notASave, 'not a saved game');
+  await (await page.$('#import')).uploadFile(secondDownload, notASave);
+  await page.waitForFunction(() => /Imported/.test(document.getElementById('message').textContent),
+                             { timeout: 10000 }).catch(() => {});
+  const importMessage = await page.evaluate(() => document.getElementById('message').textContent);
+  check(importMessage === 'Imported QBX0.sav. Not a saved game (QBX0.sav .. QBX7.sav, 3733 bytes): QBX1.sav.',
+        `Import saves takes the saved game into slot 0 and refuses the other file (${importMessage})`);
+  await page.evaluate(() => Module.glomwickPage.stored);
+  await page.reload({ waitUntil: 'load' });
+  check(await waitForPicture(page, house, statusRegion, 30), 'the house comes up after the reload there');
+  await page.keyboard.type('restore');
+  await page.keyboard.press('Enter');
+  await waitForTitleChange(page, await picture(page));
+  await page.keyboard.press('Enter');
+  check(await waitForPicture(page, savedRgb, around, 10),
+        'the imported game restores there with the hero where he was saved');
+  await shoot(page, 'imported.png');
+  await page.close();
+  await elsewhere.close();
 } finally {
   await browser.close();
   server.close();
