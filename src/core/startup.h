@@ -27,7 +27,7 @@ struct Start_up_options {
     Run_mode mode = RUN_PLAY;
     // When set, stands in for reading the sprite files (and so for the title): gives object
     // number `index` its frames. For tests that draw the objects as plain boxes.
-    std::function<void(Object& o, int index)> make_frames;
+    std::function<void(Object& o, int index)> make_frames = nullptr;
 };
 
 // Start-up's step 7: drops the frames decoded for a game started before, then reads the 53

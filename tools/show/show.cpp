@@ -1,212 +1,159 @@
-// show: draws one screen as the game would first show it (its background and the objects of
-// that screen at their initial places and frames) with its three maps hatched over it (walls
-// red, overlay green, overlay base blue, each on its own diagonal, walls also darkened, so that
-// all three and the picture under them stay readable), each hotspot's rectangle outlined in yellow, the
-// baselines of solid objects in magenta and the boxes of hidden objects in grey; writes a PNG.
-// Usage: show <Name> <data-dir> <objects.txt> <hotspots.txt> <out.png> [scale]
+// show: draws one screen as the game first shows it, with the engine's own start-up and
+// compositor (its background and the objects of that screen at their initial places and
+// frames), and hatches its three maps over it (walls red, overlay green, overlay base blue, each
+// on its own diagonal, the walls' background also darkened, so that all three and the picture
+// under them stay readable); outlines each hotspot's rectangle in yellow, the baselines of
+// sorted objects in magenta and the boxes of hidden objects in grey; writes a PNG.
+// Usage: show <Name> <data-dir> <out.png> [scale]
+#include <unistd.h>
+
 #include <algorithm>
-#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "data_error.h"
-#include "display/pcx.h"
-#include "object_list.h"
-#include "output_file.h"
+#include "core/game_state.h"
+#include "core/startup.h"
+#include "display/compositor.h"
+#include "display/pictures.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "platform/png_file.h"
-#include "screen_svg.h"
-#include "world/world.h"
 #include "process/exit.h"
+#include "world/animation.h"
+#include "world/screens.h"
+#include "world/world.h"
 
 namespace {
 
 constexpr int default_scale = 3;
-constexpr int layer_front = 0;
-constexpr int layer_back = 1;
-constexpr int layer_sorted = 2;
-constexpr int anim_still = 2;
-constexpr int anim_backward = 4;
+constexpr int width = platform::screen_width;
+constexpr int height = platform::screen_height;
 constexpr int hatch_spacing = 4;  // one hatched pixel in four along each diagonal
 
+struct Show_error {
+    std::string message;
+};
+
+using Rgb = platform::Rgb;
+
 struct Rgb_image {
-    int width = picture_width;
-    int height = picture_height;
-    std::vector<Pcx_rgb> pixels = std::vector<Pcx_rgb>(picture_width * picture_height);
-    Pcx_rgb& at(int x, int y) { return pixels[y * width + x]; }
-    // Walls show darker, so that the floor stands out whatever the picture's colours.
-    void dim(int x, int y) {
-        Pcx_rgb& p = at(x, y);
-        p = {static_cast<uint8_t>(p.r / 3), static_cast<uint8_t>(p.g / 3), static_cast<uint8_t>(p.b / 3)};
-    }
-    void put(int x, int y, Pcx_rgb colour) {
+    std::vector<Rgb> pixels = std::vector<Rgb>(width * height);
+    Rgb& at(int x, int y) { return pixels[y * width + x]; }
+    void put(int x, int y, Rgb colour) {
         if (x >= 0 && x < width && y >= 0 && y < height) at(x, y) = colour;
     }
-};
-
-std::vector<Pcx_picture> Read_pictures(const std::string& path) {
-    std::vector<uint8_t> bytes = Read_file(path);
-    std::vector<Pcx_picture> pictures;
-    size_t at = 0;
-    while (at < bytes.size()) {
-        Pcx_picture picture;
-        size_t used = 0;
-        std::string error;
-        if (!Decode_pcx(bytes.data() + at, bytes.size() - at, picture, used, error)) throw Data_error(path, error);
-        pictures.push_back(picture);
-        at += used;
-    }
-    return pictures;
-}
-
-Screen_map Read_map(const std::string& path) {
-    std::vector<uint8_t> bytes = Read_file(path);
-    if (bytes.size() != screen_map_size) throw Data_error(path, "is not 8000 bytes long");
-    Screen_map map;
-    std::copy(bytes.begin(), bytes.end(), map.begin());
-    return map;
-}
-
-// The frame an object starts with: the last frame decoded for a backward animation, else the
-// first of sequence 0.
-const Pcx_picture& Initial_frame(const Listed_object& o, const std::vector<Pcx_picture>& frames) {
-    return o.anim_mode == anim_backward ? frames.back() : frames.front();
-}
-
-struct Box {
-    int x1, x2, y1, y2;  // opaque box; x1 > x2 when the frame is empty
-};
-
-Box Opaque_box(const Pcx_picture& frame) {
-    Box box{frame.width, -1, frame.height, -1};
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; ++x) {
-            if (!frame.at(x, y)) continue;
-            box = {std::min(box.x1, x), std::max(box.x2, x), std::min(box.y1, y), std::max(box.y2, y)};
+    void outline(int left, int top, int right, int bottom, Rgb colour, int step) {
+        for (int x = left; x <= right; x += step) {
+            put(x, top, colour);
+            put(x, bottom, colour);
+        }
+        for (int y = top; y <= bottom; y += step) {
+            put(left, y, colour);
+            put(right, y, colour);
         }
     }
-    return box;
-}
-
-struct Placed {
-    const Listed_object* object;
-    const Pcx_picture* frame;
-    Box box;
 };
 
-// The picture, each pixel `scale` times in both directions, as a PNG; the file appears only
-// once it is written whole.
+int Colour_at(const platform::Page& page, int x, int y) {
+    const int offset = y * platform::bytes_per_line + x / 8;
+    const int bit = 7 - x % 8;
+    int colour = 0;
+    for (int p = 0; p < platform::plane_count; ++p) colour |= (page.planes[p][offset] >> bit & 1) << p;
+    return colour;
+}
+
+bool Map_bit(const uint8_t (&map)[map_bytes], int x, int y) {
+    return map[y * platform::bytes_per_line + x / 8] >> (7 - x % 8) & 1;
+}
+
+// The screen as the game's first redraw on it draws it: start-up in the data directory, the
+// screen's pictures (without the text lines), and one redraw's drawing half. Only the objects
+// whose place is this screen are on it (the hero too only on his own).
+void Draw_screen(int screen) {
+    platform::headless::Reset();
+    New_game();
+    platform::Init(platform::Options{});
+    Start_up({.mode = RUN_TOOL});
+    if (screen != hero().screen) {
+        hero().anim_mode = ANIM_HIDDEN;
+        hero().screen = static_cast<uint8_t>(screen);
+    }
+    Load_screen_pictures(screen);
+    Count_down_frame_delays();
+    Draw_visible();
+    Show_hidden_page();
+}
+
 void Write_png(const std::string& path, const Rgb_image& image, int scale) {
     std::vector<uint8_t> rgb;
-    rgb.reserve(static_cast<size_t>(image.width) * scale * image.height * scale * 3);
-    for (int y = 0; y < image.height * scale; ++y) {
-        for (int x = 0; x < image.width * scale; ++x) {
-            const Pcx_rgb& p = image.pixels[(y / scale) * image.width + x / scale];
+    rgb.reserve(static_cast<size_t>(width) * scale * height * scale * 3);
+    for (int y = 0; y < height * scale; ++y) {
+        for (int x = 0; x < width * scale; ++x) {
+            const Rgb& p = image.pixels[(y / scale) * width + x / scale];
             rgb.insert(rgb.end(), {p.r, p.g, p.b});
         }
     }
     const std::string temporary = path + ".tmp";
-    if (!platform::Write_png(temporary.c_str(), rgb, image.width * scale, image.height * scale) ||
+    if (!platform::Write_png(temporary.c_str(), rgb, width * scale, height * scale) ||
         std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
-        throw Data_error(path, "cannot be written");
+        throw Show_error{path + " cannot be written"};
     }
 }
 
-void Show(const std::string& name, const std::string& data_dir, const std::string& object_list,
-          const std::string& hotspot_list, const std::string& out, int scale) {
+void Show(const std::string& name, const std::string& data_dir, const std::string& out, int scale) {
     int screen = -1;
     for (int s = 0; s < screen_count; ++s) {
         if (name == screen_names[s]) screen = s;
     }
-    if (screen < 0) throw Data_error(name, "is not the name of a screen");
+    if (screen < 0) throw Show_error{name + " is not the name of a screen"};
+    if (chdir(data_dir.c_str()) != 0) throw Show_error{data_dir + " cannot be entered"};
+    Draw_screen(screen);
 
-    std::vector<Pcx_picture> art = Read_pictures(Join_path(data_dir, name + ".ART"));
+    // The picture on view; the walls darken the background where no figure stands.
+    const platform::Page& shown = platform::video.pages[platform::video.visual_page];
+    const platform::Page& background = platform::video.pages[background_page];
     Rgb_image image;
-    for (int y = 0; y < picture_height; ++y) {
-        for (int x = 0; x < picture_width; ++x) image.at(x, y) = pcx_palette[art.front().at(x, y)];
-    }
-
-    std::vector<Listed_object> objects = Read_object_list(object_list);
-    std::vector<std::vector<Pcx_picture>> frames(objects.size());
-    std::vector<Placed> drawn;
-    std::vector<Placed> hidden;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        const Listed_object& o = objects[i];
-        if (o.screen != screen) continue;
-        frames[i] = Read_pictures(Join_path(data_dir, o.noun + ".PIX"));
-        const Pcx_picture& frame = Initial_frame(o, frames[i]);
-        (o.anim_mode >= anim_still ? drawn : hidden).push_back({&o, &frame, Opaque_box(frame)});
-    }
-    // Back layer first, then the sorted layer by baseline, then the front layer.
-    auto rank = [](const Placed& p) {
-        int layer = p.object->layer;
-        return layer == layer_back ? 0 : layer == layer_sorted ? 1 : 2;
-    };
-    std::stable_sort(drawn.begin(), drawn.end(), [&](const Placed& a, const Placed& b) {
-        if (rank(a) != rank(b)) return rank(a) < rank(b);
-        return rank(a) == 1 && a.object->y + a.box.y2 < b.object->y + b.box.y2;
-    });
-    // The walls darken the picture; the objects come on top; then every map is hatched.
-    std::array<Screen_map, map_kind_count> screen_maps;
-    for (int kind = 0; kind < map_kind_count; ++kind) {
-        screen_maps[kind] = Read_map(Join_path(data_dir, name + map_extensions[kind]));
-    }
-    for (int y = 0; y < picture_height; ++y) {
-        for (int x = 0; x < picture_width; ++x) {
-            if (Map_bit(screen_maps[MAP_WALLS], x, y)) image.dim(x, y);
-        }
-    }
-    for (const Placed& p : drawn) {
-        for (int y = 0; y < p.frame->height; ++y) {
-            for (int x = 0; x < p.frame->width; ++x) {
-                uint8_t index = p.frame->at(x, y);
-                if (index) image.put(p.object->x + x, p.object->y + y, pcx_palette[index]);
-            }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int colour = Colour_at(shown, x, y);
+            Rgb p = platform::video.palette[colour];
+            if (Map_bit(maps.boundary_bitmap, x, y) && colour == Colour_at(background, x, y))
+                p = {static_cast<uint8_t>(p.r / 3), static_cast<uint8_t>(p.g / 3), static_cast<uint8_t>(p.b / 3)};
+            image.at(x, y) = p;
         }
     }
 
-    const Pcx_rgb hatches[map_kind_count] = {{0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0x00, 0x60, 0xFF}};
-    for (int kind = 0; kind < map_kind_count; ++kind) {
-        for (int y = 0; y < picture_height; ++y) {
-            for (int x = 0; x < picture_width; ++x) {
-                bool on_hatch = kind == MAP_WALLS ? (x + y) % hatch_spacing == 0
-                                : kind == MAP_OVERLAY ? (x - y + picture_height) % hatch_spacing == 0
-                                                      : (x + y) % hatch_spacing == 2;
-                if (Map_bit(screen_maps[kind], x, y) && on_hatch) image.put(x, y, hatches[kind]);
+    const Rgb hatches[] = {{0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0x00, 0x60, 0xFF}};
+    const uint8_t(*const screen_maps[])[map_bytes] = {&maps.boundary_bitmap, &maps.overlay_bitmap,
+                                                      &maps.overlay_base_bitmap};
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool on_hatch = kind == 0   ? (x + y) % hatch_spacing == 0
+                                      : kind == 1 ? (x - y + height) % hatch_spacing == 0
+                                                  : (x + y) % hatch_spacing == 2;
+                if (on_hatch && Map_bit(*screen_maps[kind], x, y)) image.put(x, y, hatches[kind]);
             }
         }
     }
-    const Pcx_rgb grey{0x80, 0x80, 0x80};
-    for (const Placed& p : hidden) {
-        if (p.box.x1 > p.box.x2) continue;
-        int left = p.object->x + p.box.x1, right = p.object->x + p.box.x2;
-        int top = p.object->y + p.box.y1, bottom = p.object->y + p.box.y2;
-        for (int x = left; x <= right; x += 2) {
-            image.put(x, top, grey);
-            image.put(x, bottom, grey);
-        }
-        for (int y = top; y <= bottom; y += 2) {
-            image.put(left, y, grey);
-            image.put(right, y, grey);
+    const Rgb grey{0x80, 0x80, 0x80};
+    const Rgb magenta{0xFF, 0x00, 0xFF};
+    for (const Object& o : world.objects) {
+        if (o.screen != screen || o.frame == nullptr || o.frame->x1 > o.frame->x2) continue;
+        const Frame& f = *o.frame;
+        if (o.anim_mode == ANIM_HIDDEN) {
+            image.outline(o.x + f.x1, o.y + f.y1, o.x + f.x2, o.y + f.y2, grey, 2);
+        } else if (o.layer == LAYER_SORTED) {
+            for (int x = f.x1; x <= f.x2; ++x) image.put(o.x + x, o.y + f.y2, magenta);
         }
     }
-    const Pcx_rgb magenta{0xFF, 0x00, 0xFF};
-    for (const Placed& p : drawn) {
-        if (p.object->layer != layer_sorted || p.box.x1 > p.box.x2) continue;
-        for (int x = p.box.x1; x <= p.box.x2; ++x) image.put(p.object->x + x, p.object->y + p.box.y2, magenta);
-    }
-    const Pcx_rgb yellow{0xFF, 0xFF, 0x00};
-    for (const Listed_hotspot& h : Read_hotspot_list(hotspot_list)) {
-        if (h.screen != screen) continue;
-        for (int x = h.x1; x <= h.x2; ++x) {
-            image.put(x, h.y1, yellow);
-            image.put(x, h.y2, yellow);
-        }
-        for (int y = h.y1; y <= h.y2; ++y) {
-            image.put(h.x1, y, yellow);
-            image.put(h.x2, y, yellow);
-        }
+    const Rgb yellow{0xFF, 0xFF, 0x00};
+    for (const Hotspot* h = hotspots; h->screen >= 0; ++h) {
+        if (h->screen == screen) image.outline(h->x1, h->y1, h->x2, h->y2, yellow, 1);
     }
     Write_png(out, image, scale);
 }
@@ -214,18 +161,16 @@ void Show(const std::string& name, const std::string& data_dir, const std::strin
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6 && argc != 7) {
-        std::fprintf(stderr, "usage: show <Name> <data-dir> <objects.txt> <hotspots.txt> <out.png> [scale]\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: show <Name> <data-dir> <out.png> [scale]\n");
         return 2;
     }
-    int scale = argc == 7 ? std::max(1, std::atoi(argv[6])) : default_scale;
+    const int scale = argc == 5 ? std::max(1, std::atoi(argv[4])) : default_scale;
+    const std::string out = std::filesystem::absolute(argv[3]).string();
     try {
-        Show(argv[1], argv[2], argv[3], argv[4], argv[5], scale);
-    } catch (const Data_error& error) {
-        std::fprintf(stderr, "show: %s\n", error.what());
+        return Run_to_exit([&] { Show(argv[1], argv[2], out, scale); });
+    } catch (const Show_error& error) {
+        std::fprintf(stderr, "show: %s\n", error.message.c_str());
         return 1;
-    } catch (const Game_exit& exit) {
-        return Finish_game(exit);
     }
-    return 0;
 }
