@@ -48,3 +48,7 @@ void Start_up(int argc, char** argv, const Start_up_options& options = {});
 
 // Start-up for a tool or a test: no command line.
 inline void Start_up(const Start_up_options& options) { Start_up(0, nullptr, options); }
+// The same with the mode alone: the sprite files are read.
+inline void Start_up(Run_mode mode) {
+    Start_up(0, nullptr, Start_up_options{.mode = mode, .make_frames = nullptr});
+}

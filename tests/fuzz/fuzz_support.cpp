@@ -75,7 +75,7 @@ void Start(bool start_up, const char* seed_pattern) {
     New_game();
     platform::Init(platform::Options{});
     if (!start_up) return;
-    if (!Run([] { Start_up({.mode = RUN_TOOL}); })) {
+    if (!Run([] { Start_up(RUN_TOOL); })) {
         std::fprintf(stderr, "the real data does not start up\n");
         std::exit(1);
     }

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::headless::Reset();
     New_game();
     platform::Init(platform::Options{});
-    Start_up({.mode = RUN_TOOL});
+    Start_up(RUN_TOOL);
     // The box that refuses a file waits for a key: one is pressed whenever the game waits.
     platform::headless::Set_idle_hook([] {
         if (platform::headless::Keys_waiting() == 0) platform::headless::Feed_keys({key_enter});

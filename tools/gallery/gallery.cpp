@@ -77,7 +77,7 @@ void Start_new_game() {
     platform::headless::Reset();
     New_game();
     platform::Init(platform::Options{});
-    Start_up({.mode = RUN_TOOL});
+    Start_up(RUN_TOOL);
 }
 
 // The hero swaps looks with a costume as the scripts' swap does.

@@ -90,7 +90,7 @@ void Start_game(Run_mode mode, bool log) {
     platform::headless::Reset();
     New_game();
     platform::Init(platform::Options{});
-    Start_up({.mode = mode});
+    Start_up(mode);
     if (mode == RUN_RECORD) platform::headless::Set_idle_hook(Stand_in_player);
 }
 

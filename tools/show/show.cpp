@@ -76,7 +76,7 @@ void Draw_screen(int screen) {
     platform::headless::Reset();
     New_game();
     platform::Init(platform::Options{});
-    Start_up({.mode = RUN_TOOL});
+    Start_up(RUN_TOOL);
     if (screen != hero().screen) {
         hero().anim_mode = ANIM_HIDDEN;
         hero().screen = static_cast<uint8_t>(screen);

@@ -38,5 +38,5 @@ inline void Start_world_run() {
     platform::headless::Reset();
     New_game();
     platform::Init(platform::Options{});
-    Start_up({.mode = RUN_TOOL});
+    Start_up(RUN_TOOL);
 }

@@ -149,7 +149,7 @@ inline void Start_new_game() {
     platform::headless::Reset();
     New_game();
     platform::Init(platform::Options{});
-    Start_up({.mode = RUN_TOOL});
+    Start_up(RUN_TOOL);
 }
 
 // A scratch directory holding links to every file of the built data, made current.
