@@ -27,7 +27,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "script/action.h"
-#include "script/content/script.h"
+#include "content/script.h"
 #include "text/box.h"
 #include "world/motion.h"
 #include "world/screens.h"

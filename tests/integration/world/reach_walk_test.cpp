@@ -16,7 +16,7 @@
 #include "parser/object_verbs.h"
 #include "platform/platform.h"
 #include "script/action.h"
-#include "script/content/script.h"
+#include "content/script.h"
 #include "script/event_queue.h"
 #include "world/motion.h"
 #include "world/screens.h"

@@ -7,7 +7,7 @@
 
 #include "core/game_state.h"
 #include "files/save_references.h"
-#include "script/content/scripts.h"
+#include "content/scripts.h"
 #include "script/interpreter.h"
 #include "sound/tunes.h"
 #include "story_fixture.h"

@@ -11,9 +11,9 @@
 #include "files/save_dialog.h"
 #include "files/save_references.h"
 #include "files_fixture.h"
-#include "parser/content/verb_tables.h"
+#include "content/verb_tables.h"
 #include "parser/vocabulary.h"
-#include "script/content/scripts.h"
+#include "content/scripts.h"
 #include "script/interpreter.h"
 #include "core/main_loop.h"
 

@@ -23,9 +23,7 @@ const char* const layer_names[] = {"platform", "engine", "content", "program"};
 // The layer of a file, from its path below src/.
 Layer Layer_of(const std::string& path) {
     if (path.starts_with("platform/")) return PLATFORM;
-    if (path.starts_with("content/") || path.starts_with("parser/content/") ||
-        path.starts_with("script/content/") || path == "world/objects_table.cpp")
-        return CONTENT;
+    if (path.starts_with("content/")) return CONTENT;
     if (path.find('/') == std::string::npos) return PROGRAM;  // the entries, src/main*.cpp
     return ENGINE;
 }
@@ -111,21 +109,21 @@ TEST(Layers, WrongWayIncludesAreCaught) {
         {"platform/platform.h", "core/clock.h", true},
         {"platform/sdl/window.cpp", "world/world.h", true},
         {"platform/posix/signals.cpp", "core/break_handler.h", true},
-        {"core/clock.cpp", "parser/content/verb_tables.h", true},
+        {"core/clock.cpp", "content/verb_tables.h", true},
         {"world/world.cpp", "content/objects.h", true},
-        {"files/save_game.cpp", "script/content/scripts.h", true},
+        {"files/save_game.cpp", "content/scripts.h", true},
         {"core/startup.cpp", "platform/headless/headless.h", true},
         {"display/pcx.h", "platform/sdl/sdl_machine.h", true},
         {"content/objects.cpp", "platform/web/web_machine.h", true},
         {"platform/sdl/window.cpp", "platform/headless/headless.h", true},
         {"platform/platform.h", "platform/sdl/sdl_machine.h", true},
-        {"parser/content/scenery.cpp", "main.cpp", true},
+        {"content/scenery.cpp", "main.cpp", true},
         {"core/clock.cpp", "platform/platform.h", false},
         {"display/pcx.h", "platform/ega_palette.h", false},
         {"platform/sdl/window.cpp", "platform/sdl/sdl_machine.h", false},
         {"platform/headless/headless.cpp", "platform/key_fifo.h", false},
-        {"script/content/scripts.cpp", "script/interpreter.h", false},
-        {"world/objects_table.cpp", "world/world.h", false},
+        {"content/scripts.cpp", "script/interpreter.h", false},
+        {"content/objects.cpp", "world/world.h", false},
         {"main_headless.cpp", "platform/headless/headless.h", false},
         {"main.cpp", "core/startup.h", false},
     };

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "files/save_references.h"
-#include "script/content/scripts.h"
+#include "content/scripts.h"
 #include "support/game_exit.h"
 #include "script_fixture.h"
 

@@ -1,6 +1,6 @@
 // Scripts of the underground lake and beyond: the boat and its crossing, the old man's quiz,
 // the guard of the dead end, the jail where the rescue ends and the closing screen.
-#include "script/content/scripts.h"
+#include "content/scripts.h"
 
 using namespace script;
 

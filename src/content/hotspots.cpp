@@ -1,7 +1,7 @@
 // The hotspot table: the rectangles of each screen that queue a list when the hero is stopped
 // with its foot point inside, in the order in which they are tested, and the lists of the
 // ways between screens (place the hero at his arrival point, then change the screen).
-#include "script/content/scripts.h"
+#include "content/scripts.h"
 #include "world/screens.h"
 
 using namespace script;

@@ -1,6 +1,6 @@
 // The deaths that come to the hero from the dog, the bats and the mummy: the near triggers of
 // those characters, which share the records of the death pattern.
-#include "script/content/scripts.h"
+#include "content/scripts.h"
 
 using namespace script;
 

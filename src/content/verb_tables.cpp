@@ -1,9 +1,9 @@
 // The objects' own verbs: for each object that has them, the entries that answer a verb with
 // the things the hero must carry, the state needed, the reply and the script queued.
-#include "parser/content/verb_tables.h"
+#include "content/verb_tables.h"
 
 #include "parser/vocabulary.h"
-#include "script/content/scripts.h"
+#include "content/scripts.h"
 
 namespace {
 

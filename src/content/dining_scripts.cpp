@@ -1,6 +1,6 @@
 // Scripts of the dining room: the butler who walks in and offers a chop, and the portrait
 // whose eyes, lips and arm move.
-#include "script/content/scripts.h"
+#include "content/scripts.h"
 
 using namespace script;
 

@@ -2,7 +2,7 @@
 // object verbs and the records that several families share.
 #pragma once
 
-#include "script/content/script.h"
+#include "content/script.h"
 
 // Near triggers (objects table).
 extern const Script<1> butler_near;

@@ -2,9 +2,9 @@
 // names of the 16 screens' picture files.
 #include <initializer_list>
 
-#include "parser/content/verb_tables.h"
+#include "content/verb_tables.h"
 #include "parser/vocabulary.h"
-#include "script/content/scripts.h"
+#include "content/scripts.h"
 #include "world/world.h"
 
 namespace {

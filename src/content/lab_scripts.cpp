@@ -1,6 +1,6 @@
 // Scripts of the professor's laboratory: his welcome, the machine that changes the hero's
 // looks, Igor at its buttons, the way out that Igor bars meanwhile, and the bung.
-#include "script/content/scripts.h"
+#include "content/scripts.h"
 
 using namespace script;
 
