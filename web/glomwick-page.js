@@ -167,6 +167,12 @@
     if (taken.length) store();
   }
 
+  let textMode = false, printedBeforeBoss = null;
+  function showText(on) {
+    screen.classList.toggle('text-mode', on);
+    text.hidden = !on;
+  }
+
   // The game's folders are the page's: it finds its data and keeps its saves where told.
   function gameArguments() {
     const args = ['--data-dir=' + dataDirectory, '--save-dir=' + saveDirectory];
@@ -184,13 +190,23 @@
         page.firstPictureMs = performance.now();
       }
     },
+    // The text screen (what the game printed) instead of the picture, or the picture again.
     showTextScreen(on) {
-      screen.classList.toggle('text-mode', on);
-      text.hidden = !on;
+      textMode = on;
+      showText(on);
     },
+    // The boss key's plain screen over whatever is on view; what the text screen held comes
+    // back with it.
     showBossScreen(on) {
-      page.showTextScreen(on);
-      if (on) text.textContent = 'Press any key to return.\n';
+      if (on) {
+        printedBeforeBoss = text.textContent;
+        text.textContent = 'Press any key to return.\n';
+        showText(true);
+      } else {
+        if (printedBeforeBoss !== null) text.textContent = printedBeforeBoss;
+        printedBeforeBoss = null;
+        showText(textMode);
+      }
     },
     setTone(frequency, level) {
       tone.frequency = frequency;

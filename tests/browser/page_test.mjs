@@ -130,11 +130,11 @@ function heroAt(bytes) {
 // The title rows of the save and restore panel, which tell what the panel asks.
 const titleRegion = { x: 56, y: 40, w: 208, h: 24 };
 
-async function waitForTitleChange(page, before, seconds = 10) {
+async function waitForTitleChange(page, before, seconds = 10, region = titleRegion) {
   const rgb = before.filter((_, i) => i % 4 !== 3);
   const deadline = Date.now() + seconds * 1000;
   while (Date.now() < deadline) {
-    if (differingPixels(await picture(page), rgb, titleRegion) !== 0) return true;
+    if (differingPixels(await picture(page), rgb, region) !== 0) return true;
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
   return false;
@@ -267,6 +267,32 @@ try {
   const back = await shown();
   check(back.full === null && back.w === windowed.w && back.h === windowed.h,
         'Alt+Enter again gives the page back, the picture at its size');
+
+  // The boss key hides the picture behind a plain screen until a key; quitting afterwards
+  // shows what the game printed, and nothing of the boss screen.
+  const textScreen = () => page.evaluate(() => {
+    const text = document.getElementById('text');
+    return text.hidden ? null : text.textContent;
+  });
+  await page.keyboard.press('Enter');  // closes the box of look
+  await page.keyboard.press('F9');
+  await page.waitForFunction(() => !document.getElementById('text').hidden, { timeout: 5000 }).catch(() => {});
+  check(await textScreen() === 'Press any key to return.\n', 'F9 shows the boss screen');
+  await page.keyboard.press('x');
+  await page.waitForFunction(() => document.getElementById('text').hidden, { timeout: 5000 }).catch(() => {});
+  check(await textScreen() === null, 'a key brings the picture back');
+  await page.keyboard.type('quit');
+  await page.keyboard.press('Enter');
+  // The question's box, across the middle of the scene below the moon.
+  await waitForTitleChange(page, await picture(page), 10, { x: 120, y: 110, w: 40, h: 12 });
+  await page.keyboard.press('y');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => Module.glomwickPage.exitStatus !== null, { timeout: 10000 }).catch(() => {});
+  const quitScreen = await textScreen();
+  const quitLines = fs.readFileSync(path.join(referenceDir, 'quit.txt'), 'utf8');
+  check(quitScreen !== null && quitScreen.startsWith(quitLines),
+        'quitting shows the quit lines on the text screen, and only them');
+  await shoot(page, 'quit.png');
   await page.close();
 
   // 2. The demo with ?demo&fast: to its end, with the native replay's picture and lines.
@@ -277,9 +303,9 @@ try {
   const exitStatus = await page.evaluate(() => Module.glomwickPage.exitStatus);
   check(exitStatus === 0, `the demo ends with status 0 (${exitStatus})`);
   const printed = (await page.evaluate(() => Module.glomwickPage.printed)).join('\n');
-  const quitLines = fs.readFileSync(path.join(referenceDir, 'quit.txt'), 'utf8').replace(/\n$/, '');
-  check(printed === quitLines, 'the demo prints the quit lines the native replay prints');
-  if (printed !== quitLines) console.log(`page printed:\n${printed}\nnative printed:\n${quitLines}`);
+  const demoQuitLines = fs.readFileSync(path.join(referenceDir, 'quit.txt'), 'utf8').replace(/\n$/, '');
+  check(printed === demoQuitLines, 'the demo prints the quit lines the native replay prints');
+  if (printed !== demoQuitLines) console.log(`page printed:\n${printed}\nnative printed:\n${demoQuitLines}`);
   const finalDiff = differingPixels(await picture(page), reference('final.ppm'), { x: 0, y: 0, w: width, h: height });
   check(finalDiff === 0, `the demo's final picture is the native replay's (${finalDiff} pixels differ)`);
   await page.evaluate(() => Module.glomwickPage.showTextScreen(false));
