@@ -188,15 +188,8 @@ const char* Read_world(Byte_reader& in, Saved_world& saved) {
     return Read_events(in, saved.events);                           // 3339 the events
 }
 
-// The appearance swap of the swap action: sequences exchanged, both frames back to the first
-// of their new sequence 0.
-void Swap_with_hero(int other) {
-    Object& a = world.objects[0];
-    Object& b = world.objects[other];
-    std::swap(a.sequences, b.sequences);
-    a.frame = a.sequences[0].first;
-    b.frame = b.sequences[0].first;
-}
+// The appearance swap of the swap action, between the hero and `other`.
+void Swap_with_hero(int other) { Exchange_looks(hero(), world.objects[other]); }
 
 void Put_world_in_play(const Saved_world& saved) {
     if (world.swapped_with != 0) {

@@ -115,11 +115,7 @@ void Say(Action_context& c) {  // 12
 }
 
 void Swap_looks(Action_context& c) {  // 13
-    Object& a = Object_operand(c.action.n[0]);
-    Object& b = Object_operand(c.action.n[1]);
-    std::swap(a.sequences, b.sequences);
-    a.frame = a.sequences[0].first;
-    b.frame = b.sequences[0].first;
+    Exchange_looks(Object_operand(c.action.n[0]), Object_operand(c.action.n[1]));
     world.swapped_with = world.swapped_with == 0 ? static_cast<uint8_t>(c.action.n[1]) : 0;
 }
 

@@ -3,6 +3,7 @@
 #include "world/world.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/game_state.h"
 #include "world/motion.h"
@@ -31,6 +32,12 @@ uint8_t Compute_max_score() {
     }
     world.max_score = sum;
     return sum;
+}
+
+void Exchange_looks(Object& a, Object& b) {
+    std::swap(a.sequences, b.sequences);
+    a.frame = a.sequences[0].first;
+    b.frame = b.sequences[0].first;
 }
 
 Point Foot_point(const Object& o) {

@@ -40,6 +40,11 @@ inline int current_screen() { return hero().screen; }
 // world.max_score and returns it. Called once at start-up.
 uint8_t Compute_max_score();
 
+// Gives each of the two objects the other's looks (their sequences), each back at the first
+// frame of its new first sequence: the change of appearance of the swap action, which a
+// restore makes again. Leaves world.swapped_with to the caller.
+void Exchange_looks(Object& a, Object& b);
+
 struct Point {
     int16_t x;
     int16_t y;

@@ -80,13 +80,6 @@ void Start_new_game() {
     Start_up(RUN_TOOL);
 }
 
-// The hero swaps looks with a costume as the scripts' swap does.
-void Wear(Object& costume) {
-    Object& h = hero();
-    std::swap(h.sequences, costume.sequences);
-    h.frame = h.sequences[0].first;
-    costume.frame = costume.sequences[0].first;
-}
 
 // The page on view, each pixel `picture_scale` times in both directions, as a PNG.
 bool Write_picture(const std::string& path) {
@@ -110,7 +103,7 @@ int Draw_gallery(const char* out_dir) {
     for (int screen = 0; screen < screen_count; ++screen) {
         Start_new_game();
         const Hero_place& place = hero_places[screen];
-        if (place.in_costume) Wear(world.objects[costume_of_the_caves]);
+        if (place.in_costume) Exchange_looks(hero(), world.objects[costume_of_the_caves]);
         hero().x = place.x;
         hero().y = place.y;
         if (!place.shown) hero().anim_mode = ANIM_HIDDEN;
