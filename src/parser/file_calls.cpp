@@ -4,7 +4,7 @@
 
 #include "process/boss_key.h"
 #include "files/help_file.h"
-#include "files/save_dialog.h"
+#include "saves/save_dialog.h"
 
 void Open_save_dialog(bool saving) { Save_restore_dialog(saving); }
 

@@ -10,7 +10,7 @@
 #include "core/game.h"
 #include "core/game_state.h"
 #include "display/graphics.h"
-#include "files/save_references.h"
+#include "saves/save_references.h"
 #include "process/exit.h"
 #include "parser/line_input.h"
 #include "sound/speaker.h"

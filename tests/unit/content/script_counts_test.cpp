@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "files/save_references.h"
+#include "saves/save_references.h"
 #include "world/screens.h"
 #include "world/world.h"
 

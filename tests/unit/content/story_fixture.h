@@ -25,7 +25,7 @@
 #include "display/pictures.h"
 #include "display/title.h"
 #include "display/video_mode.h"
-#include "files/save_game.h"
+#include "saves/save_game.h"
 #include "input/recording.h"
 #include "files/startup_file.h"
 #include "parser/command.h"

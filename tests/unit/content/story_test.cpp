@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "files/save_references.h"
+#include "saves/save_references.h"
 #include "content/scripts.h"
 #include "script/interpreter.h"
 #include "sound/tunes.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files/save_references.h"
+#include "saves/save_references.h"
 #include "script/interpreter.h"
 #include "sound/tunes.h"
 #include "text/box.h"

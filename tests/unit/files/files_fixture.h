@@ -28,7 +28,7 @@
 #include "display/title.h"
 #include "display/video_mode.h"
 #include "input/recording.h"
-#include "files/save_game.h"
+#include "saves/save_game.h"
 #include "files/startup_file.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"

@@ -8,7 +8,7 @@
 
 #include "process/boss_key.h"
 #include "files/game_folders.h"
-#include "files/save_dialog.h"
+#include "saves/save_dialog.h"
 #include "files_fixture.h"
 
 namespace files_test {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "files/save_dialog.h"
+#include "saves/save_dialog.h"
 #include "files_fixture.h"
 
 namespace files_test {

@@ -8,8 +8,8 @@
 
 #include <cstring>
 
-#include "files/save_dialog.h"
-#include "files/save_references.h"
+#include "saves/save_dialog.h"
+#include "saves/save_references.h"
 #include "files_fixture.h"
 #include "content/verb_tables.h"
 #include "parser/vocabulary.h"

@@ -111,7 +111,7 @@ TEST(Layers, WrongWayIncludesAreCaught) {
         {"platform/posix/signals.cpp", "core/break_handler.h", true},
         {"core/clock.cpp", "content/verb_tables.h", true},
         {"world/world.cpp", "content/objects.h", true},
-        {"files/save_game.cpp", "content/scripts.h", true},
+        {"saves/save_game.cpp", "content/scripts.h", true},
         {"core/startup.cpp", "platform/headless/headless.h", true},
         {"display/pcx.h", "platform/sdl/sdl_machine.h", true},
         {"content/objects.cpp", "platform/web/web_machine.h", true},

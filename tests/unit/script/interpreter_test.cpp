@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "files/save_references.h"
+#include "saves/save_references.h"
 #include "content/scripts.h"
 #include "support/game_exit.h"
 #include "script_fixture.h"

@@ -1,6 +1,6 @@
 // The save and restore dialog in its panel of text cells: the slot list, the marker, the
 // description prompt, then the save or the restore.
-#include "files/save_dialog.h"
+#include "saves/save_dialog.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include "core/clock.h"
 #include "core/game.h"
 #include "files/game_folders.h"
-#include "files/save_game.h"
+#include "saves/save_game.h"
 #include "parser/line_input.h"
 #include "input/input.h"
 #include "platform/platform.h"

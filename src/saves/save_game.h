@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "files/little_endian.h"
+#include "saves/little_endian.h"
 #include "script/event_queue.h"
 
 // The version tag the file starts with (4 characters, no terminator).

@@ -1,5 +1,5 @@
 // Numbering of the static content for saved games, built from the content tables.
-#include "files/save_references.h"
+#include "saves/save_references.h"
 
 #include <cstddef>
 

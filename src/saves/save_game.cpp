@@ -1,6 +1,6 @@
 // Saved games written and read field by field: references become table indices on the way
 // out and are checked and resolved on the way in, before anything in play is changed.
-#include "files/save_game.h"
+#include "saves/save_game.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/clock.h"
-#include "files/save_references.h"
+#include "saves/save_references.h"
 #include "world/screens.h"
 #include "world/world.h"
 
