@@ -53,6 +53,12 @@ int Hotspot_at(int x, int y) {
 
 void End_walk() { walk = Pointer_walk{}; }
 
+// Half the width of the hero's baseline: from his foot point to the middle of his feet.
+int Half_width() {
+    const Frame* f = hero().frame;
+    return f ? (f->x2 - f->x1) / 2 : 0;
+}
+
 // The walk goes to the foot point (x, y), or when he cannot stand there to the nearest he can,
 // found once.
 void Point_goal(int x, int y) {
@@ -69,6 +75,21 @@ void Stop_hero() {
     if (m.direction != 0) Feed_game_key(platform::KEY_EXTENDED, Steering_scan(m.direction));
 }
 
+// The figure or thing on view whose picture holds (x, y), the one in front where several do,
+// when commands can reach it; -1 when none.
+int Object_at(int x, int y) {
+    int found = -1;
+    for (int i = 1; i < object_count; ++i) {
+        const Object& o = world.objects[i];
+        if (o.screen != current_screen() || o.carried || o.anim_mode <= ANIM_HIDE || !o.frame) continue;
+        if (o.near_radius == 0) continue;
+        const Frame& f = *o.frame;
+        if (x < o.x + f.x1 || x > o.x + f.x2 || y < o.y + f.y1 || y > o.y + f.y2) continue;
+        if (found < 0 || o.y + f.y2 > world.objects[found].y + world.objects[found].frame->y2) found = i;
+    }
+    return found;
+}
+
 void Start_walk(int x, int y) {
     walk = Pointer_walk{};
     walk.active = true;
@@ -79,10 +100,16 @@ void Start_walk(int x, int y) {
         walk.goal.hotspot = hotspot;
         return;
     }
+    // A click on a thing: up to it, within the reach of commands.
+    if (const int object = Object_at(x, y); object >= 0) {
+        walk.goal.kind = GOAL_REACH;
+        walk.goal.object = object;
+        walk.click_x = static_cast<int16_t>(x);
+        walk.click_y = static_cast<int16_t>(y);
+        return;
+    }
     // The click is where his feet should be; the foot point is the left end of his baseline.
-    const Frame* f = hero().frame;
-    const int half_width = f ? (f->x2 - f->x1) / 2 : 0;
-    Point_goal(x - half_width, y);
+    Point_goal(x - Half_width(), y);
 }
 
 void Take_click(const platform::Click& click) {
@@ -132,6 +159,10 @@ void Walk_on() {
             // The way is shut (a door, a figure in it): as near to it as he can get.
             const Hotspot& h = hotspots[walk.goal.hotspot];
             Point_goal((h.x1 + h.x2) / 2, (h.y1 + h.y2) / 2);
+            walk.plan = Find_path(now, walk.goal);
+        } else if (!walk.plan.found && walk.goal.kind == GOAL_REACH) {
+            // Out of reach from anywhere he can stand: as near to the click as he can get.
+            Point_goal(walk.click_x - Half_width(), walk.click_y);
             walk.plan = Find_path(now, walk.goal);
         }
         walk.planned = true;

@@ -1,11 +1,13 @@
 // Playing with the pointer: a left click on the picture walks the hero there (to the nearest
-// place he can stand, around walls and solid figures; through a doorway clicked on), a right
-// click or one on the status line lists what he carries. The pointer steers him by feeding the
-// steering keys a player would press, one pass at a time, as keys of play: a recording of a
-// game played with the pointer is an ordinary key recording, and replays without it.
+// place he can stand, around walls and solid figures; within reach of a thing clicked on;
+// through a doorway clicked on), a right click or one on the status line lists what he
+// carries. The pointer steers him by feeding the steering keys a player would press, one pass
+// at a time, as keys of play: a recording of a game played with the pointer is an ordinary
+// key recording, and replays without it.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "world/path_finder.h"
 
@@ -20,6 +22,8 @@ struct Pointer_walk {
     bool arriving = false;  // a way out was entered: waiting for the screen to change
     int waited = 0;         // passes waited for control or for the screen change
     int replans = 0;
+    int16_t click_x = 0;    // where the click was, for a thing out of reach
+    int16_t click_y = 0;
 
     bool operator==(const Pointer_walk&) const = default;
 };

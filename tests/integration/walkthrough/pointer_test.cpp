@@ -237,7 +237,9 @@ TEST_F(Pointer_play, TheHouseIsPlayedWithClicksAndTypedCommands) {
     // A click on the pumpkin's picture brings him within reach of it.
     int passes = 0;
     ASSERT_TRUE(Walk_to({26, 172}, passes));
-    for (const char* command : {"take pumpkin", "break pumpkin", "take key"}) Type(command);
+    Type("take pumpkin");
+    EXPECT_TRUE(world.objects[OBJ_PUMPKIN].carried) << "he stands at " << Feet().x << "," << Feet().y;
+    for (const char* command : {"break pumpkin", "take key"}) Type(command);
     EXPECT_TRUE(world.objects[OBJ_KEY].carried) << "the key, from the pumpkin";
     // A click on the door's picture, then through the doorway once it is open.
     ASSERT_TRUE(Walk_to({40, 140}, passes));
