@@ -279,6 +279,8 @@
   window.addEventListener('error', (e) => { if (isExit(e.error)) e.preventDefault(); });
   window.addEventListener('unhandledrejection', (e) => { if (isExit(e.reason)) e.preventDefault(); });
 
+  // The right button's click is the game's (it lists what the hero carries), not a menu's.
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   window.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', fit);
   document.getElementById('fullscreen').addEventListener('click', (e) => { e.currentTarget.blur(); toggleFullscreen(); });

@@ -127,6 +127,17 @@ function heroAt(bytes) {
   return { x: view.readInt16LE(31 + 38), y: view.readInt16LE(31 + 40) };
 }
 
+// Polls the page's picture until `region` differs from what the engine drew; false after
+// `seconds`.
+async function waitForDifference(page, rgb, region, seconds = 10) {
+  const deadline = Date.now() + seconds * 1000;
+  while (Date.now() < deadline) {
+    if (differingPixels(await picture(page), rgb, region) !== 0) return true;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  return false;
+}
+
 // The title rows of the save and restore panel, which tell what the panel asks.
 const titleRegion = { x: 56, y: 40, w: 208, h: 24 };
 
@@ -268,13 +279,33 @@ try {
   check(back.full === null && back.w === windowed.w && back.h === windowed.h,
         'Alt+Enter again gives the page back, the picture at its size');
 
+  await page.keyboard.press('Enter');  // closes the box of look
+
+  // Clicks on the picture, in its pixels: the right button lists what the hero carries, the
+  // left one closes the list and, on the grass, walks him there.
+  const canvasBox = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.x, y: r.y, w: r.width, h: r.height };
+  });
+  const clickAt = (x, y, button = 'left') =>
+    page.mouse.click(canvasBox.x + (x + 0.5) * canvasBox.w / width,
+                     canvasBox.y + (y + 0.5) * canvasBox.h / height, { button });
+  check(await waitForPicture(page, house, boxRegion, 10), 'the box of look closes');
+  await clickAt(160, 150, 'right');
+  check(await waitForDifference(page, house, boxRegion), 'a right click on the picture shows a box');
+  await clickAt(160, 150);
+  check(await waitForPicture(page, house, boxRegion, 10), 'a left click closes it');
+  const heroStart = { x: 225, y: 148, w: 24, h: 40 };
+  const beforeWalk = await picture(page);
+  await clickAt(40, 180);
+  check(await waitForTitleChange(page, beforeWalk, 10, heroStart), 'a click on the grass walks the hero away');
+
   // The boss key hides the picture behind a plain screen until a key; quitting afterwards
   // shows what the game printed, and nothing of the boss screen.
   const textScreen = () => page.evaluate(() => {
     const text = document.getElementById('text');
     return text.hidden ? null : text.textContent;
   });
-  await page.keyboard.press('Enter');  // closes the box of look
   await page.keyboard.press('F9');
   await page.waitForFunction(() => !document.getElementById('text').hidden, { timeout: 5000 }).catch(() => {});
   check(await textScreen() === 'Press any key to return.\n', 'F9 shows the boss screen');

@@ -4,8 +4,10 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <string_view>
 
 #include "platform/web/web_machine.h"
@@ -15,6 +17,10 @@ namespace platform {
 namespace {
 
 bool break_flag = false;
+
+// Clicks on the picture, oldest first; beyond these the page drops them.
+constexpr std::size_t click_limit = 8;
+std::deque<Click> clicks;
 
 // A game that never waits (a recording played with --fast) still gives the browser its turn
 // this often, so that the page draws and stays responsive.
@@ -125,6 +131,25 @@ EM_BOOL On_key_down(int, const EmscriptenKeyboardEvent* key, void*) {
     return used;
 }
 
+// A press of the left or right button on the picture, in the picture's pixels; the canvas's
+// shown size is the picture's whatever its own resolution.
+EM_BOOL On_mouse_down(int, const EmscriptenMouseEvent* mouse, void*) {
+    if (mouse->button != 0 && mouse->button != 2) return false;
+    if (!web::machine.graphics_on || clicks.size() >= click_limit) return true;
+    double shown_w = 0, shown_h = 0;
+    if (emscripten_get_element_css_size("#canvas", &shown_w, &shown_h) != EMSCRIPTEN_RESULT_SUCCESS ||
+        shown_w <= 0 || shown_h <= 0) {
+        return true;
+    }
+    const double ox = mouse->targetX, oy = mouse->targetY;
+    if (ox < 0 || oy < 0 || ox >= shown_w || oy >= shown_h) return true;
+    const int x = std::min(static_cast<int>(ox * screen_width / shown_w), screen_width - 1);
+    const int y = std::min(static_cast<int>(oy * screen_height / shown_h), screen_height - 1);
+    clicks.push_back({x, y, mouse->button == 0});
+    Wake_waiting_game();
+    return true;
+}
+
 Wall_time Wall_clock() {
     const double ms = web::Now_ms();
     const double seconds = std::floor(ms / ms_per_second);
@@ -150,6 +175,7 @@ namespace web {
 
 void Listen_to_keys() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, On_key_down);
+    emscripten_set_mousedown_callback("#canvas", nullptr, true, On_mouse_down);
 }
 
 }  // namespace web
@@ -183,9 +209,15 @@ int Read_key() {
 void Push_back_key(int key) { web::machine.keys.Push_back(key); }
 bool Keys_ran_out() { return false; }
 
-// The page takes no clicks yet.
-bool Next_click(Click&) { return false; }
-void Drop_clicks() {}
+bool Next_click(Click& click) {
+    web::Refresh(false);
+    if (clicks.empty()) return false;
+    click = clicks.front();
+    clicks.pop_front();
+    return true;
+}
+
+void Drop_clicks() { clicks.clear(); }
 
 bool Break_requested() { return break_flag; }
 void Clear_break() { break_flag = false; }

@@ -27,7 +27,7 @@ double Now_ms();
 // Draws the page on view into the canvas when it changed (or `now` is set), at most 60 times
 // a second otherwise.
 void Refresh(bool now);
-// Starts listening to the keyboard.
+// Starts listening to the keyboard and to clicks on the picture.
 void Listen_to_keys();
 // Sets up the speaker's voice at the level of `volume` (0..100).
 void Open_voice(int volume);
