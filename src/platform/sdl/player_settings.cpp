@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <string>
 
 #include "platform/sdl/extras.h"
 #include "platform/sdl/sdl_machine.h"
@@ -38,11 +38,16 @@ void Load_player_settings(Options& options) {
     if (machine.settings_path.empty()) return;
     std::ifstream in(machine.settings_path, std::ios::binary);
     if (!in) return;  // none yet
-    std::ostringstream text;
-    text << in.rdbuf();
+    // A few lines; anything much longer is not a settings file.
+    constexpr std::streamsize size_limit = 4096;
+    std::string text(size_limit + 1, '\0');
+    in.read(text.data(), size_limit + 1);
+    text.resize(static_cast<size_t>(in.gcount()));
     Settings file;
     std::string error;
-    if (!Parse_settings(text.str(), file, error)) {
+    const bool too_long = text.size() > static_cast<size_t>(size_limit);
+    if (too_long) error = "longer than " + std::to_string(size_limit) + " bytes";
+    if (too_long || !Parse_settings(text, file, error)) {
         std::fprintf(stderr, "glomwick: ignoring the damaged settings file %s (%s)\n",
                      machine.settings_path.c_str(), error.c_str());
         return;

@@ -142,16 +142,26 @@ TEST_F(Window_extras, SettingsFileIsReadAndTheCommandLineWins) {
 }
 
 TEST_F(Window_extras, DamagedSettingsFileIsIgnoredWithOneLine) {
-    const std::string damaged = "scale = 2\nvolume = 400\n";
-    Write_text(Settings_file(), damaged);
-    testing::internal::CaptureStderr();
-    Start();
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, "glomwick: ignoring the damaged settings file " + Settings_file().string() +
-                        " (line 2: volume must be 0 to 100)\n");
-    EXPECT_EQ(platform::sdl::machine.options.scale, 0) << "nothing of it taken";
-    EXPECT_EQ(platform::sdl::machine.options.volume, 50);
-    EXPECT_EQ(Read_text(Settings_file()), damaged) << "left as it was until a setting changes";
+    struct Case {
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"scale = 2\nvolume = 400\n", "line 2: volume must be 0 to 100"},
+        {"scale = 2\n" + std::string(5000, '#') + "\n", "longer than 4096 bytes"},
+    };
+    for (const Case& c : cases) {
+        Write_text(Settings_file(), c.text);
+        testing::internal::CaptureStderr();
+        Start();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "glomwick: ignoring the damaged settings file " + Settings_file().string() + " (" +
+                            c.reason + ")\n");
+        EXPECT_EQ(platform::sdl::machine.options.scale, 0) << c.reason << ": nothing of it taken";
+        EXPECT_EQ(platform::sdl::machine.options.volume, 50) << c.reason;
+        EXPECT_EQ(Read_text(Settings_file()), c.text) << c.reason << ": left as it was until a setting changes";
+        platform::Shutdown();
+    }
 }
 
 TEST_F(Window_extras, VolumeKeysStepByTenWithinRangeAndAreRemembered) {
