@@ -17,6 +17,7 @@ WEB_PORT ?= 8000
 
 .PHONY: all deps configure build play test bench fuzz web web-deps web-serve install uninstall \
         deb clean
+.PHONY: sanitize sanitize-build random-play
 
 all: build
 
@@ -63,6 +64,35 @@ fuzz: build
 	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	FUZZ_TIME=$(FUZZ_TIME) FUZZ_JOBS=$(FUZZ_JOBS) tests/fuzz/run $(FUZZ_BUILD) $(BUILD)/data $(FUZZ_TARGETS)
+
+# Every test again with the address and undefined-behaviour sanitizers: the whole tree built with
+# clang in $(SANITIZE_BUILD), then its unit, integration and end-to-end tests. Any report fails
+# the run; LeakSanitizer leaves alone only the system library tests/sanitizers/lsan.supp names.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(abspath tests/sanitizers/lsan.supp):print_suppressions=0
+
+sanitize-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+	ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+# The window-manager test is left out: it drives Xvfb, openbox and screenshots by the clock,
+# which the slower sanitized game does not keep to.
+sanitize: sanitize-build
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) --timeout 600 \
+	  -E '^e2e_window_faults$$'
+
+# The random player (tools/random-player) on the sanitizer build for RANDOM_TIME seconds, seeds
+# from RANDOM_SEED on, $(JOBS) at a time; each finding names the seed that replays it
+# (random-player DATA_DIR --first-seed N --seeds 1).
+RANDOM_TIME ?= 60
+RANDOM_SEED ?= 1
+random-play: sanitize-build
+	$(SANITIZE_ENV) $(SANITIZE_BUILD)/tools/random-player/random-player $(SANITIZE_BUILD)/data \
+	  --seconds $(RANDOM_TIME) --first-seed $(RANDOM_SEED) --jobs $(JOBS) --quiet
 
 # The browser version: the native build makes the data, emscripten the rest; $(WEB_SITE) is a
 # folder of static files to publish as it is.

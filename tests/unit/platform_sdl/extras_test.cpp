@@ -67,7 +67,7 @@ TEST(Settings_file, ReadsWhatItWritesAndRefusesDamage) {
         {"fullscreen not a truth", "fullscreen = yes\n", "line 1: fullscreen must be true or false"},
         {"unknown name", "colour = 3\n", "line 1: unknown setting colour"},
         {"no equals sign", "scale 3\n", "line 1: not a setting"},
-        {"binary garbage", std::string("\x7f" "ELF\x01\x02", 6).c_str(), "line 1: not a setting"},
+        {"binary garbage", "\x7f" "ELF\x01\x02", "line 1: not a setting"},
     };
     for (const Case& c : cases) {
         Settings s{2, false, true, 40, 0};
