@@ -352,11 +352,20 @@ int16_t Kind_in_play(const Action& a) {
     return a.kind;
 }
 
+namespace {
+Action_watcher action_watcher = nullptr;
+}  // namespace
+
+void Watch_actions(Action_watcher watcher) { action_watcher = watcher; }
+
 Event* Do_action(Event* e) {
     const Action_kind_entry* entry = Find_kind(Kind_in_play(*e->action));
     if (entry == nullptr) Bad_action();
-    Action_context context{*e, *e->action};
+    const Action& action = *e->action;
+    Action_context context{*e, action};
+    if (action_watcher != nullptr) action_watcher(action, false);
     entry->run(context);
+    if (action_watcher != nullptr) action_watcher(action, true);
     // The screen change has discarded every pending event, this one included.
     if (entry->flow == FLOW_ENDS_RUN) return nullptr;
     Event* next = Next_event(e);

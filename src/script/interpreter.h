@@ -42,6 +42,12 @@ extern const int8_t answer_key[answer_key_size];
 // operand outside its table. Called by Run_due_events.
 Event* Do_action(Event* e);
 
+// Who watches the story run (a tool's log, the random player's checks): called with false just
+// before each action is carried out and with true just after; null for none. Belongs to no game
+// and changes nothing in one.
+using Action_watcher = void (*)(const Action& action, bool carried_out);
+void Watch_actions(Action_watcher watcher);
+
 // Scrambles a typed answer in place with answer_key, position by position, and returns its
 // length. Characters beyond the key's 44 positions are left as they are.
 int Scramble_answer(char* text);

@@ -35,15 +35,14 @@
 #include <string>
 #include <vector>
 
-#include "core/break_handler.h"
+#include "core/main_loop.h"
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/game_state.h"
-#include "display/compositor.h"
 #include "files/game_folders.h"
-#include "files/save_dialog.h"
-#include "files/save_game.h"
-#include "files/save_references.h"
+#include "saves/save_dialog.h"
+#include "saves/save_game.h"
+#include "saves/save_references.h"
 #include "input/input.h"
 #include "input/recording.h"
 #include "parser/keyboard.h"
@@ -53,9 +52,7 @@
 #include "process/exit.h"
 #include "script/event_queue.h"
 #include "script/interpreter.h"
-#include "sound/speaker.h"
 #include "text/lines.h"
-#include "world/motion.h"
 #include "world/screens.h"
 #include "world/world.h"
 #include "game_run.h"
@@ -68,6 +65,7 @@ constexpr int exit_clean = 0;
 constexpr int exit_found = 1;
 constexpr int exit_usage = 2;
 constexpr int result_bytes = 4096;
+constexpr int waits_of_a_pass = 3;  // the redraw's wait for the next tick, and a spare
 constexpr long seed_time_limit = 300;  // seconds; a seed takes a few at most
 // Fields of a saved object record: its frame and sequences, and where its frame stands.
 constexpr std::size_t object_frame_at = 12;
@@ -177,6 +175,9 @@ void Answer_what_holds_the_game(Dice& dice) {
 // ---------------------------------------------------------------------------------------------
 // The child's play.
 
+struct Child;
+Child* watching = nullptr;  // the child whose actions are watched
+
 struct Child {
     explicit Child(uint64_t seed) : dice(seed), seed(seed) {}
 
@@ -185,7 +186,8 @@ struct Child {
     long passes = 0;
     long games = 0;
     int pause = 0;                   // passes still to wait without a key
-    bool in_redraw = false;
+    int waits_in_pass = 0;
+    uint8_t score_before = 0;
     // What the seed reached: the screens seen, the best score, deaths, saves and restores.
     uint32_t screens_seen = 0;
     int best_score = 0;
@@ -203,9 +205,12 @@ struct Child {
 
     // While the game waits inside a pass (a box, a question, the help, a dialog's description)
     // and nothing is fed, the player answers; the redraw's wait for the next tick is left alone.
+    // A pass waits once or twice for the next tick; a wait that goes on beyond that is
+    // something holding the game for a key.
     void On_wait() {
-        if (Playing_back() || in_redraw) return;
-        if (platform::headless::Keys_waiting() > 0) return;
+        if (Playing_back() || platform::headless::Keys_waiting() > 0) return;
+        if (++waits_in_pass <= waits_of_a_pass) return;
+        waits_in_pass = 0;
         if (asking == nullptr) {
             Answer_what_holds_the_game(dice);
             return;
@@ -223,32 +228,25 @@ struct Child {
 
     static int Low_byte(int16_t n) { return n & 0xFF; }
 
-    // Main_pass's steps, in its order, with the due events carried out one at a time so that
-    // each points action can be seen. Keep in step with Main_pass.
-    void Pass() {
-        if (platform::Break_requested()) Quit_dialogue();
-        if (sound.sound_on) Play_tune();
-        Do_key();
-        if (!core.game_over) {
-            Move_objects();
-            const uint32_t now = Get_ticks(false);
-            Event* e = First_event();
-            while (e != nullptr && e->due <= now) {
-                const Action* action = e->action;
-                const int16_t kind = Kind_in_play(*action);
-                const uint8_t score = world.score;
-                asking = kind == ACT_ASK ? action : nullptr;
-                e = Do_action(e);
-                asking = nullptr;
-                if (kind == ACT_ADD_POINTS && world.score != score && ++points_added[action] > 1)
-                    throw Finding{Describe("a points action (script record %ld) added its points "
-                                           "%ld times in one line of play",
-                                           Action_reference_number(action), points_added[action])};
-            }
-            in_redraw = true;
-            Redraw();
-            in_redraw = false;
+    // Every action carried out: a question being asked is answered by On_wait; a points
+    // action that adds its points is counted.
+    void On_action(const Action& action, bool carried_out) {
+        const int16_t kind = Kind_in_play(action);
+        if (!carried_out) {
+            asking = kind == ACT_ASK ? &action : nullptr;
+            score_before = world.score;
+            return;
         }
+        asking = nullptr;
+        if (kind == ACT_ADD_POINTS && world.score != score_before && ++points_added[&action] > 1)
+            throw Finding{Describe("a points action (script record %ld) added its points %ld times "
+                                   "in one line of play",
+                                   Action_reference_number(&action), points_added[&action])};
+    }
+
+    void Pass() {
+        waits_in_pass = 0;
+        Main_pass();
         ++passes;
     }
 
@@ -451,8 +449,10 @@ struct Child {
         ++games;
         points_added.clear();
         const bool from_demo = demo_ticks > 0 && dice.Percent(85);
-        Start_game(from_demo ? RUN_PLAYBACK : RUN_PLAIN);
+        Start_game(from_demo ? RUN_PLAYBACK : RUN_TOOL);
         platform::headless::Set_idle_hook([this] { On_wait(); });
+        watching = this;
+        Watch_actions([](const Action& action, bool carried_out) { watching->On_action(action, carried_out); });
         allowed_screens.clear();
         for (int s = 0; s < screen_count; ++s) allowed_screens.push_back(s);
         for (const Object& o : initial_objects) allowed_screens.push_back(o.screen);
