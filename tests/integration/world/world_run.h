@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/engine_test.h"
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/random.h"
@@ -35,8 +36,5 @@ inline void Start_world_run() {
         std::perror(GLOMWICK_DATA_DIR);
         std::abort();
     }
-    platform::headless::Reset();
-    New_game();
-    platform::Init(platform::Options{});
-    Start_up(RUN_TOOL);
+    test_support::Start_fresh_game();
 }

@@ -34,6 +34,7 @@
 #include "platform/platform.h"
 #include "script/event_queue.h"
 #include "sound/speaker.h"
+#include "support/engine_test.h"
 #include "support/temp_dir.h"
 #include "text/lines.h"
 #include "world/motion.h"
@@ -85,7 +86,7 @@ inline void Write_file(const std::string& name, const std::string& bytes) {
     std::fclose(f);
 }
 
-class Story_test : public ::testing::Test {
+class Story_test : public Engine_test {
   protected:
     static void SetUpTestSuite() {
         data_dir_.emplace(Temp_dir::STAY_OUT, "glomwick-story");
@@ -115,8 +116,7 @@ class Story_test : public ::testing::Test {
     // made-up frames standing in for the object pictures (and so no title); no command line,
     // no break handler.
     void Start_new_game() {
-        platform::headless::Reset();
-        New_game();
+        test_support::Fresh_game();
         platform::Init(platform::Options{});
         Start_up({.mode = RUN_TOOL,
                   .make_frames = [this](Object& o, int index) { Give_frames(o, index); }});
@@ -145,8 +145,6 @@ class Story_test : public ::testing::Test {
         p.random = random_generator.state;
         return p;
     }
-
-    void TearDown() override { platform::headless::Set_idle_hook(nullptr); }
 
     // --- Steps of a scenario -------------------------------------------------------------
 

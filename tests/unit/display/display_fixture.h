@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "support/engine_test.h"
 #include "core/game_state.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
@@ -41,11 +42,10 @@ inline void Pattern_page(int page, int seed) {
                 static_cast<uint8_t>(o * 7 + k * 31 + seed * 13 + (o >> 8));
 }
 
-class Display_test : public ::testing::Test {
+class Display_test : public Engine_test {
 protected:
     void SetUp() override {
-        platform::headless::Reset();
-        New_game();
+        Engine_test::SetUp();
         gfx::_unregisterfonts();
         ASSERT_NE(gfx::_setvideomode(gfx::MRES16COLOR), 0);
         Reset_pictures();

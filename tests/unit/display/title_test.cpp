@@ -229,8 +229,7 @@ TEST_F(Title, StartUpEndsAtTheSameTickPacedSkippedOrFast) {
                  {"skipped by a key", true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::headless::Reset();
-        New_game();
+        test_support::Fresh_game();
         gfx::_setvideomode(gfx::MRES16COLOR);
         title.paced = c.paced;
         recording.fast = c.fast;

@@ -39,6 +39,7 @@
 #include "script/event_queue.h"
 #include "sound/speaker.h"
 #include "support/box_watch.h"
+#include "support/engine_test.h"
 #include "support/temp_dir.h"
 #include "text/lines.h"
 #include "world/motion.h"
@@ -145,12 +146,7 @@ inline bool Read_box(std::string& text) {
 
 // A fresh game state, then start-up's steps in their order in the current directory (no
 // command-line arguments, no break handler).
-inline void Start_new_game() {
-    platform::headless::Reset();
-    New_game();
-    platform::Init(platform::Options{});
-    Start_up(RUN_TOOL);
-}
+inline void Start_new_game() { test_support::Start_fresh_game(); }
 
 // A scratch directory holding links to every file of the built data, made current.
 class Data_dir {
@@ -181,14 +177,14 @@ inline Bytes Without_clock(Bytes bytes) {
     return bytes;
 }
 
-class Files_test : public ::testing::Test {
+class Files_test : public Engine_test {
 protected:
     void SetUp() override {
-        Start_new_game();
+        test_support::Start_fresh_game();
         platform::headless::Set_idle_hook([this] { Watch_boxes(); });
     }
     void TearDown() override {
-        platform::headless::Set_idle_hook(nullptr);
+        Engine_test::TearDown();
         Reset_recording();
     }
 

@@ -51,8 +51,7 @@ std::vector<int> Game_keys() {
 // at the exit the world is written to `state_file` as a saved game holds it.
 [[noreturn]] void Run_game(std::vector<std::string> words, const char* state_file,
                            const std::function<void()>& prepare = {}) {
-    platform::headless::Reset();
-    New_game();
+    test_support::Fresh_game();
     if (prepare) prepare();
     static std::string state;
     state = state_file;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/engine_test.h"
 #include "core/game_state.h"
 #include "core/clock.h"
 #include "core/game.h"
@@ -163,13 +164,11 @@ inline Object Make_object(const Word_list& names, uint16_t flags, int16_t x, int
     return o;
 }
 
-class Parser_test : public ::testing::Test {
+class Parser_test : public Engine_test {
 protected:
     void SetUp() override {
-        platform::headless::Reset();
-        New_game();
-        gfx::_setvideomode(gfx::MRES16COLOR);
-        world = World_state{};
+        Engine_test::SetUp();
+        Empty_world();
         // Every object nameless and nowhere, so that only the test's own objects answer; the
         // hero on screen 0 at (100, 100), steered by the keys.
         for (Object& o : world.objects) {
@@ -191,7 +190,7 @@ protected:
     }
 
     void TearDown() override {
-        platform::headless::Set_idle_hook(nullptr);
+        Engine_test::TearDown();
         quit_dir.reset();
     }
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "support/engine_test.h"
 #include "core/game_state.h"
 #include "core/clock.h"
 #include "core/game.h"
@@ -38,17 +39,12 @@ inline Action Make_action(int16_t kind, int16_t delay, std::initializer_list<int
     return a;
 }
 
-class Script_test : public ::testing::Test {
+class Script_test : public Engine_test {
 protected:
     void SetUp() override {
-        platform::headless::Reset();
-        platform::headless::Set_idle_hook(nullptr);
-        New_game();
-        gfx::_setvideomode(gfx::MRES16COLOR);
-        world = World_state{};
+        Engine_test::SetUp();
+        Empty_world();
     }
-
-    void TearDown() override { platform::headless::Set_idle_hook(nullptr); }
 
     static void Set_clock(uint32_t tick) { game_clock.ticks = tick; }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "support/engine_test.h"
 #include "core/game_state.h"
 #include "core/clock.h"
 #include "display/compositor.h"
@@ -40,16 +41,12 @@ inline bool Same_page(const platform::Page& a, const platform::Page& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-class Text_test : public ::testing::Test {
+class Text_test : public Engine_test {
 protected:
     void SetUp() override {
-        platform::headless::Reset();
-        platform::headless::Set_idle_hook(nullptr);
-        New_game();
-        gfx::_setvideomode(gfx::MRES16COLOR);
-        world = World_state{};
+        Engine_test::SetUp();
+        Empty_world();
     }
-    void TearDown() override { platform::headless::Set_idle_hook(nullptr); }
 
     // Whether the cells of text row `row` from column `col` on `page` show `text` in `colour`
     // on colour 0: the same text drawn by the graphics library on a scratch page must match.
