@@ -15,6 +15,7 @@
   const canvas = document.getElementById('canvas');
   const text = document.getElementById('text');
   const status = document.getElementById('status');
+  const paused = document.getElementById('paused');
   const message = document.getElementById('message');
   const query = new URLSearchParams(location.search);
 
@@ -191,6 +192,9 @@
       }
     },
     // The text screen (what the game printed) instead of the picture, or the picture again.
+    showPaused(on) {
+      paused.hidden = !on;
+    },
     showTextScreen(on) {
       textMode = on;
       showText(on);

@@ -300,6 +300,30 @@ try {
   await clickAt(40, 180);
   check(await waitForTitleChange(page, beforeWalk, 10, heroStart), 'a click on the grass walks the hero away');
 
+  // The Pause key holds the game ("Paused" over a picture that stands still) until a key, which
+  // types nothing; the page out of view (another tab in front) holds it until it is back.
+  const pausedShown = () => page.evaluate(() => !document.getElementById('paused').hidden);
+  const pausedIs = (on) => page.waitForFunction((want) => document.getElementById('paused').hidden !== want,
+                                                { timeout: 5000 }, on).then(() => true, () => false);
+  await page.keyboard.press('Pause');
+  const heldPicture = (await pausedIs(true)) ? await picture(page) : null;
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  const held = await picture(page);
+  check(heldPicture !== null && held.equals(heldPicture), 'the Pause key shows "Paused" and the picture stands still');
+  await page.keyboard.press('x');
+  check(await pausedIs(false), 'a key ends the pause');
+  const promptLine = { x: 0, y: height - 8, w: width, h: 8 };
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  check(differingPixels(await picture(page), held.filter((_, i) => i % 4 !== 3), promptLine) === 0,
+        'the key that ends the pause types nothing');
+  const otherTab = await browser.newPage();
+  await otherTab.bringToFront();
+  check(await pausedIs(true), 'the page out of view pauses the game');
+  await page.bringToFront();
+  check(await pausedIs(false), 'the page in view again goes on');
+  await otherTab.close();
+  check(!await pausedShown(), 'no pause left');
+
   // The boss key hides the picture behind a plain screen until a key; quitting afterwards
   // shows what the game printed, and nothing of the boss screen.
   const textScreen = () => page.evaluate(() => {

@@ -69,6 +69,7 @@ constexpr Scan_key scan_keys[] = {
 // clang-format off
 EM_JS(void, Toggle_fullscreen, (), { Module.glomwickPage.toggleFullscreen(); });
 EM_JS(void, Wake_waiting_game, (), { Module.glomwickPage.wake(); });
+EM_JS(void, Show_paused, (bool on), { Module.glomwickPage.showPaused(on); });
 // Sleeps until `ms` have passed or the page wakes the game (a key came), whichever is first.
 EM_ASYNC_JS(void, Sleep_or_wake, (double ms), { await Module.glomwickPage.sleep(ms); });
 // clang-format on
@@ -80,6 +81,16 @@ int Typed_character(const EmscriptenKeyboardEvent& key) {
     if (std::strlen(key.key) != 1) return 0;
     const int c = static_cast<unsigned char>(key.key[0]);
     return c >= first_printable && c <= last_printable ? c : 0;
+}
+
+bool Is_modifier(std::string_view name) {
+    return name == "Shift" || name == "Control" || name == "Alt" || name == "AltGraph" ||
+           name == "Meta" || name == "CapsLock" || name == "NumLock";
+}
+
+void Start_pause(web::Pause_cause cause) {
+    if (!web::machine.graphics_on || web::machine.pause != web::PAUSE_NONE) return;
+    web::machine.pause = cause;
 }
 
 // Takes a key press in; true when the game used it, so that the browser does nothing more
@@ -95,6 +106,15 @@ bool Key_down(const EmscriptenKeyboardEvent& key) {
     }
     if ((key.ctrlKey && (code == "KeyC" || name == "Pause")) || name == "Cancel") {
         Raise_break();
+        return true;
+    }
+    // Any key ends the pause and goes no further; a modifier alone is not a key.
+    if (machine.pause != web::PAUSE_NONE) {
+        if (!Is_modifier(name) && !key.repeat) machine.pause = web::PAUSE_NONE;
+        return true;
+    }
+    if (name == "Pause") {
+        if (!key.repeat) Start_pause(web::PAUSE_KEY);
         return true;
     }
     if (enter) {
@@ -131,11 +151,25 @@ EM_BOOL On_key_down(int, const EmscriptenKeyboardEvent* key, void*) {
     return used;
 }
 
+// The page out of view pauses the game; back in view it goes on (unless the Pause key paused it).
+EM_BOOL On_visibility_change(int, const EmscriptenVisibilityChangeEvent* change, void*) {
+    if (change->hidden) {
+        Start_pause(web::PAUSE_HIDDEN);
+    } else if (web::machine.pause == web::PAUSE_HIDDEN) {
+        web::machine.pause = web::PAUSE_NONE;
+    }
+    Wake_waiting_game();
+    return false;
+}
+
 // A press of the left or right button on the picture, in the picture's pixels; the canvas's
 // shown size is the picture's whatever its own resolution.
 EM_BOOL On_mouse_down(int, const EmscriptenMouseEvent* mouse, void*) {
     if (mouse->button != 0 && mouse->button != 2) return false;
-    if (!web::machine.graphics_on || clicks.size() >= click_limit) return true;
+    if (web::machine.pause != web::PAUSE_NONE || !web::machine.graphics_on ||
+        clicks.size() >= click_limit) {
+        return true;
+    }
     double shown_w = 0, shown_h = 0;
     if (emscripten_get_element_css_size("#canvas", &shown_w, &shown_h) != EMSCRIPTEN_RESULT_SUCCESS ||
         shown_w <= 0 || shown_h <= 0) {
@@ -176,11 +210,34 @@ namespace web {
 void Listen_to_keys() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, On_key_down);
     emscripten_set_mousedown_callback("#canvas", nullptr, true, On_mouse_down);
+    emscripten_set_visibilitychange_callback(nullptr, false, On_visibility_change);
+}
+
+// While the game is paused no pass runs and the tone is silent; "Paused" shows over the picture
+// until a key ends it or the page is in view again. The break request ends it too: the game
+// asks whether to quit.
+void Hold_while_paused() {
+    constexpr double pause_wait_slice_ms = 250;
+    if (machine.pause == PAUSE_NONE || machine.holding) return;
+    machine.holding = true;
+    Mute_voice(true);
+    Show_paused(true);
+    clicks.clear();
+    while (machine.pause != PAUSE_NONE) {
+        Sleep_or_wake(pause_wait_slice_ms);
+        if (Break_requested() || !machine.graphics_on) machine.pause = PAUSE_NONE;
+    }
+    clicks.clear();
+    Show_paused(false);
+    Mute_voice(false);
+    machine.last_yield_ms = Now_ms();
+    machine.holding = false;
 }
 
 }  // namespace web
 
 Wall_time Read_clock() {
+    web::Hold_while_paused();
     web::Refresh(false);
     if (web::Now_ms() - web::machine.last_yield_ms >= busy_slice_ms) Wait(0);
     return Wall_clock();
@@ -195,6 +252,7 @@ void Idle_until(Wall_time deadline) {
 }
 
 bool Key_ready() {
+    web::Hold_while_paused();
     web::Refresh(false);
     return web::machine.keys.Ready();
 }
@@ -210,6 +268,7 @@ void Push_back_key(int key) { web::machine.keys.Push_back(key); }
 bool Keys_ran_out() { return false; }
 
 bool Next_click(Click& click) {
+    web::Hold_while_paused();
     web::Refresh(false);
     if (clicks.empty()) return false;
     click = clicks.front();

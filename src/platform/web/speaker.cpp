@@ -14,6 +14,7 @@ struct Voice_state {
     uint16_t divisor = 0;
     bool gate = false;
     double level = 0;
+    bool muted = false;  // the game is paused
 };
 
 Voice_state state;
@@ -27,7 +28,7 @@ EM_JS(void, Set_voice, (double frequency, double level), {
 // A tone above what is heard plays as silence, as the desktop's voice does.
 void Update_voice() {
     const double frequency = voice::Tone_frequency(state.divisor);
-    const bool heard = state.gate && frequency <= voice::highest_heard_hz;
+    const bool heard = state.gate && !state.muted && frequency <= voice::highest_heard_hz;
     Set_voice(frequency, heard ? state.level * voice::square_headroom : 0.0);
 }
 
@@ -54,6 +55,11 @@ void Tone_off() {
 namespace web {
 
 void Open_voice(int volume) { state.level = voice::Volume_level(volume); }
+
+void Mute_voice(bool muted) {
+    state.muted = muted;
+    Update_voice();
+}
 
 }  // namespace web
 

@@ -11,6 +11,9 @@ namespace platform::web {
 
 constexpr double refresh_interval_ms = 1000.0 / 60;  // the canvas is drawn at most 60 times a second
 
+// Why the game stands still: the Pause key, or the page out of view (another tab, minimised).
+enum Pause_cause { PAUSE_NONE, PAUSE_KEY, PAUSE_HIDDEN };
+
 struct Machine {
     Options options;
     bool graphics_on = false;  // the picture is on view (else the text screen)
@@ -18,6 +21,8 @@ struct Machine {
     double last_refresh_ms = -refresh_interval_ms;
     bool refresh_pending = false;  // video memory may differ from what the canvas shows
     double last_yield_ms = 0;      // when the game last gave the browser its turn
+    Pause_cause pause = PAUSE_NONE;
+    bool holding = false;          // the game is held in the pause
 };
 
 extern Machine machine;
@@ -31,5 +36,9 @@ void Refresh(bool now);
 void Listen_to_keys();
 // Sets up the speaker's voice at the level of `volume` (0..100).
 void Open_voice(int volume);
+// Silences the voice whatever the game plays (the pause), or gives it back.
+void Mute_voice(bool muted);
+// Holds the game while it is paused (the Pause key, the page out of view).
+void Hold_while_paused();
 
 }  // namespace platform::web
