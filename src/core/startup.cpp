@@ -40,12 +40,18 @@ constexpr int16_t title_poll_ms = ms_per_second / eighths_per_second / 2;
 
 // The game clock at the next title step, past `mark`. Paced, it waits (without burning the
 // processor) for the clock to move on, so that the whole sequence is seen; a key pressed
-// meanwhile ends the pacing and is not passed to the game. Unpaced, the ticks pass without
-// waiting, so start-up ends at the same tick either way.
+// meanwhile ends the pacing and is not passed to the game (a click too: it walks nowhere).
+// Unpaced, the ticks pass without waiting, so start-up ends at the same tick either way.
 uint32_t Title_clock(uint32_t mark) {
+    platform::Click click{};
     while (title.paced) {
         uint32_t now = Get_ticks(true);
         if (now > mark) return now;
+        if (Take_player_click(click)) {
+            Drop_player_clicks();
+            title.paced = false;
+            break;
+        }
         if (Player_key_ready() || platform::Break_requested()) {
             if (Player_key_ready() && Read_player_key() == platform::KEY_EXTENDED &&
                 Player_key_ready())

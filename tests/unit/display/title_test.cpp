@@ -223,10 +223,12 @@ TEST_F(Title, StartUpEndsAtTheSameTickPacedSkippedOrFast) {
         bool paced;
         bool key;   // a key waiting when the loading starts
         bool fast;  // --fast
+        bool click = false;  // a click waiting when the loading starts
     } cases[] = {{"paced", true, false, false},
                  {"unpaced", false, false, false},
                  {"--fast", true, false, true},
-                 {"skipped by a key", true, true, false}};
+                 {"skipped by a key", true, true, false},
+                 {"skipped by a click", true, false, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test_support::Fresh_game();
@@ -234,13 +236,16 @@ TEST_F(Title, StartUpEndsAtTheSameTickPacedSkippedOrFast) {
         title.paced = c.paced;
         recording.fast = c.fast;
         if (c.key) platform::headless::Feed_keys({0, 59});  // F1, an extended key
+        if (c.click) platform::headless::Feed_click(100, 100);
         uint64_t start = platform::headless::Now_ms();
         Load_object_pictures();
         EXPECT_EQ(title.step, title_step_count);
         EXPECT_EQ(game_clock.ticks, 21u);  // step k at tick 2k + 1
         EXPECT_EQ(platform::headless::Keys_waiting(), 0);
+        platform::Click left{};
+        EXPECT_FALSE(platform::Next_click(left)) << "the click that skipped the title walks nowhere";
         uint64_t took = platform::headless::Now_ms() - start;
-        if (c.paced && !c.key && !c.fast) {
+        if (c.paced && !c.key && !c.fast && !c.click) {
             EXPECT_GE(took, 20u * 125);  // the sequence is seen: about three seconds
         } else {
             EXPECT_LT(took, 200u);
