@@ -89,7 +89,13 @@ bool Last_game_key_fed() { return last_key_fed; }
 
 bool Player_key_ready() { return platform::Key_ready(); }
 bool Awaited_key_ready() { return Keyboard_ready(); }
-int Read_player_key() { return Read_keyboard(); }
+int Read_player_key() {
+    const int key = Read_keyboard();
+    // The clicks made while a dialog reads the player's keys (the save dialog, the help, the
+    // quit question, the title) go nowhere: they would walk the hero once it closes.
+    platform::Drop_clicks();
+    return key;
+}
 void Push_back_player_key(int key) { platform::Push_back_key(key); }
 
 void Drop_player_keys() {

@@ -80,7 +80,7 @@ bool Player_key_ready();
 // The same for a caller that waits until a key comes (a box, the save dialog): a keyboard that
 // has run out ends the run instead of leaving the caller waiting for ever.
 bool Awaited_key_ready();
-// Waits for a key when none is ready; returns one code.
+// Waits for a key when none is ready; returns one code. The clicks waiting are dropped.
 int Read_player_key();
 // Puts one code back: the next player's or game key read returns it first.
 void Push_back_player_key(int key);

@@ -291,6 +291,14 @@ TEST_F(Pointer_play, AClickClosesABoxAsEnterAndARightClickListsWhatHeCarries) {
     }
 }
 
+TEST_F(Pointer_play, ClicksWhileADialogReadsThePlayersKeysGoNowhere) {
+    platform::headless::Feed_click(300, 180);
+    platform::headless::Feed_keys({'y'});
+    EXPECT_EQ(Read_player_key(), 'y');
+    Pass();
+    EXPECT_FALSE(Pointer_walking());
+}
+
 // The game's state a replay must reach again.
 struct World_seen {
     int screen, x, y, score;
