@@ -1,6 +1,6 @@
 // The key with which typed answers to the old man's quiz are scrambled before they are
 // compared with the stored (scrambled) answers: one signed byte per character position.
-#include "script/interpreter.h"
+#include "content/tables.h"
 
 const int8_t answer_key[answer_key_size] = {
     -30, -38, -2,  -8,  -14, -22, -23, -39, -14, -36, -17,  // 0..10

@@ -1,5 +1,6 @@
 // Scripts of the caves below the house: the basement's hints, the bats and the whistle that
 // calms them (or calls the dog, up in the house), and the mummy's room.
+#include "content/tables.h"
 #include "content/scripts.h"
 #include "sound/tunes.h"
 

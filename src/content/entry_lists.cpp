@@ -1,6 +1,7 @@
 // The lists each screen queues when the hero enters it (screen 0 also at start-up), in the
 // order in which they are queued.
 #include "content/scripts.h"
+#include "content/tables.h"
 #include "world/screens.h"
 
 namespace {

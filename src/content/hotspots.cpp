@@ -2,6 +2,7 @@
 // with its foot point inside, in the order in which they are tested, and the lists of the
 // ways between screens (place the hero at his arrival point, then change the screen).
 #include "content/scripts.h"
+#include "content/tables.h"
 #include "world/screens.h"
 
 using namespace script;

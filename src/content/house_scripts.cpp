@@ -1,5 +1,6 @@
 // Scripts of the house and its upper rooms: the opening scene outside, the hall, the bedroom
 // and bathroom doors, the cupboard, the wardrobe, the pumpkin and the mask.
+#include "content/tables.h"
 #include "content/scripts.h"
 #include "sound/tunes.h"
 

@@ -3,8 +3,9 @@
 #include <initializer_list>
 
 #include "content/verb_tables.h"
-#include "parser/vocabulary.h"
+#include "content/vocabulary.h"
 #include "content/scripts.h"
+#include "content/tables.h"
 #include "world/world.h"
 
 namespace {

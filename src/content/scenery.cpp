@@ -1,8 +1,8 @@
 // The scenery tables: answers given by things painted into the pictures, on every screen and
 // on each screen. A "look" entry with no noun describes the screen itself.
-#include "parser/scenery.h"
+#include "content/tables.h"
 
-#include "parser/vocabulary.h"
+#include "content/vocabulary.h"
 
 namespace {
 

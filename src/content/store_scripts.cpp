@@ -1,5 +1,6 @@
 // Scripts of the kitchen side of the house: the store room and its dog, the chop, the carpet
 // and the trapdoor, and the garden with its shed and oilcan.
+#include "content/tables.h"
 #include "content/scripts.h"
 #include "sound/tunes.h"
 

@@ -1,5 +1,6 @@
 // The three stored tunes in the note language of the tune player: the opening theme outside
 // the house, the mummy's dance and the dog whistle.
+#include "content/tables.h"
 #include "sound/tunes.h"
 
 // A slow theme in D minor, from a rest of whatever length the player had before.

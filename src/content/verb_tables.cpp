@@ -2,7 +2,7 @@
 // the things the hero must carry, the state needed, the reply and the script queued.
 #include "content/verb_tables.h"
 
-#include "parser/vocabulary.h"
+#include "content/vocabulary.h"
 #include "content/scripts.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The vocabulary: the words of every verb and noun list and of the object names the player
 // can never type, and the verb and noun tables in the order they are searched.
-#include "parser/vocabulary.h"
+#include "content/vocabulary.h"
 
 #include <iterator>
 

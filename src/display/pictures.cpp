@@ -12,6 +12,7 @@
 #include "core/game_state.h"
 #include "process/exit.h"
 #include "platform/platform.h"
+#include "world/story.h"
 #include "world/world.h"
 
 constinit Screen_maps& maps = game.maps;
@@ -259,7 +260,7 @@ void Read_bitmap(const char* file_name, uint8_t (&buffer)[map_bytes]) {
 
 void Load_screen_pictures(int screen) {
     if (screen < 0 || screen >= screen_count) return;
-    const char* name = screen_names[screen];
+    const char* name = the_story.screen_names[screen];
     char file_name[file_name_size];
     std::snprintf(file_name, sizeof file_name, "%s.ART", name);
     Read_background(file_name);

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "world/path_finder.h"
 #include "world/screens.h"
+#include "world/story.h"
 #include "world/world.h"
 
 namespace {
@@ -41,8 +42,8 @@ bool Wall_at(int x, int y) {
 // The way out of this screen the click at (x, y) is on: inside its rectangle (give or take a
 // few pixels), or on the wall just above it (the doorway's picture); -1 when none.
 int Hotspot_at(int x, int y) {
-    for (int h = 0; hotspots[h].screen >= 0; ++h) {
-        const Hotspot& s = hotspots[h];
+    for (int h = 0; the_story.hotspots[h].screen >= 0; ++h) {
+        const Hotspot& s = the_story.hotspots[h];
         if (s.screen != current_screen()) continue;
         if (x < s.x1 - hotspot_margin || x > s.x2 + hotspot_margin || y > s.y2 + hotspot_margin) continue;
         if (y >= s.y1 - hotspot_margin) return h;
@@ -157,7 +158,7 @@ void Walk_on() {
         walk.plan = Find_path(now, walk.goal);
         if (!walk.plan.found && walk.goal.kind == GOAL_HOTSPOT) {
             // The way is shut (a door, a figure in it): as near to it as he can get.
-            const Hotspot& h = hotspots[walk.goal.hotspot];
+            const Hotspot& h = the_story.hotspots[walk.goal.hotspot];
             Point_goal((h.x1 + h.x2) / 2, (h.y1 + h.y2) / 2);
             walk.plan = Find_path(now, walk.goal);
         } else if (!walk.plan.found && walk.goal.kind == GOAL_REACH) {

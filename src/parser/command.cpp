@@ -13,16 +13,15 @@
 #include "parser/lowercase.h"
 #include "parser/messages.h"
 #include "parser/object_verbs.h"
-#include "parser/scenery.h"
-#include "parser/vocabulary.h"
 #include "sound/speaker.h"
 #include "text/box.h"
 #include "text/lines.h"
+#include "world/story.h"
 #include "world/world.h"
 
 constinit Scenery_source& scenery = game.scenery;
 
-Scenery_source Game_scenery() { return Scenery_source{global_scenery, screen_scenery}; }
+Scenery_source Game_scenery() { return Scenery_source{the_story.global_scenery, the_story.screen_scenery}; }
 
 namespace {
 
@@ -123,14 +122,14 @@ void Do_command(char* line) {
 }
 
 const char* Find_verb(const char* line) {
-    for (const Word_list* const* list = verb_lists; *list != nullptr; ++list) {
+    for (const Word_list* const* list = the_story.verb_lists; *list != nullptr; ++list) {
         if (Occurs(**list, line)) return (*list)->canonical();
     }
     return nullptr;
 }
 
 const char* Next_noun(const char* previous, const char* line) {
-    const Word_list* const* list = noun_lists;
+    const Word_list* const* list = the_story.noun_lists;
     if (previous != nullptr) {
         while (*list != nullptr && std::strcmp((*list)->canonical(), previous) != 0) ++list;
         if (*list == nullptr) return nullptr;

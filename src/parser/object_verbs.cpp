@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "parser/command.h"
-#include "parser/vocabulary.h"
 #include "script/event_queue.h"
 #include "text/box.h"
 #include "text/lines.h"
+#include "world/story.h"
 #include "world/world.h"
 
 namespace {
@@ -65,7 +65,7 @@ bool In_reach(const char* verb, const char* noun, const Object& object, char* re
     }
     if (dx <= object.near_radius && dy <= object.near_radius) return true;
     if (noun != nullptr) {
-        const bool valuable = object.points != 0 && !Same_word(verb, verb_take.canonical());
+        const bool valuable = object.points != 0 && !Same_word(verb, the_story.take->canonical());
         Copy_refusal(refusal, valuable ? not_carried_valuable : too_far);
     }
     return false;
@@ -98,7 +98,7 @@ bool Do_object_verb(const char* verb, Object& object) {
     }
     Box(false, entry->reply);
     if (entry->actions != nullptr) Queue_list(entry->actions);
-    if (Same_word(verb, verb_take.canonical()) || Same_word(verb, verb_drop.canonical())) {
+    if (Same_word(verb, the_story.take->canonical()) || Same_word(verb, the_story.drop->canonical())) {
         Basic_verb(verb, object);
     }
     return true;
@@ -106,7 +106,7 @@ bool Do_object_verb(const char* verb, Object& object) {
 
 bool Basic_verb(const char* verb, Object& object) {
     if (object.flags == 0) return false;
-    if (Same_word(verb, verb_look.canonical())) {
+    if (Same_word(verb, the_story.look->canonical())) {
         if (object.flags & LOOKABLE) {
             Box(false, object.description);
         } else {
@@ -114,7 +114,7 @@ bool Basic_verb(const char* verb, Object& object) {
         }
         return true;
     }
-    if (Same_word(verb, verb_take.canonical())) {
+    if (Same_word(verb, the_story.take->canonical())) {
         if (object.carried) {
             Box(false, "You already have it");
         } else if (object.flags & TAKEABLE) {
@@ -126,7 +126,7 @@ bool Basic_verb(const char* verb, Object& object) {
         }
         return true;
     }
-    if (Same_word(verb, verb_drop.canonical())) {
+    if (Same_word(verb, the_story.drop->canonical())) {
         if (!object.carried) {
             Box(false, "You don't have it");
         } else if (object.flags & DROPPABLE) {

@@ -2,8 +2,10 @@
 #include "saves/save_references.h"
 
 #include <cstddef>
+#include <span>
 
 #include "world/screens.h"
+#include "world/story.h"
 #include "world/world.h"
 
 Save_references save_references;
@@ -12,16 +14,19 @@ namespace {
 
 constexpr int sequence_slots = 4;
 
+// A new game's objects, the owners of names, descriptions, verb tables and near triggers.
+std::span<const Object> Story_objects() { return {the_story.objects, object_count}; }
+
 // Every list and record the scripts can reach: the lists the content's owners hold, in the
 // owners' order, then, list by list in the order found, each record and the lists it names.
 void Number_scripts(Save_references& r) {
-    for (const Object& o : initial_objects) r.lists.Add(o.near_actions);
-    for (const Object& o : initial_objects) {
+    for (const Object& o : Story_objects()) r.lists.Add(o.near_actions);
+    for (const Object& o : Story_objects()) {
         if (o.verbs == nullptr) continue;
         for (Verb_table entry = o.verbs; *entry != nullptr; ++entry) r.lists.Add((*entry)->actions);
     }
-    for (const Hotspot* h = hotspots; h->screen >= 0; ++h) r.lists.Add(h->list);
-    for (const Action_list* entry : entry_lists) {
+    for (const Hotspot* h = the_story.hotspots; h->screen >= 0; ++h) r.lists.Add(h->list);
+    for (const Action_list* entry : std::span(the_story.entry_lists, screen_count)) {
         if (entry == nullptr) continue;
         for (const Action_list* list = entry; *list != nullptr; ++list) r.lists.Add(*list);
     }
@@ -60,9 +65,9 @@ bool Nullable_at(const Reference_table<T>& table, uint16_t reference, T& record)
 const Save_references& References() {
     Save_references& r = save_references;
     if (r.built) return r;
-    for (const Object& o : initial_objects) r.names.Add(o.names);
-    for (const Object& o : initial_objects) r.descriptions.Add(o.description);
-    for (const Object& o : initial_objects) r.verb_tables.Add(o.verbs);
+    for (const Object& o : Story_objects()) r.names.Add(o.names);
+    for (const Object& o : Story_objects()) r.descriptions.Add(o.description);
+    for (const Object& o : Story_objects()) r.verb_tables.Add(o.verbs);
     Number_scripts(r);
     r.built = true;
     return r;

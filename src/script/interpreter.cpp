@@ -17,6 +17,7 @@
 #include "text/box.h"
 #include "text/lines.h"
 #include "world/screens.h"
+#include "world/story.h"
 #include "world/world.h"
 
 namespace {
@@ -375,7 +376,7 @@ Event* Do_action(Event* e) {
 
 int Scramble_answer(char* text) {
     for (size_t i = 0; i < std::strlen(text) && i < answer_key_size; ++i) {
-        const int c = static_cast<int8_t>(text[i]) + answer_key[i];
+        const int c = static_cast<int8_t>(text[i]) + the_story.answer_key[i];
         int8_t r = static_cast<int8_t>(c % 126);
         if (r < ' ') r = static_cast<int8_t>(r + ' ');
         text[i] = static_cast<char>(r);

@@ -8,7 +8,6 @@
 #include "script/action.h"
 #include "script/event_queue.h"
 
-constexpr int answer_key_size = 44;
 
 // Room for every script record of the content, by its number in the saved games' numbering
 // (Action_reference); a test holds the content to it.
@@ -32,8 +31,6 @@ void Reset_scripts();
 // The kind `a` has in this game: its own, or ACT_NOTHING once it has been cancelled.
 int16_t Kind_in_play(const Action& a);
 
-// One signed byte per character position of a typed answer (content table).
-extern const int8_t answer_key[answer_key_size];
 
 // Carries out the action of `e`, the first pending event. Returns the event to consider next:
 // null after a screen change (which has already discarded `e` with every other pending event),
@@ -48,8 +45,8 @@ Event* Do_action(Event* e);
 using Action_watcher = void (*)(const Action& action, bool carried_out);
 void Watch_actions(Action_watcher watcher);
 
-// Scrambles a typed answer in place with answer_key, position by position, and returns its
-// length. Characters beyond the key's 44 positions are left as they are.
+// Scrambles a typed answer in place with the story's answer key, position by position, and
+// returns its length. Characters beyond the key's 44 positions are left as they are.
 int Scramble_answer(char* text);
 
 // The name of an action kind for traces and dumps ("run_list", "say", ...); "unknown" for a

@@ -16,6 +16,7 @@
 #include "script/action.h"
 #include "world/motion.h"
 #include "world/screens.h"
+#include "world/story.h"
 #include "world/world.h"
 
 namespace {
@@ -86,8 +87,8 @@ enum Entered : uint8_t { ENTERED_NONE, ENTERED_GOAL, ENTERED_OTHER };
 // goal's is a way the hero must not take.
 Entered Hotspots_entered(int fx, int fy, const Goal& goal) {
     Entered entered = ENTERED_NONE;
-    for (int h = 0; hotspots[h].screen >= 0; ++h) {
-        if (hotspots[h].screen != current_screen() || !Inside(hotspots[h], fx, fy)) continue;
+    for (int h = 0; the_story.hotspots[h].screen >= 0; ++h) {
+        if (the_story.hotspots[h].screen != current_screen() || !Inside(the_story.hotspots[h], fx, fy)) continue;
         if (goal.kind != GOAL_HOTSPOT || h != goal.hotspot) return ENTERED_OTHER;
         entered = ENTERED_GOAL;
     }

@@ -8,6 +8,7 @@
 #include "script/event_queue.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
+#include "world/story.h"
 #include "world/world.h"
 
 namespace {
@@ -31,6 +32,8 @@ void Discard_screen_events() {
 
 }  // namespace
 
+void Test_hotspots() { Test_hotspots(the_story.hotspots); }
+
 void Test_hotspots(const Hotspot* table) {
     const Object& h = hero();
     const Point foot = Foot_point(h);
@@ -41,7 +44,7 @@ void Test_hotspots(const Hotspot* table) {
 
 void Enter_screen(int s) {
     if (!Valid_screen(s)) return;
-    for (const Action_list* l = entry_lists[s]; *l; ++l) Queue_list(*l);
+    for (const Action_list* l = the_story.entry_lists[s]; *l; ++l) Queue_list(*l);
 }
 
 void Set_screen(int s) {

@@ -15,16 +15,11 @@ struct Hotspot {
 
 constexpr int hotspot_count = 27;
 
-// The 27 hotspots in test order, then a record with screen -1 (content table).
-extern const Hotspot hotspots[hotspot_count + 1];
-
-// For each screen, a null-terminated array of the lists queued on entering it (content table).
-extern const Action_list* const entry_lists[screen_count];
-
 // The hotspot test of a touched hero: queues, in table order, the list of every hotspot of the
-// hero's screen whose rectangle holds the hero's foot point. `table` ends with a record whose
-// screen is negative. Called by Touch.
-void Test_hotspots(const Hotspot* table = hotspots);
+// hero's screen whose rectangle holds the hero's foot point: the story's hotspots, or `table`,
+// which ends with a record whose screen is negative. Called by Touch.
+void Test_hotspots();
+void Test_hotspots(const Hotspot* table);
 
 // True for a screen number 0 .. screen_count - 1.
 // Hardened: the screen routines below do nothing for any other number.

@@ -7,13 +7,14 @@
 
 #include "core/game_state.h"
 #include "world/motion.h"
+#include "world/story.h"
 
 constinit World_state& world = game.world;
 
 World_state New_world() {
     World_state w{};
-    std::copy(initial_objects, initial_objects + object_count, w.objects);
-    for (int i = 0; i < bonus_count; ++i) w.bonuses[i] = Bonus{bonus_points[i], 0};
+    std::copy(the_story.objects, the_story.objects + object_count, w.objects);
+    for (int i = 0; i < bonus_count; ++i) w.bonuses[i] = Bonus{the_story.bonus_points[i], 0};
     return w;
 }
 

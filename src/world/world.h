@@ -17,13 +17,7 @@ struct World_state {
 // The world of the game in play (a part of `game`, core/game_state.h).
 extern World_state& world;
 
-// A new game's 53 objects (content table); New_world copies them.
-extern const Object initial_objects[object_count];
-
-// Points of the 10 bonuses in index order (content table).
-extern const uint8_t bonus_points[bonus_count];
-
-// A new game's world: the 53 objects of the content, score 0, the bonuses unawarded, no
+// A new game's world: the story's 53 objects, score 0, the bonuses unawarded, no
 // appearance swap, max_score 0 until Compute_max_score. The content has no pictures (every
 // `frame` and `sequences` entry is null): Load_object_pictures gives the objects their frames.
 World_state New_world();
@@ -57,5 +51,3 @@ Point Foot_point(const Object& o);
 // The drop point: (hero x - 1, hero y + hero frame y2 - 1); y2 counts as 0 without a frame.
 Point Drop_point();
 
-// Screen base names: "House", "Hall", ...
-extern const char* const screen_names[screen_count];

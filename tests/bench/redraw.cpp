@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/tables.h"
 #include "display/compositor.h"
 #include "world/animation.h"
 #include "integration/world/world_run.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/tables.h"
 #include "core/clock.h"
 #include "display/compositor.h"
 #include "world/animation.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/tables.h"
 #include "core/main_loop.h"
 #include "display/pictures.h"
 #include "fuzz/fuzz_support.h"

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/tables.h"
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/random.h"

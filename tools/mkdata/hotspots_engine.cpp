@@ -1,4 +1,5 @@
 // Game_hotspots from the engine's own hotspot table.
+#include "content/tables.h"
 #include "game_tables.h"
 
 #include "world/screens.h"

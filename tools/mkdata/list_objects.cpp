@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "content/tables.h"
 #include "data_error.h"
 #include "game_tables.h"
 #include "output_file.h"

@@ -1,4 +1,5 @@
 // Reading and writing the list of objects with pictures.
+#include "content/tables.h"
 #include "object_list.h"
 
 #include <fstream>

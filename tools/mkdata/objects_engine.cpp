@@ -1,4 +1,5 @@
 // Game_objects from the engine's own objects table.
+#include "content/tables.h"
 #include "game_tables.h"
 
 #include "world/world.h"

@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables.h"
 #include "core/main_loop.h"
 #include "core/clock.h"
 #include "core/game.h"
@@ -46,7 +47,7 @@
 #include "input/input.h"
 #include "input/recording.h"
 #include "parser/keyboard.h"
-#include "parser/vocabulary.h"
+#include "content/vocabulary.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "process/exit.h"

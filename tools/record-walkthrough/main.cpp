@@ -18,6 +18,7 @@
 #include <system_error>
 #include <vector>
 
+#include "content/tables.h"
 #include "input/recording.h"
 #include "process/exit.h"
 #include "game_run.h"

@@ -1,4 +1,5 @@
 // Playing the walkthrough's steps.
+#include "content/tables.h"
 #include "play_steps.h"
 
 #include <cstdio>

@@ -1,5 +1,6 @@
 // Playing each step from a copy of the game kept aside, and playing it again from that copy,
 // after a wait, when it fails.
+#include "content/tables.h"
 #include "step_trials.h"
 
 #include <cstdio>

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables.h"
 #include "core/game_state.h"
 #include "core/startup.h"
 #include "display/compositor.h"

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "content/tables.h"
 #include "core/game.h"
 #include "game_run.h"
 #include "play_steps.h"

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables.h"
 #include "core/game.h"
 #include "display/pictures.h"
 #include "game_run.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables.h"
 #include "core/game.h"
 #include "input/recording.h"
 #include "game_run.h"

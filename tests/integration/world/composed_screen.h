@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables.h"
 #include "display/pictures.h"
 #include "platform/platform.h"
 #include "world/world.h"

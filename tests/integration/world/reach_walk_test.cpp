@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables.h"
 #include "parser/keyboard.h"
 #include "parser/object_verbs.h"
 #include "platform/platform.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/tables.h"
 #include "composed_screen.h"
 #include "core/main_loop.h"
 #include "display/graphics.h"

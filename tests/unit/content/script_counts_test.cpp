@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "content/tables.h"
 #include "saves/save_references.h"
 #include "world/screens.h"
 #include "world/world.h"

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables.h"
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/main_loop.h"

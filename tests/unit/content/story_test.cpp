@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/tables.h"
 #include "core/game_state.h"
 #include "saves/save_references.h"
 #include "content/scripts.h"

@@ -2,6 +2,7 @@
 // and the new game's objects.
 #include <gtest/gtest.h>
 
+#include "content/tables.h"
 #include "world/screens.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables.h"
 #include "saves/save_references.h"
 #include "script/interpreter.h"
 #include "sound/tunes.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables.h"
 #include "display/video_mode.h"
 #include "display_fixture.h"
 #include "pcx_writer.h"

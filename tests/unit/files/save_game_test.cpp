@@ -8,11 +8,12 @@
 
 #include <cstring>
 
+#include "content/tables.h"
 #include "saves/save_dialog.h"
 #include "saves/save_references.h"
 #include "files_fixture.h"
 #include "content/verb_tables.h"
-#include "parser/vocabulary.h"
+#include "content/vocabulary.h"
 #include "content/scripts.h"
 #include "script/interpreter.h"
 #include "core/main_loop.h"

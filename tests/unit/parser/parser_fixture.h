@@ -25,7 +25,7 @@
 #include "files/startup_file.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"
-#include "parser/vocabulary.h"
+#include "content/vocabulary.h"
 #include "platform/ega_palette.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/tone.h"

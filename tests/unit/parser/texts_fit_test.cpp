@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "parser/scenery.h"
-#include "parser/vocabulary.h"
+#include "content/tables.h"
+#include "content/vocabulary.h"
 #include "text/box.h"
 #include "world/world.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "parser/command.h"
-#include "parser/vocabulary.h"
+#include "content/vocabulary.h"
 
 namespace {
 

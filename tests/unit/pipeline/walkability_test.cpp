@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables.h"
 #include "display/pcx.h"
 #include "display/pictures.h"
 #include "output_file.h"

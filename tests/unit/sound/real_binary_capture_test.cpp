@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "content/tables.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/tone.h"
 #include "platform/voice_synth.h"

@@ -1,5 +1,6 @@
 // Hotspots and entering screens: which hotspots fire and how often, entry lists, and the
 // objects that follow the hero to another screen.
+#include "content/tables.h"
 #include "motion_fixture.h"
 #include "world/screens.h"
 

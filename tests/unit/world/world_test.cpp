@@ -1,6 +1,7 @@
 // A new game's world values and the positions derived from an object's frame.
 #include <gtest/gtest.h>
 
+#include "content/tables.h"
 #include "world/world.h"
 
 namespace {
