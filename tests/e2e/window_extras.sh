@@ -3,7 +3,8 @@
 # 640 x 480 picture of what is on view; a right click lists what the hero carries and a click
 # closes the box; a left click on the grass walks the hero there; the window losing the focus for 10 s pauses
 # the game ("Paused" over the picture) with its clock standing still, as the recording's ticks
-# show, and the focus back resumes it; minimised under a window manager it pauses too.
+# show, and the focus back resumes it; the window's size as resized comes back in the next
+# game; minimised under a window manager and restored, it plays on.
 #   window_extras.sh BUILD_DIR DATA_DIR SOURCE_DIR
 set -u
 build=$(cd "$1" && pwd) data=$(cd "$2" && pwd) source=$(cd "$3" && pwd)
@@ -92,6 +93,23 @@ echo "focus away: $wall_ms ms between the keys, $(( b - a )) ticks ($played_ms m
 # Everything but the 10 s away is play, give or take a tick at each end.
 [ "$played_ms" -le $(( wall_ms - 10000 + 500 )) ] || fail "the clock ran while the focus was away"
 echo "ok   the focus away pauses the game, its clock standing still, and back resumes it"
+
+# --- The window resized by the player: its scale is kept for the next game.
+window_size() { xdotool getwindowgeometry "$win" | awk '/Geometry:/ { print $2 }'; }
+start_game --no-aspect
+wait_for "$work/house.png" "$status_region" 30 || fail "the house never came up (resize)"
+xdotool windowmove "$win" 0 0  # all of it on the screen, for the pictures taken of it
+xdotool windowsize "$win" 960 600
+for _ in $(seq 50); do grep -q '^scale = 3$' "$work/config/glomwick/settings.ini" 2>/dev/null && break; sleep 0.1; done
+grep -q '^scale = 3$' "$work/config/glomwick/settings.ini" 2>/dev/null ||
+  fail "the settings file does not keep the scale: $(cat "$work/config/glomwick/settings.ini" 2>&1)"
+quit || fail "the resized game did not quit with status 0"
+start_game --no-aspect
+wait_for "$work/house.png" "$status_region" 30 || fail "the house never came up (resized)"
+[ "$(window_size)" = "960x600" ] || fail "the next game's window is $(window_size), not 960x600"
+xdotool windowmove "$win" 0 0
+quit || fail "the next game did not quit with status 0"
+echo "ok   the window's size as the player left it comes back in the next game"
 
 # --- Minimised under a window manager: paused until restored.
 start_window_manager
