@@ -1,14 +1,14 @@
 // Everything the story lets the hero take, look at closely or use, and every way out of every
 // screen, found by walking: from each of the screen's arrival points a player who steers with
 // the cursor keys straight at the thing (sliding along whatever stops one half of a slanting
-// step, turning aside when he is stuck) comes within reach of it, or walks into the way out,
-// within a few key presses. No path is searched: the walls alone must make this work. The walks
-// that do not work yet are listed below as shortfalls.
+// step, turning aside when he is stuck, lining up in front of a way out before walking into
+// it, taking the stairs between two floors) comes within reach of it, or walks into the way
+// out, within a few key presses, and enters no other way on the way. No path is searched: the
+// walls alone must make this work.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -112,10 +112,10 @@ constexpr Target targets[] = {
     {"mask", SCR_BEDROOM, REACH, OBJ_MASK, 0, WARDROBE_OPEN, 0},
     {"bedroom to hall", SCR_BEDROOM, EXIT, 5, SCAN_DOWN, AS_MET, 0},
     {"dining room to hall", SCR_DINING_ROOM, EXIT, 6, SCAN_LEFT, AS_MET, 0},
-    {"dining room to kitchen", SCR_DINING_ROOM, EXIT, 7, SCAN_LEFT, AS_MET, 0},
+    {"dining room to kitchen", SCR_DINING_ROOM, EXIT, 7, SCAN_UP, AS_MET, 0},
     {"bathroom to hall", SCR_BATHROOM, EXIT, 8, SCAN_DOWN, AS_MET, 0},
     {"kitchen to hall", SCR_KITCHEN, EXIT, 9, SCAN_DOWN, AS_MET, 0},
-    {"kitchen to dining room", SCR_KITCHEN, EXIT, 10, SCAN_RIGHT, AS_MET, 0},
+    {"kitchen to dining room", SCR_KITCHEN, EXIT, 10, SCAN_UP, AS_MET, 0},
     {"kitchen to garden", SCR_KITCHEN, EXIT, 11, SCAN_UP, AS_MET, 0},
     {"kitchen to store room", SCR_KITCHEN, EXIT, 12, SCAN_LEFT, AS_MET, 0},
     {"garden door", SCR_GARDEN, REACH, OBJ_GARDEN_DOOR, 0, AS_MET, 0},
@@ -126,9 +126,9 @@ constexpr Target targets[] = {
     {"bolt", SCR_STORE_ROOM, REACH, OBJ_BOLT, 0, CARPET_LIFTED, 0},
     {"trapdoor", SCR_STORE_ROOM, REACH, OBJ_TRAPDOOR, 0, CARPET_LIFTED, 0},
     {"store room to kitchen", SCR_STORE_ROOM, EXIT, 14, SCAN_RIGHT, AS_MET, 0},
-    {"basement to bat cave", SCR_BASEMENT, EXIT, 15, SCAN_DOWN, AS_MET, 0},
+    {"basement to bat cave", SCR_BASEMENT, EXIT, 15, SCAN_UP, AS_MET, 0},
     {"basement to store room", SCR_BASEMENT, EXIT, 16, SCAN_UP, AS_MET, 0},
-    {"bat cave to mummy's room", SCR_BAT_CAVE, EXIT, 17, SCAN_LEFT, AS_MET, 0},
+    {"bat cave to mummy's room", SCR_BAT_CAVE, EXIT, 17, SCAN_UP, AS_MET, 0},
     {"bat cave to basement", SCR_BAT_CAVE, EXIT, 18, SCAN_DOWN, AS_MET, 0},
     {"gold", SCR_MUMMY_ROOM, REACH, OBJ_GOLD, 0, AS_MET, 0},
     {"mummy's room to bat cave", SCR_MUMMY_ROOM, EXIT, 19, SCAN_DOWN, AS_MET, 0},
@@ -155,7 +155,10 @@ struct Stairs {
 };
 
 constexpr Stairs stairs[] = {
-    {SCR_HALL, 104, 115, 100, 85, 145},
+    {SCR_HALL, 104, 115, 100, 80, 150},
+    // The mummy's alcove and its steps down at the right end, as wide as the hero: walked to
+    // against the right wall.
+    {SCR_MUMMY_ROOM, 118, 303, 110, 303, 130},
 };
 
 Object& Obj(int i) { return world.objects[i]; }
@@ -227,25 +230,26 @@ struct Aim {
     int x, y;
 };
 
-Aim Aim_of(const Target& t) {
+// Where the player heads: for a thing, the place right in front of it (towards the viewer,
+// half its reach nearer); for a way out, a place in front of it, its middle, and then on past
+// it in the direction that walks into it, until the screen changes. Last leg first.
+std::vector<Aim> Aims_of(const Target& t) {
     if (t.goal == REACH) {
         const Object& o = Obj(t.index);
         const bool drawn = o.sequence_count != 0 && o.anim_mode != ANIM_HIDDEN;
-        return {o.x, drawn ? Baseline(o) : o.y};
+        return {{o.x, (drawn ? Baseline(o) : o.y) + o.near_radius / 2}};
     }
-    // Past the middle of the way out, in the direction that walks into it: the player keeps
-    // walking until the screen changes.
     const Hotspot& h = hotspots[t.index];
-    int x = (h.x1 + h.x2) / 2 - hero().frame->x1;
-    int y = (h.y1 + h.y2) / 2;
+    const Aim middle{(h.x1 + h.x2) / 2 - hero().frame->x1, (h.y1 + h.y2) / 2};
+    Aim past = middle, front = middle;
     switch (t.towards) {
-        case SCAN_UP: y = h.y1 - 40; break;
-        case SCAN_DOWN: y = h.y2 + 40; break;
-        case SCAN_LEFT: x = h.x1 - 40; break;
-        case SCAN_RIGHT: x = h.x2 + 40; break;
+        case SCAN_UP: past.y = h.y1 - 40; front.y = h.y2 + 12; break;
+        case SCAN_DOWN: past.y = h.y2 + 40; front.y = h.y1 - 12; break;
+        case SCAN_LEFT: past.x = h.x1 - 40; front.x = h.x2 + 12; break;
+        case SCAN_RIGHT: past.x = h.x2 + 40; front.x = h.x1 - 12; break;
         default: break;
     }
-    return {x, y};
+    return {past, middle, front};
 }
 
 uint8_t Key_for(int h, int v) {
@@ -313,22 +317,23 @@ std::string Where() {
 Walk Walk_to(const Target& t, const Arrival& from) {
     Set_up(t.screen, t.setup, from);
     Walk walk;
-    const Aim goal = Aim_of(t);
     // The places to walk to, last first.
-    std::vector<Aim> legs{goal};
+    std::vector<Aim> legs = Aims_of(t);
+    const Aim goal = legs.back();
     for (const Stairs& st : stairs) {
         if (st.screen != t.screen) continue;
         const bool up_there = goal.y <= st.split, up_here = Baseline(hero()) <= st.split;
         if (up_there && !up_here) legs.insert(legs.end(), {{st.top_x, st.top_y}, {st.bottom_x, st.bottom_y}});
         if (!up_there && up_here) legs.insert(legs.end(), {{st.bottom_x, st.bottom_y}, {st.top_x, st.top_y}});
     }
-    uint8_t held = 0;       // the key last pressed
-    uint8_t detour = 0;     // a key turned aside to, while the wanted one is blocked
-    std::vector<uint8_t> turns;
+    uint8_t detour = 0;       // a key turned aside to, while the wanted one is blocked
+    uint8_t detour_from = 0;  // the wanted key it stands in for
     int detour_passes = 0;
+    // The keys already pressed where the hero now stands still, without moving him.
+    std::vector<uint8_t> tried;
+    int tried_x = -1, tried_y = -1;
     auto press = [&](uint8_t key) {
         Steer_hero(key);
-        held = key;
         ++walk.presses;
     };
     for (walk.passes = 0; walk.passes < pass_limit; ++walk.passes) {
@@ -347,32 +352,37 @@ Walk Walk_to(const Target& t, const Arrival& from) {
             walk.trouble = "at the place aimed at, still out of reach, " + Where();
             return walk;
         }
-        if (detour != 0 && (detour_passes >= 8 || wanted != turns.front())) detour = 0;
         const bool moving = hero().vx != 0 || hero().vy != 0;
-        if (detour == 0) {
-            if (!moving && held == wanted) {
-                // Stuck: the wanted key was pressed and the hero stopped at once.
-                turns = Turns_aside(wanted);
-                turns.insert(turns.begin(), wanted);
-                detour = turns[1];
-                detour_passes = 0;
-                press(detour);
-            } else if (!moving || keyboard.last_direction != wanted) {
-                press(wanted);
+        if (!moving) {
+            // Standing: the wanted key, or when it has already failed here the ways aside in
+            // turn.
+            if (hero().x != tried_x || hero().y != tried_y) {
+                tried.clear();
+                tried_x = hero().x;
+                tried_y = hero().y;
             }
-        } else {
-            ++detour_passes;
-            if (!moving) {
-                // The detour is blocked too: the next way aside, if one is left.
-                auto next = std::find(turns.begin() + 1, turns.end(), detour);
-                if (next == turns.end() || ++next == turns.end()) {
-                    walk.trouble = "stuck, " + Where();
-                    return walk;
-                }
-                detour = *next;
-                detour_passes = 0;
-                press(detour);
+            std::vector<uint8_t> keys = Turns_aside(wanted);
+            keys.insert(keys.begin(), wanted);
+            auto next = std::find_if(keys.begin(), keys.end(), [&](uint8_t k) {
+                return std::find(tried.begin(), tried.end(), k) == tried.end();
+            });
+            if (next == keys.end()) {
+                walk.trouble = "stuck, " + Where();
+                return walk;
             }
+            tried.push_back(*next);
+            detour = *next == wanted ? 0 : *next;
+            detour_from = wanted;
+            detour_passes = 0;
+            press(*next);
+        } else if (detour != 0) {
+            // A way aside is kept until the wanted key changes, or for a few steps.
+            if (wanted != detour_from || ++detour_passes >= 40) {
+                detour = 0;
+                if (keyboard.last_direction != wanted) press(wanted);
+            }
+        } else if (keyboard.last_direction != wanted) {
+            press(wanted);
         }
         // One motion step, as the main loop takes it; a way out that the step enters queues
         // its list, which is looked at instead of run.
@@ -393,55 +403,6 @@ Walk Walk_to(const Target& t, const Arrival& from) {
     return walk;
 }
 
-// Walks whose walls are still to be mended: the test reports them (marked "!" in its figures)
-// without failing, and fails once one of them works, so that it is taken off this list.
-// Mostly an arrival that stands inside the way back, so that the first step cut by a wall sends
-// the hero back where he came from, and the hall's kitchen doorway, which a hero crossing the
-// floor towards the stairs walks into.
-struct Shortfall {
-    const char* what;
-    int16_t x, y;
-};
-
-constexpr Shortfall shortfalls[] = {
-    {"bedroom door", 263, 126},
-    {"bedroom door", 200, 110},
-    {"bathroom door", 263, 126},
-    {"bathroom door", 200, 110},
-    {"candle", 106, 130},
-    {"candle", 130, 56},
-    {"candle", 263, 126},
-    {"candle", 200, 56},
-    {"candle", 200, 110},
-    {"cupboard", 200, 110},
-    {"hall to house", 200, 110},
-    {"hall to kitchen", 130, 56},
-    {"hall to kitchen", 200, 56},
-    {"hall to laboratory", 263, 126},
-    {"hall to laboratory", 200, 110},
-    {"dining room to kitchen", 40, 127},
-    {"dining room to kitchen", 50, 90},
-    {"kitchen to hall", 20, 110},
-    {"kitchen to dining room", 20, 110},
-    {"kitchen to garden", 253, 96},
-    {"kitchen to garden", 20, 110},
-    {"basement to bat cave", 130, 120},
-    {"basement to bat cave", 80, 42},
-    {"bat cave to mummy's room", 276, 135},
-    {"bat cave to mummy's room", 96, 105},
-    {"gold", 261, 77},
-    {"mummy's room to bat cave", 261, 77},
-    {"mummy's room to lake", 261, 77},
-    {"lake to dead end", 142, 25},
-    {"the machine's box", 27, 130},
-};
-
-bool Known_shortfall(const Target& t, const Arrival& a) {
-    return std::any_of(std::begin(shortfalls), std::end(shortfalls), [&](const Shortfall& s) {
-        return std::string(s.what) == t.what && s.x == a.x && s.y == a.y;
-    });
-}
-
 class Reach_walk_test : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { Start_world_run(); }
@@ -450,7 +411,6 @@ protected:
 TEST_F(Reach_walk_test, EveryThingAndEveryWayOutIsFoundByWalkingAtIt) {
     std::string figures;
     int walks = 0;
-    int short_walks = 0;
     for (const Target& t : targets) {
         std::string line = t.what;
         line.resize(26, ' ');
@@ -459,22 +419,15 @@ TEST_F(Reach_walk_test, EveryThingAndEveryWayOutIsFoundByWalkingAtIt) {
             if (a.side != t.side) continue;
             const Walk w = Walk_to(t, a);
             ++walks;
-            if (Known_shortfall(t, a)) {
-                ++short_walks;
-                EXPECT_FALSE(w.done) << t.what << " from " << a.x << "," << a.y
-                                     << " works now: take it off the shortfalls";
-            } else {
-                EXPECT_TRUE(w.done) << t.what << " from " << a.x << "," << a.y << ": "
-                                    << w.trouble << " after " << w.presses << " presses";
-            }
+            EXPECT_TRUE(w.done) << t.what << " from " << a.x << "," << a.y << ": " << w.trouble
+                                << " after " << w.presses << " presses";
             most = std::max(most, w.presses);
             line += " " + std::to_string(w.presses) + (w.done ? "" : "!");
         }
         figures += line + "   (most " + std::to_string(most) + ")\n";
     }
-    std::printf("key presses per target, one figure per arrival point (%d walks, %d still to "
-                "mend, marked !):\n%s",
-                walks, short_walks, figures.c_str());
+    std::printf("key presses per target, one figure per arrival point (%d walks):\n%s", walks,
+                figures.c_str());
 }
 
 }  // namespace
