@@ -393,8 +393,11 @@ Walk Walk_to(const Target& t, const Arrival& from) {
             Obj(i).drawn_y = Obj(i).y;
         }
         if (First_event() != nullptr) {
-            const Hotspot& h = hotspots[t.index];
-            walk.done = t.goal == EXIT && fx >= h.x1 && fx <= h.x2 && fy >= h.y1 && fy <= h.y2;
+            // Only a way out's index is a hotspot's (an object's may lie beyond the table).
+            if (t.goal == EXIT) {
+                const Hotspot& h = hotspots[t.index];
+                walk.done = fx >= h.x1 && fx <= h.x2 && fy >= h.y1 && fy <= h.y2;
+            }
             if (!walk.done) walk.trouble = "walked into a way out on the way, " + Where();
             return walk;
         }
