@@ -303,8 +303,9 @@ try {
   // The Pause key holds the game ("Paused" over a picture that stands still) until a key, which
   // types nothing; the page out of view (another tab in front) holds it until it is back.
   const pausedShown = () => page.evaluate(() => !document.getElementById('paused').hidden);
+  // Polled by a timer: a page out of view draws no frames to poll at.
   const pausedIs = (on) => page.waitForFunction((want) => document.getElementById('paused').hidden !== want,
-                                                { timeout: 5000 }, on).then(() => true, () => false);
+                                                { timeout: 5000, polling: 100 }, on).then(() => true, () => false);
   await page.keyboard.press('Pause');
   const heldPicture = (await pausedIs(true)) ? await picture(page) : null;
   await new Promise((resolve) => setTimeout(resolve, 1500));
