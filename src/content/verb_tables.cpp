@@ -24,154 +24,188 @@ constexpr const char already_closed[] = "It is already closed";
 constexpr const char already_open[] = "It is already open";
 
 // Knocking on any door: one entry in the tables of all seven.
-constexpr Object_verb knock = {&verb_knock, nullptr, nullptr, ANY_STATE, 0, nullptr,
-                               "Nobody answers!", nullptr};
+constexpr Object_verb knock = {
+    .verb_list = &verb_knock, .need_state = ANY_STATE, .new_state = 0, .reply = "Nobody answers!"};
 
 // 1 front door: state 0 locked, 1 unlocked, 2 open.
-constexpr Object_verb front_door_lock = {&verb_lock, needs_key, "You don't have the key", 2, 0,
-                                         "It is already locked", "Ok.", nullptr};
-constexpr Object_verb front_door_unlock = {&verb_unlock, needs_key, "You don't have the key", 0,
-                                           1, "It is already unlocked", "Ok.", nullptr};
-constexpr Object_verb front_door_open = {&verb_open, nullptr, nullptr, 1, 2, "It is locked",
-                                         nullptr, front_door_opens.list};
-constexpr Object_verb front_door_close = {&verb_close, nullptr, nullptr, 2, 0, already_closed,
-                                          nullptr, front_door_closes.list};
+constexpr Object_verb front_door_lock = {
+    .verb_list = &verb_lock, .needed = needs_key, .missing_text = "You don't have the key",
+    .need_state = 2, .new_state = 0, .state_text = "It is already locked", .reply = "Ok."};
+constexpr Object_verb front_door_unlock = {
+    .verb_list = &verb_unlock, .needed = needs_key, .missing_text = "You don't have the key",
+    .need_state = 0, .new_state = 1, .state_text = "It is already unlocked", .reply = "Ok."};
+constexpr Object_verb front_door_open = {
+    .verb_list = &verb_open, .need_state = 1, .new_state = 2, .state_text = "It is locked",
+    .actions = front_door_opens.list};
+constexpr Object_verb front_door_close = {
+    .verb_list = &verb_close, .need_state = 2, .new_state = 0, .state_text = already_closed,
+    .actions = front_door_closes.list};
 
 // 5 pumpkin: broken open in four ways, once.
-constexpr Object_verb pumpkin_attack = {&verb_attack, nullptr, nullptr, 0, 1, nullptr, "Ok.",
-                                        pumpkin_breaks.list};
-constexpr Object_verb pumpkin_break = {&verb_break, nullptr, nullptr, 0, 1, nullptr, "Ok.",
-                                       pumpkin_breaks.list};
-constexpr Object_verb pumpkin_open = {&verb_open, nullptr, nullptr, 0, 1, nullptr, "Ok.",
-                                      pumpkin_breaks.list};
-constexpr Object_verb pumpkin_drop = {&verb_drop, needs_pumpkin, not_carried, 0, 1, nullptr,
-                                      nullptr, pumpkin_breaks.list};
+constexpr Object_verb pumpkin_attack = {
+    .verb_list = &verb_attack, .need_state = 0, .new_state = 1, .reply = "Ok.",
+    .actions = pumpkin_breaks.list};
+constexpr Object_verb pumpkin_break = {
+    .verb_list = &verb_break, .need_state = 0, .new_state = 1, .reply = "Ok.",
+    .actions = pumpkin_breaks.list};
+constexpr Object_verb pumpkin_open = {
+    .verb_list = &verb_open, .need_state = 0, .new_state = 1, .reply = "Ok.",
+    .actions = pumpkin_breaks.list};
+constexpr Object_verb pumpkin_drop = {
+    .verb_list = &verb_drop, .needed = needs_pumpkin, .missing_text = not_carried, .need_state = 0,
+    .new_state = 1, .actions = pumpkin_breaks.list};
 
 // 7 and 8 doors on the landing: state 1 while the hero goes through.
-constexpr Object_verb bedroom_door_open = {&verb_open, nullptr, nullptr, 0, 1, already_open,
-                                           nullptr, bedroom_door_opens.list};
-constexpr Object_verb bathroom_door_open = {&verb_open, nullptr, nullptr, 0, 1, already_open,
-                                            nullptr, bathroom_door_opens.list};
-constexpr Object_verb landing_door_close = {&verb_close, nullptr, nullptr, 1, 0, already_closed,
-                                            nullptr, nullptr};
-constexpr Object_verb landing_door_unlock = {&verb_unlock, nullptr, nullptr, ANY_STATE, 0,
-                                             nullptr, "It's not locked!", nullptr};
+constexpr Object_verb bedroom_door_open = {
+    .verb_list = &verb_open, .need_state = 0, .new_state = 1, .state_text = already_open,
+    .actions = bedroom_door_opens.list};
+constexpr Object_verb bathroom_door_open = {
+    .verb_list = &verb_open, .need_state = 0, .new_state = 1, .state_text = already_open,
+    .actions = bathroom_door_opens.list};
+constexpr Object_verb landing_door_close = {
+    .verb_list = &verb_close, .need_state = 1, .new_state = 0, .state_text = already_closed};
+constexpr Object_verb landing_door_unlock = {
+    .verb_list = &verb_unlock, .need_state = ANY_STATE, .new_state = 0,
+    .reply = "It's not locked!"};
 
 // 12 cupboard, 13 knife, 14 whistle.
-constexpr Object_verb cupboard_look = {&verb_look, needs_candle, too_dark, ANY_STATE, 0, nullptr,
-                                       nullptr, cupboard_looked_into.list};
-constexpr Object_verb knife_take = {&verb_take, nullptr, nullptr, 0, 0, nullptr, nullptr,
-                                    knife_taken.list};
-constexpr Object_verb whistle_take = {&verb_take, nullptr, nullptr, 0, 0, nullptr, nullptr,
-                                      whistle_taken.list};
-constexpr Object_verb whistle_blow = {&verb_blow, nullptr, nullptr, 0, 0, nullptr, "Ok.",
-                                      whistle_blown.list};
+constexpr Object_verb cupboard_look = {
+    .verb_list = &verb_look, .needed = needs_candle, .missing_text = too_dark,
+    .need_state = ANY_STATE, .new_state = 0, .actions = cupboard_looked_into.list};
+constexpr Object_verb knife_take = {
+    .verb_list = &verb_take, .need_state = 0, .new_state = 0, .actions = knife_taken.list};
+constexpr Object_verb whistle_take = {
+    .verb_list = &verb_take, .need_state = 0, .new_state = 0, .actions = whistle_taken.list};
+constexpr Object_verb whistle_blow = {
+    .verb_list = &verb_blow, .need_state = 0, .new_state = 0, .reply = "Ok.",
+    .actions = whistle_blown.list};
 
 // 15 wardrobe.
-constexpr Object_verb wardrobe_open = {&verb_open, nullptr, nullptr, 0, 1, already_open, nullptr,
-                                       wardrobe_opens.list};
-constexpr Object_verb wardrobe_close = {&verb_close, nullptr, nullptr, 1, 0, already_closed,
-                                        nullptr, wardrobe_closes.list};
+constexpr Object_verb wardrobe_open = {
+    .verb_list = &verb_open, .need_state = 0, .new_state = 1, .state_text = already_open,
+    .actions = wardrobe_opens.list};
+constexpr Object_verb wardrobe_close = {
+    .verb_list = &verb_close, .need_state = 1, .new_state = 0, .state_text = already_closed,
+    .actions = wardrobe_closes.list};
 
 // 18 mask: state 1 while worn.
-constexpr Object_verb mask_wear = {&verb_wear, needs_mask, not_carried, 0, 1,
-                                   "You are already wearing it\nyou cross-eyed baboon!", "Ok.",
-                                   mask_swapped.list};
-constexpr Object_verb mask_off = {&verb_off, nullptr, nullptr, 1, 0,
-                                  "You don't have it on,\nI know it's hard to tell!", "Ok.",
-                                  mask_swapped.list};
-constexpr Object_verb mask_drop = {&verb_drop, nullptr, nullptr, 0, 0,
-                                   "You'll need to\ntake it off first", nullptr,
-                                   mask_dropped.list};
+constexpr Object_verb mask_wear = {
+    .verb_list = &verb_wear, .needed = needs_mask, .missing_text = not_carried, .need_state = 0,
+    .new_state = 1, .state_text = "You are already wearing it\nyou cross-eyed baboon!",
+    .reply = "Ok.", .actions = mask_swapped.list};
+constexpr Object_verb mask_off = {
+    .verb_list = &verb_off, .need_state = 1, .new_state = 0,
+    .state_text = "You don't have it on,\nI know it's hard to tell!", .reply = "Ok.",
+    .actions = mask_swapped.list};
+constexpr Object_verb mask_drop = {
+    .verb_list = &verb_drop, .need_state = 0, .new_state = 0,
+    .state_text = "You'll need to\ntake it off first", .actions = mask_dropped.list};
 
 // 21 chop.
-constexpr Object_verb chop_eat = {&verb_eat, nullptr, nullptr, 0, 0, nullptr, nullptr,
-                                  chop_eaten.list};
-constexpr Object_verb chop_throw = {&verb_throw, nullptr, nullptr, 0, 0, nullptr, nullptr,
-                                    chop_thrown.list};
+constexpr Object_verb chop_eat = {
+    .verb_list = &verb_eat, .need_state = 0, .new_state = 0, .actions = chop_eaten.list};
+constexpr Object_verb chop_throw = {
+    .verb_list = &verb_throw, .need_state = 0, .new_state = 0, .actions = chop_thrown.list};
 
 // 26 shed door and 39 mummy's door (one table): state 1 once the combination is found.
-constexpr Object_verb combination_door_open = {&verb_open, nullptr, nullptr, 0, 0, already_open,
-                                               nullptr, combination_asked.list};
-constexpr Object_verb combination_door_close = {&verb_close, nullptr, nullptr, 1, 0,
-                                                already_closed, nullptr,
-                                                garden_door_closes.list};
+constexpr Object_verb combination_door_open = {
+    .verb_list = &verb_open, .need_state = 0, .new_state = 0, .state_text = already_open,
+    .actions = combination_asked.list};
+constexpr Object_verb combination_door_close = {
+    .verb_list = &verb_close, .need_state = 1, .new_state = 0, .state_text = already_closed,
+    .actions = garden_door_closes.list};
 
 // 27 shed (state 1 once the oilcan is gone) and 28 oil.
 constexpr Object_verb shed_look = {
-    &verb_look, needs_candle, too_dark, 0, 0, "There is nothing in there",
-    "By the light of the candle you\nsee rakes, a rusty mower and, on\na shelf, an oilcan.",
-    nullptr};
-constexpr Object_verb oil_take = {&verb_take, nullptr, nullptr, 0, 0, nullptr, nullptr,
-                                  oil_taken.list};
-constexpr Object_verb oil_rub = {&verb_rub, nullptr, nullptr, 0, 0, nullptr,
-                                 "I said it's an oil-CAN,\nnot an oil-LAMP dummy!", nullptr};
+    .verb_list = &verb_look, .needed = needs_candle, .missing_text = too_dark, .need_state = 0,
+    .new_state = 0, .state_text = "There is nothing in there",
+    .reply = "By the light of the candle you\nsee rakes, a rusty mower and, on\n"
+             "a shelf, an oilcan."};
+constexpr Object_verb oil_take = {
+    .verb_list = &verb_take, .need_state = 0, .new_state = 0, .actions = oil_taken.list};
+constexpr Object_verb oil_rub = {
+    .verb_list = &verb_rub, .need_state = 0, .new_state = 0,
+    .reply = "I said it's an oil-CAN,\nnot an oil-LAMP dummy!"};
 
 // 30 carpet.
-constexpr Object_verb carpet_move = {&verb_move, nullptr, nullptr, 0, 0, nullptr, "Ok.",
-                                     carpet_moved.list};
-constexpr Object_verb carpet_lift = {&verb_lift, nullptr, nullptr, 0, 0, nullptr, "Ok.",
-                                     carpet_moved.list};
-constexpr Object_verb carpet_under = {&verb_under, nullptr, nullptr, 0, 0, nullptr, "Ok.",
-                                      carpet_moved.list};
+constexpr Object_verb carpet_move = {
+    .verb_list = &verb_move, .need_state = 0, .new_state = 0, .reply = "Ok.",
+    .actions = carpet_moved.list};
+constexpr Object_verb carpet_lift = {
+    .verb_list = &verb_lift, .need_state = 0, .new_state = 0, .reply = "Ok.",
+    .actions = carpet_moved.list};
+constexpr Object_verb carpet_under = {
+    .verb_list = &verb_under, .need_state = 0, .new_state = 0, .reply = "Ok.",
+    .actions = carpet_moved.list};
 
 // 31 trapdoor and 32 its bolt: state 0 rusted, 1 oiled, 2 drawn.
-constexpr Object_verb trap_open = {&verb_open, nullptr, nullptr, 0, 0, nullptr, nullptr,
-                                   trapdoor_tried.list};
-constexpr Object_verb trap_close = {&verb_close, nullptr, nullptr, 1, 0, already_closed, "Ok.",
-                                    trapdoor_closes.list};
-constexpr Object_verb bolt_oil = {&verb_oil, needs_oil, "You don't have anything\nto oil it with",
-                                  0, 1, "You already oiled it,\nwhy don't you just\nopen it???",
-                                  "Ok.", nullptr};
+constexpr Object_verb trap_open = {
+    .verb_list = &verb_open, .need_state = 0, .new_state = 0, .actions = trapdoor_tried.list};
+constexpr Object_verb trap_close = {
+    .verb_list = &verb_close, .need_state = 1, .new_state = 0, .state_text = already_closed,
+    .reply = "Ok.", .actions = trapdoor_closes.list};
+constexpr Object_verb bolt_oil = {
+    .verb_list = &verb_oil, .needed = needs_oil,
+    .missing_text = "You don't have anything\nto oil it with", .need_state = 0, .new_state = 1,
+    .state_text = "You already oiled it,\nwhy don't you just\nopen it???", .reply = "Ok."};
 constexpr const char bolt_stuck[] = "Despite your best efforts the\nbolt refuses to budge";
-constexpr Object_verb bolt_open = {&verb_open, nullptr, nullptr, 1, 2, bolt_stuck, "Ok.", nullptr};
-constexpr Object_verb bolt_unlock = {&verb_unlock, nullptr, nullptr, 1, 2, bolt_stuck, "Ok.",
-                                     nullptr};
-constexpr Object_verb bolt_close = {&verb_close, nullptr, nullptr, 2, 1, already_closed, "Ok.",
-                                    nullptr};
-constexpr Object_verb bolt_lock = {&verb_lock, nullptr, nullptr, 2, 1, already_closed, "Ok.",
-                                   nullptr};
+constexpr Object_verb bolt_open = {
+    .verb_list = &verb_open, .need_state = 1, .new_state = 2, .state_text = bolt_stuck,
+    .reply = "Ok."};
+constexpr Object_verb bolt_unlock = {
+    .verb_list = &verb_unlock, .need_state = 1, .new_state = 2, .state_text = bolt_stuck,
+    .reply = "Ok."};
+constexpr Object_verb bolt_close = {
+    .verb_list = &verb_close, .need_state = 2, .new_state = 1, .state_text = already_closed,
+    .reply = "Ok."};
+constexpr Object_verb bolt_lock = {
+    .verb_list = &verb_lock, .need_state = 2, .new_state = 1, .state_text = already_closed,
+    .reply = "Ok."};
 
 // 40 gold.
-constexpr Object_verb gold_give = {&verb_give, nullptr, nullptr, 0, 0, nullptr, nullptr,
-                                   gold_given.list};
+constexpr Object_verb gold_give = {
+    .verb_list = &verb_give, .need_state = 0, .new_state = 0, .actions = gold_given.list};
 
 // 41 boat: state 0 at the near shore, 2 crossing, 1 at the far shore.
-constexpr Object_verb boat_get_in = {&verb_get_in, nullptr, nullptr, ANY_STATE, 0, nullptr,
-                                     nullptr, boat_boarded.list};
-constexpr Object_verb boat_get_out = {&verb_get_out, nullptr, nullptr, ANY_STATE, 0, nullptr,
-                                      nullptr, boat_left.list};
-constexpr Object_verb boat_push = {&verb_push, nullptr, nullptr, ANY_STATE, 0, nullptr, nullptr,
-                                   boat_pushed.list};
+constexpr Object_verb boat_get_in = {
+    .verb_list = &verb_get_in, .need_state = ANY_STATE, .new_state = 0,
+    .actions = boat_boarded.list};
+constexpr Object_verb boat_get_out = {
+    .verb_list = &verb_get_out, .need_state = ANY_STATE, .new_state = 0, .actions = boat_left.list};
+constexpr Object_verb boat_push = {
+    .verb_list = &verb_push, .need_state = ANY_STATE, .new_state = 0, .actions = boat_pushed.list};
 
 // 42 rope: state 1 once cut.
-constexpr Object_verb rope_cut_entry = {&verb_cut, needs_knife,
-                                        "You don't have anything\nto cut it with", 0, 1,
-                                        "I believe you already did!",
-                                        "The boat is now floating free!", rope_cut.list};
-constexpr Object_verb rope_untie = {&verb_untie, nullptr, nullptr, ANY_STATE, 0, nullptr,
-                                    "The knots are wet and swollen.\nYou will never undo them!",
-                                    nullptr};
-constexpr Object_verb rope_break = {&verb_break, nullptr, nullptr, ANY_STATE, 0, nullptr,
-                                    "It's far too strong for that.\nYou need something sharp.",
-                                    nullptr};
+constexpr Object_verb rope_cut_entry = {
+    .verb_list = &verb_cut, .needed = needs_knife,
+    .missing_text = "You don't have anything\nto cut it with", .need_state = 0, .new_state = 1,
+    .state_text = "I believe you already did!", .reply = "The boat is now floating free!",
+    .actions = rope_cut.list};
+constexpr Object_verb rope_untie = {
+    .verb_list = &verb_untie, .need_state = ANY_STATE, .new_state = 0,
+    .reply = "The knots are wet and swollen.\nYou will never undo them!"};
+constexpr Object_verb rope_break = {
+    .verb_list = &verb_break, .need_state = ANY_STATE, .new_state = 0,
+    .reply = "It's far too strong for that.\nYou need something sharp."};
 
 // 43 old man: state 1 once the quiz is passed.
 constexpr const char old_man_reproof[] =
     "Shame on you! Would you strike an\nold man who has done you no harm?\nHe only wants to "
     "know whether\nyou have kept your eyes open.\nTalk to him instead, and mind\nyour manners!";
-constexpr Object_verb old_man_attack = {&verb_attack, nullptr, nullptr, 0, 0, nullptr,
-                                        old_man_reproof, nullptr};
-constexpr Object_verb old_man_break = {&verb_break, nullptr, nullptr, 0, 0, nullptr,
-                                       old_man_reproof, nullptr};
-constexpr Object_verb old_man_talk = {&verb_talk, nullptr, nullptr, ANY_STATE, 0, nullptr,
-                                      nullptr, old_man_talked_to.list};
+constexpr Object_verb old_man_attack = {
+    .verb_list = &verb_attack, .need_state = 0, .new_state = 0, .reply = old_man_reproof};
+constexpr Object_verb old_man_break = {
+    .verb_list = &verb_break, .need_state = 0, .new_state = 0, .reply = old_man_reproof};
+constexpr Object_verb old_man_talk = {
+    .verb_list = &verb_talk, .need_state = ANY_STATE, .new_state = 0,
+    .actions = old_man_talked_to.list};
 
 // 47 Igor and 48 bung.
-constexpr Object_verb igor_push = {&verb_push, nullptr, nullptr, 0, 0, nullptr, nullptr,
-                                   igor_pushed.list};
-constexpr Object_verb bung_plug = {&verb_plug, needs_bung, not_carried, 0, 1, nullptr, "Ok.",
-                                   bung_plugged.list};
+constexpr Object_verb igor_push = {
+    .verb_list = &verb_push, .need_state = 0, .new_state = 0, .actions = igor_pushed.list};
+constexpr Object_verb bung_plug = {
+    .verb_list = &verb_plug, .needed = needs_bung, .missing_text = not_carried, .need_state = 0,
+    .new_state = 1, .reply = "Ok.", .actions = bung_plugged.list};
 
 }  // namespace
 

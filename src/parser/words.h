@@ -12,14 +12,14 @@ struct Word_list {
 };
 
 struct Object_verb {
-    const Word_list* verb_list;            // the verb answered
-    const Word_list* const* needed;        // null-terminated; objects the hero must carry, or null
-    const char* missing_text;              // shown when one of `needed` is not carried
-    uint8_t need_state;                    // required state; 255 = any
-    uint8_t new_state;                     // state afterwards (not applied for 255)
-    const char* state_text;                // shown when the state differs; null = nothing
-    const char* reply;                     // shown when the entry acts; null = nothing
-    Action_list actions;                   // queued when the entry acts; null = none
+    const Word_list* verb_list = nullptr;      // the verb answered
+    const Word_list* const* needed = nullptr;  // null-terminated; objects the hero must carry
+    const char* missing_text = nullptr;        // shown when one of `needed` is not carried
+    uint8_t need_state;                        // required state; 255 = any
+    uint8_t new_state;                         // state afterwards (not applied for 255)
+    const char* state_text = nullptr;          // shown when the state differs; null = nothing
+    const char* reply = nullptr;               // shown when the entry acts; null = nothing
+    Action_list actions = nullptr;             // queued when the entry acts; null = none
 };
 
 // An object's verb table: a null-terminated array of entry references.
