@@ -52,6 +52,7 @@ void Set_virtual_clock(bool on) {
         game_clock.virtual_ms = uint64_t{real.seconds} * ms_per_second + real.ms;
     }
     game_clock.virtual_time = on;
+    platform::Running_flat_out(on);
     // The two clocks disagree: Delay_ms takes a new base from its next reading.
     game_clock.delay_based = false;
 }

@@ -243,4 +243,9 @@ void Run_shell();
 // The other backends ignore it.
 void Start_up_moment(const char* moment, bool last = false);
 
+// The game runs flat out on a clock of its own (a fast playback) or at its own pace again.
+// Flat out, the speaker's notes would follow each other by the thousand a second: the window
+// backend keeps the sound device quiet and resting meanwhile. The other backends ignore it.
+void Running_flat_out(bool on);
+
 }  // namespace platform

@@ -132,6 +132,8 @@ void Run_shell() {
 
 void Start_up_moment(const char*, bool) {}
 
+void Running_flat_out(bool) {}
+
 namespace headless {
 
 struct Machine_copy {

@@ -49,6 +49,7 @@ struct Voice_state {
     // When the callback last began a note after silence, in ms on SDL's clock.
     std::atomic<uint64_t> note_heard_ms{0};
     std::atomic<bool> muted{false};  // the game is paused: silent whatever the gate
+    std::atomic<bool> flat_out{false};  // the game runs flat out: silent whatever the gate
     std::atomic<double> level{0.0};  // the peak level the volume sets
     // Touched only by the audio callback while the device is open.
     voice::Square_voice synth;
@@ -59,9 +60,10 @@ struct Voice_state {
 
 Voice_state state;
 
-// Whether the tone sounds: gated on and the game not paused.
+// Whether the tone sounds: gated on, the game neither paused nor running flat out.
 bool Sounding() {
-    return state.gate.load(std::memory_order_relaxed) && !state.muted.load(std::memory_order_relaxed);
+    return state.gate.load(std::memory_order_relaxed) && !state.muted.load(std::memory_order_relaxed) &&
+           !state.flat_out.load(std::memory_order_relaxed);
 }
 
 // A level of -1..1 as a 16-bit sample, rounded half away from zero (as std::lround, without
@@ -73,8 +75,7 @@ int16_t To_sample(float level) {
 
 void Fill_buffer(void*, Uint8* stream, int length) {
     const uint32_t changes = state.gate_changes.load(std::memory_order_acquire);
-    const bool gate = state.gate.load(std::memory_order_relaxed);
-    const bool sounding = gate && !state.muted.load(std::memory_order_relaxed);
+    const bool sounding = Sounding();
     state.synth.Set_divisor(state.divisor.load(std::memory_order_relaxed));
     state.synth.Set_gate(sounding);
     state.synth.Set_level(state.level.load(std::memory_order_relaxed));
@@ -155,6 +156,16 @@ void Tone_divisor(uint16_t divisor) {
 void Tone_on() { Set_switch(state.gate, true); }
 
 void Tone_off() { Set_switch(state.gate, false); }
+
+void Running_flat_out(bool on) {
+    Set_switch(state.flat_out, on);
+    // The device rests at once: its thread would otherwise wake at every buffer beside a game
+    // that never waits. What it cuts short is a note of the fast run.
+    if (on && state.device != 0 && !state.resting) {
+        SDL_LockAudioDevice(state.device);
+        state.resting = true;
+    }
+}
 
 namespace sdl {
 

@@ -23,4 +23,6 @@ void Run_shell() {
 
 void Start_up_moment(const char*, bool) {}
 
+void Running_flat_out(bool) {}
+
 }  // namespace platform

@@ -176,6 +176,15 @@ TEST_F(Sdl_backend, TheAudioDeviceRestsWhileTheSpeakerIsSilent) {
     EXPECT_FALSE(platform::sdl::Voice_playing()) << "paused with the note on";
     platform::sdl::Mute_voice(false);
     EXPECT_TRUE(platform::sdl::Voice_playing()) << "the note sounds again at the end of the pause";
+    // A game running flat out (a fast playback) switches notes by the thousand a second: the
+    // device rests at once and stays so whatever the gate does, until the game's own pace.
+    platform::Running_flat_out(true);
+    EXPECT_FALSE(platform::sdl::Voice_playing()) << "at once when the game runs flat out";
+    platform::Tone_off();
+    platform::Tone_on();
+    EXPECT_FALSE(platform::sdl::Voice_playing()) << "a note of the fast run";
+    platform::Running_flat_out(false);
+    EXPECT_TRUE(platform::sdl::Voice_playing()) << "the note on at the game's own pace again";
     platform::Tone_off();
     platform::sdl::Mute_voice(false);
 }
