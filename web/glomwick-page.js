@@ -16,6 +16,10 @@
   const text = document.getElementById('text');
   const status = document.getElementById('status');
   const paused = document.getElementById('paused');
+  const notice = document.getElementById('notice');
+  const noticeMs = 2000;
+  const volumeSetting = 'glomwick-volume';
+  let noticeTimer = null;
   const message = document.getElementById('message');
   const query = new URLSearchParams(location.search);
 
@@ -177,6 +181,9 @@
   // The game's folders are the page's: it finds its data and keeps its saves where told.
   function gameArguments() {
     const args = ['--data-dir=' + dataDirectory, '--save-dir=' + saveDirectory];
+    let volume = null;
+    try { volume = localStorage.getItem(volumeSetting); } catch { /* no storage */ }
+    if (volume !== null && /^\d{1,3}$/.test(volume) && +volume <= 100) args.push('--volume=' + volume);
     if (query.has('demo')) args.push(document.body.dataset.switchWord);
     if (query.has('fast')) args.push('--fast');
     return args;
@@ -194,6 +201,14 @@
     // The text screen (what the game printed) instead of the picture, or the picture again.
     showPaused(on) {
       paused.hidden = !on;
+    },
+    // The volume keys: said for a moment, and kept for the next visit.
+    volumeChanged(volume) {
+      notice.textContent = 'Volume ' + volume;
+      notice.hidden = false;
+      clearTimeout(noticeTimer);
+      noticeTimer = setTimeout(() => { notice.hidden = true; }, noticeMs);
+      try { localStorage.setItem(volumeSetting, String(volume)); } catch { /* no storage */ }
     },
     showTextScreen(on) {
       textMode = on;

@@ -325,6 +325,19 @@ try {
   await otherTab.close();
   check(!await pausedShown(), 'no pause left');
 
+  // Ctrl+Up and Ctrl+Down step the volume (from the desktop's 50), said on the page.
+  const volumeKey = async (key) => {
+    await page.keyboard.down('Control');
+    await page.keyboard.press(key);
+    await page.keyboard.up('Control');
+  };
+  await volumeKey('ArrowUp');
+  const louder = await page.evaluate(() => document.getElementById('notice').textContent);
+  await volumeKey('ArrowDown');
+  await volumeKey('ArrowDown');
+  const quieter = await page.evaluate(() => document.getElementById('notice').textContent);
+  check(louder === 'Volume 60' && quieter === 'Volume 40', `Ctrl+Up and Ctrl+Down step the volume (${louder}, ${quieter})`);
+
   // The boss key hides the picture behind a plain screen until a key; quitting afterwards
   // shows what the game printed, and nothing of the boss screen.
   const textScreen = () => page.evaluate(() => {
@@ -371,6 +384,8 @@ try {
   // 3. A game saved in slot 0 survives a reload and restores with the hero where he was.
   page = await openPage('?fast');
   check(await waitForPicture(page, house, statusRegion, 30), 'the house comes up again');
+  check((await page.evaluate(() => Module.arguments)).includes('--volume=40'),
+        'the page starts the game again at the volume last chosen');
   await page.keyboard.press('ArrowLeft');  // the hero walks left ...
   await new Promise((resolve) => setTimeout(resolve, 1500));
   await page.keyboard.press('ArrowLeft');  // ... and stops

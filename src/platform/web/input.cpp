@@ -70,6 +70,7 @@ constexpr Scan_key scan_keys[] = {
 EM_JS(void, Toggle_fullscreen, (), { Module.glomwickPage.toggleFullscreen(); });
 EM_JS(void, Wake_waiting_game, (), { Module.glomwickPage.wake(); });
 EM_JS(void, Show_paused, (bool on), { Module.glomwickPage.showPaused(on); });
+EM_JS(void, Volume_changed, (int volume), { Module.glomwickPage.volumeChanged(volume); });
 // Sleeps until `ms` have passed or the page wakes the game (a key came), whichever is first.
 EM_ASYNC_JS(void, Sleep_or_wake, (double ms), { await Module.glomwickPage.sleep(ms); });
 // clang-format on
@@ -115,6 +116,16 @@ bool Key_down(const EmscriptenKeyboardEvent& key) {
     }
     if (name == "Pause") {
         if (!key.repeat) Start_pause(web::PAUSE_KEY);
+        return true;
+    }
+    // Ctrl+Up and Ctrl+Down step the volume, as in the desktop window.
+    constexpr int volume_step = 10;
+    if (key.ctrlKey && (code == "ArrowUp" || code == "NumpadAdd")) {
+        Volume_changed(web::Change_volume(volume_step));
+        return true;
+    }
+    if (key.ctrlKey && (code == "ArrowDown" || code == "NumpadSubtract")) {
+        Volume_changed(web::Change_volume(-volume_step));
         return true;
     }
     if (enter) {

@@ -3,6 +3,8 @@
 // presses a key or clicks; the page starts it then, and the tones before that are not heard.
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include "platform/voice_synth.h"
 #include "platform/web/web_machine.h"
 
@@ -55,6 +57,14 @@ void Tone_off() {
 namespace web {
 
 void Open_voice(int volume) { state.level = voice::Volume_level(volume); }
+
+int Change_volume(int step) {
+    constexpr int max_volume = 100;
+    machine.options.volume = std::clamp(machine.options.volume + step, 0, max_volume);
+    state.level = voice::Volume_level(machine.options.volume);
+    Update_voice();
+    return machine.options.volume;
+}
 
 void Mute_voice(bool muted) {
     state.muted = muted;

@@ -36,6 +36,8 @@ void Refresh(bool now);
 void Listen_to_keys();
 // Sets up the speaker's voice at the level of `volume` (0..100).
 void Open_voice(int volume);
+// Steps the voice's volume by `step` within 0..100; returns the new volume.
+int Change_volume(int step);
 // Silences the voice whatever the game plays (the pause), or gives it back.
 void Mute_voice(bool muted);
 // Holds the game while it is paused (the Pause key, the page out of view).
