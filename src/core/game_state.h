@@ -5,10 +5,12 @@
 // Each subsystem reaches its part under its own name (`world`, `queue`, `game_clock`, ...):
 // those names are references into `game`, fixed for the whole run.
 //
-// Outside the record, because no game changes them: the decoded sprite frames and the
-// registered fonts (loaded at start-up, read while playing; objects point at the frames), the
-// startup file's header, the saved games' numbering of the content, and the machine itself
-// (video memory, keys, clock, speaker: the platform's).
+// Outside the record, because no game changes them: the story itself (world/story.h, constant);
+// the decoded sprite frames and the registered fonts (loaded again by each start-up, read while
+// playing; objects point at the frames); the startup file's header and the folders the run
+// plays in (settled before the game starts); the saved games' numbering of the story (built
+// once); a tool's action watcher; and the machine itself (video memory, keys, clock, speaker:
+// the platform's).
 #pragma once
 
 #include "core/clock.h"
