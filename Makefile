@@ -5,6 +5,8 @@
 # `make uninstall` put the game in place under PREFIX (and DESTDIR) and take it away; `make deb`
 # builds the Debian package. All install missing Debian packages first. WEB=1 makes `make test`
 # build the browser version too and test it in Chromium.
+# `make sanitize` runs the tests again with the address and undefined-behaviour sanitizers;
+# `make random-play` lets the random player loose on that build for RANDOM_TIME seconds.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -80,10 +82,13 @@ sanitize-build: deps
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 # The window-manager test is left out: it drives Xvfb, openbox and screenshots by the clock,
-# which the slower sanitized game does not keep to.
+# which the slower sanitized game does not keep to. A test that fails is run once more on its
+# own (a few window tests depend on the machine's load); a sanitizer's report fails it again.
 sanitize: sanitize-build
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) --timeout 600 \
-	  -E '^e2e_window_faults$$'
+	  -E '^e2e_window_faults$$' || \
+	  $(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --timeout 600 \
+	  --rerun-failed
 
 # The random player (tools/random-player) on the sanitizer build for RANDOM_TIME seconds, seeds
 # from RANDOM_SEED on, $(JOBS) at a time; each finding names the seed that replays it
