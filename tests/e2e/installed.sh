@@ -11,12 +11,8 @@
 set -u
 build=$(cd "$1" && pwd) data=$(cd "$2" && pwd) source=$(cd "$3" && pwd)
 work=$(mktemp -d)
-failures=0 passes=0
 fail() { echo "FAIL $*"; exit 1; }
-check() {  # check NAME COMMAND...: one named case
-  local name=$1; shift
-  if "$@"; then echo "ok   $name"; passes=$((passes + 1)); else echo "FAIL $name"; failures=$((failures + 1)); fi
-}
+source "$source/tests/support/cases.sh"
 source "$source/tests/support/window.sh"
 
 # The scratch install rewrites the build's install manifest: the one of a real `make install`
@@ -252,5 +248,4 @@ uninstalls() {
 }
 check "the uninstall removes every installed file" uninstalls
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+report_cases

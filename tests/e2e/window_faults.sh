@@ -9,12 +9,8 @@
 set -u
 build=$(cd "$1" && pwd) data=$(cd "$2" && pwd) source=$(cd "$3" && pwd)
 work=$(mktemp -d)
-failures=0 passes=0
 fail() { echo "FAIL $*"; exit 1; }
-check() {  # check NAME COMMAND...: one named case
-  local name=$1; shift
-  if "$@"; then echo "ok   $name"; passes=$((passes + 1)); else echo "FAIL $name"; failures=$((failures + 1)); fi
-}
+source "$source/tests/support/cases.sh"
 source "$source/tests/support/window.sh"
 trap 'stop_x; rm -rf "$work"' EXIT
 link_data
@@ -116,5 +112,4 @@ start_window_manager
 check "window manager: Alt+Enter and back" fullscreen_and_back
 check "window manager: F9 minimises the window until it is restored" boss_key xdotool windowactivate
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+report_cases
