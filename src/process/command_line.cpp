@@ -1,13 +1,13 @@
 // Parsing the command line: the program's "--" options and the game's own arguments.
 #include "process/command_line.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
 
+#include "platform/parse_int.h"
 #include "process/exit.h"
 #include "input/input.h"
 #include "files/startup_file.h"
@@ -18,15 +18,7 @@ namespace {
 constexpr int max_scale = 16;
 constexpr int max_volume = 100;
 
-bool Parse_int(std::string_view text, int low, int high, int& out) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) {
-        return false;
-    }
-    out = value;
-    return true;
-}
+using platform::Parse_int;
 
 // One program option. `apply` gets the text after '=' (empty when there is none) and returns
 // false when the value is unusable; `allowed` then says what may be given.
