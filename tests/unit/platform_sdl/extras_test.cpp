@@ -20,10 +20,12 @@
 #include "platform/sdl/extras.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/settings.h"
+#include "sdl_events.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using platform::sdl::Settings;
+using namespace sdl_events;
 
 namespace {
 
@@ -103,27 +105,6 @@ protected:
         ASSERT_TRUE(platform::Set_graphics(true)) << SDL_GetError();
     }
     fs::path Settings_file() const { return home.path() / "config" / "glomwick" / "settings.ini"; }
-
-    static void Key(SDL_Scancode code, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.scancode = code;
-        event.key.keysym.sym = sym;
-        event.key.keysym.mod = mod;
-        SDL_PushEvent(&event);
-    }
-    static void Window_event(SDL_WindowEventID id) {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.event = id;
-        SDL_PushEvent(&event);
-    }
-    // Every code the keyboard holds once the events waiting are handled.
-    static std::vector<int> Drain() {
-        std::vector<int> codes;
-        while (platform::Key_ready()) codes.push_back(platform::Read_key());
-        return codes;
-    }
 
     Temp_dir home{Temp_dir::STAY_OUT, "glomwick-extras"};
 };
@@ -329,10 +310,7 @@ TEST_F(Window_extras, NoFocusPauseOptionPlaysOn) {
     Start(options);
     Window_event(SDL_WINDOWEVENT_FOCUS_LOST);
     Key(SDL_SCANCODE_A, SDLK_a);
-    SDL_Event text{};
-    text.type = SDL_TEXTINPUT;
-    SDL_strlcpy(text.text.text, "a", sizeof text.text.text);
-    SDL_PushEvent(&text);
+    Text("a");
     EXPECT_EQ(Drain(), std::vector<int>{'a'});
     EXPECT_EQ(platform::sdl::machine.pause, platform::sdl::PAUSE_NONE);
 }

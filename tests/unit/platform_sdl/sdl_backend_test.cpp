@@ -14,8 +14,11 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/voice.h"
+#include "sdl_events.h"
 
 namespace {
+
+using namespace sdl_events;
 
 class Sdl_backend : public ::testing::Test {
 protected:
@@ -29,26 +32,6 @@ protected:
     void SetUp() override {
         Drain();
         platform::Clear_break();
-    }
-
-    static void Key(SDL_Scancode code, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.scancode = code;
-        event.key.keysym.sym = sym;
-        event.key.keysym.mod = mod;
-        SDL_PushEvent(&event);
-    }
-    static void Text(const char* text) {
-        SDL_Event event{};
-        event.type = SDL_TEXTINPUT;
-        SDL_strlcpy(event.text.text, text, sizeof event.text.text);
-        SDL_PushEvent(&event);
-    }
-    static std::vector<int> Drain() {
-        std::vector<int> codes;
-        while (platform::Key_ready()) codes.push_back(platform::Read_key());
-        return codes;
     }
 };
 
