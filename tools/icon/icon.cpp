@@ -105,30 +105,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: icon SPRITE.xpm SIZE OUT.png\n       icon SPRITE.xpm table OUT.h\n");
         return 2;
     }
-    if (std::string(argv[2]) == "table") {
-        try {
-            const std::string sprite = argv[1];
-            const std::string name = sprite.substr(sprite.find("assets/") == std::string::npos
-                                                       ? 0
-                                                       : sprite.find("assets/"));
-            if (!Write_table(argv[3], name, Centred(Read_xpm(sprite)))) {
-                std::fprintf(stderr, "icon: cannot write %s\n", argv[3]);
-                return 1;
-            }
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "icon: %s\n", error.what());
-            return 1;
-        }
-        return 0;
-    }
-    const int size = std::atoi(argv[2]);
-    if (size < icon_grid || size % icon_grid != 0) {
+    const bool table = std::string(argv[2]) == "table";
+    const int size = table ? 0 : std::atoi(argv[2]);
+    if (!table && (size < icon_grid || size % icon_grid != 0)) {
         std::fprintf(stderr, "icon: the size %s is not a whole multiple of %d\n", argv[2], icon_grid);
         return 2;
     }
     try {
-        const Pcx_picture grid = Centred(Read_xpm(argv[1]));
-        if (!Write_png(argv[3], grid, size)) {
+        const std::string sprite = argv[1];
+        const Pcx_picture grid = Centred(Read_xpm(sprite));
+        // The table names its sprite from assets/ on, wherever the source tree is.
+        const std::size_t assets = sprite.find("assets/");
+        const std::string name = sprite.substr(assets == std::string::npos ? 0 : assets);
+        const bool written = table ? Write_table(argv[3], name, grid) : Write_png(argv[3], grid, size);
+        if (!written) {
             std::fprintf(stderr, "icon: cannot write %s\n", argv[3]);
             return 1;
         }
