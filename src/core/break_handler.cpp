@@ -3,9 +3,9 @@
 
 #include "display/pictures.h"
 #include "display/video_mode.h"
-#include "process/exit.h"
 #include "input/input.h"
 #include "platform/platform.h"
+#include "process/exit.h"
 #include "text/box.h"
 #include "text/lines.h"
 #include "world/world.h"

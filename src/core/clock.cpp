@@ -110,7 +110,8 @@ void Wait_clock_change() {
 void Rest_ms(int16_t ms) {
     if (ms <= 0) return;
     const platform::Wall_time start = platform::Read_clock();
-    const uint64_t target = uint64_t{start.seconds} * ms_per_second + start.ms + static_cast<uint64_t>(ms);
+    const uint64_t target =
+        uint64_t{start.seconds} * ms_per_second + start.ms + static_cast<uint64_t>(ms);
     const platform::Wall_time deadline{static_cast<uint32_t>(target / ms_per_second),
                                        static_cast<uint32_t>(target % ms_per_second)};
     for (;;) {

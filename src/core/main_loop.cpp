@@ -33,10 +33,10 @@ void Main_pass() {
         Rest_ms(game_over_rest_ms);
         return;
     }
-    Move_objects();                   // 4
-    Run_due_events();                 // 5
-    Count_down_frame_delays();        // 6: the redraw, which waits for the next tick, with the
-    Redraw();                         //    world's animation around it
+    Move_objects();             // 4
+    Run_due_events();           // 5
+    Count_down_frame_delays();  // 6: the redraw, which waits for the next tick, with the
+    Redraw();                   //    world's animation around it
     Step_animations();
 }
 

@@ -19,13 +19,13 @@
 #include "display/title.h"
 #include "display/video_mode.h"
 #include "files/game_folders.h"
-#include "process/command_line.h"
-#include "process/exit.h"
-#include "input/input.h"
 #include "files/startup_file.h"
+#include "input/input.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"
 #include "platform/platform.h"
+#include "process/command_line.h"
+#include "process/exit.h"
 #include "script/event_queue.h"
 #include "script/interpreter.h"
 #include "sound/speaker.h"
@@ -90,16 +90,10 @@ namespace {
 // Step 2 for a tool or a test: the key source its mode names.
 void Choose_keys_of(Run_mode mode) {
     switch (mode) {
-    case RUN_RECORD:
-        Choose_key_source(KEYS_RECORD, false);
-        break;
-    case RUN_PLAYBACK:
-    case RUN_FAST:
-        Choose_key_source(KEYS_PLAYBACK, mode == RUN_FAST);
-        break;
-    default:
-        Choose_key_source(KEYS_KEYBOARD, false);
-        break;
+        case RUN_RECORD: Choose_key_source(KEYS_RECORD, false); break;
+        case RUN_PLAYBACK:
+        case RUN_FAST: Choose_key_source(KEYS_PLAYBACK, mode == RUN_FAST); break;
+        default: Choose_key_source(KEYS_KEYBOARD, false); break;
     }
 }
 
@@ -107,30 +101,30 @@ void Choose_keys_of(Run_mode mode) {
 
 void Start_up(int argc, char** argv, const Start_up_options& options) {
     const bool play = options.mode == RUN_PLAY;
-    Read_startup_file();                                           // 1
-    if (play) {                                                    // 2
+    Read_startup_file();  // 1
+    if (play) {           // 2
         Parse_command_line(argc, argv);
     } else {
         Choose_keys_of(options.mode);
     }
-    Init_speaker();                                                // 3
-    Init_queue();                                                  // 4
-    Set_graphics_mode();                                           // 5
+    Init_speaker();       // 3
+    Init_queue();         // 4
+    Set_graphics_mode();  // 5
     platform::Start_up_moment("graphics were on");
-    if (play) Install_break_handler();                             // 6
-    if (options.make_frames) {                                     // 7: the title sequence runs
-        pictures.frames.clear();                                   //    between the files
+    if (play) Install_break_handler();  // 6
+    if (options.make_frames) {          // 7: the title sequence runs
+        pictures.frames.clear();        //    between the files
         for (int i = 0; i < object_count; ++i) options.make_frames(world.objects[i], i);
     } else {
         Load_object_pictures();
     }
     platform::Start_up_moment("the sprites were loaded");
-    Load_screen_pictures(0);           // 8
+    Load_screen_pictures(0);                // 8
     world.max_score = Compute_max_score();  // 9
-    Show_prompt();                     // 10
+    Show_prompt();                          // 10
     Show_status();
-    Seed_random(random_seed);          // 11
-    Enter_screen(0);                   // 12
+    Seed_random(random_seed);  // 11
+    Enter_screen(0);           // 12
     platform::Start_up_moment("start-up was over", true);
 }
 

@@ -70,14 +70,10 @@ uint8_t Shifted(uint8_t previous, uint8_t current, int shift) {
 const Frame* Frame_to_draw(const Object& o) {
     if (!o.frame) return nullptr;
     switch (o.anim_mode) {
-    case ANIM_STILL:
-        return o.frame;
-    case ANIM_FORWARD:
-        return o.delay_count ? o.frame : o.frame->next;
-    case ANIM_BACKWARD:
-        return o.delay_count ? o.frame : Previous_frame(o.frame);
-    default:
-        return nullptr;
+        case ANIM_STILL: return o.frame;
+        case ANIM_FORWARD: return o.delay_count ? o.frame : o.frame->next;
+        case ANIM_BACKWARD: return o.delay_count ? o.frame : Previous_frame(o.frame);
+        default: return nullptr;
     }
 }
 

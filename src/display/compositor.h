@@ -13,7 +13,7 @@
 constexpr int16_t background_page = 2;
 
 struct Compositor_state {
-    int16_t hidden_page = 1;       // the display page (0 or 1) the next redraw draws into
+    int16_t hidden_page = 1;        // the display page (0 or 1) the next redraw draws into
     uint8_t visible[object_count];  // object indices of this pass, in drawing order
     int visible_count = 0;
 

@@ -118,20 +118,20 @@ Font_request Parse_options(const char* s) {
     while (*s) {
         char option = static_cast<char>(std::tolower(static_cast<unsigned char>(*s++)));
         switch (option) {
-        case 't':
-            if (*s == '\'') {
-                const char* end = s + 1;
-                while (*end && *end != '\'') ++end;
-                r.face.assign(s + 1, end);
-                r.has_face = true;
-                s = *end ? end + 1 : end;
-            }
-            break;
-        case 'h': r.height = Read_number(s); break;
-        case 'w': r.width = Read_number(s); break;
-        case 'n': r.number = Read_number(s); break;
-        case 'b': r.best_fit = true; break;
-        default: break;  // fixed, proportional, raster, vector: every font here is a raster one
+            case 't':
+                if (*s == '\'') {
+                    const char* end = s + 1;
+                    while (*end && *end != '\'') ++end;
+                    r.face.assign(s + 1, end);
+                    r.has_face = true;
+                    s = *end ? end + 1 : end;
+                }
+                break;
+            case 'h': r.height = Read_number(s); break;
+            case 'w': r.width = Read_number(s); break;
+            case 'n': r.number = Read_number(s); break;
+            case 'b': r.best_fit = true; break;
+            default: break;  // fixed, proportional, raster, vector: every font here is a raster one
         }
     }
     return r;

@@ -10,9 +10,9 @@ struct Frame {
     std::vector<uint8_t> mask;    // row r starts at r * bytes_per_row; 1 = transparent
     uint16_t bytes_per_row = 0;   // (width + 7) / 8
     uint16_t height = 0;
-    uint8_t x1 = 0;               // leftmost opaque column
-    uint8_t x2 = 0;               // rightmost opaque column
-    uint8_t y1 = 0;               // topmost opaque row
-    uint8_t y2 = 0;               // bottom opaque row: the object's feet
-    Frame* next = nullptr;        // next frame of the sequence; the last points to the first
+    uint8_t x1 = 0;         // leftmost opaque column
+    uint8_t x2 = 0;         // rightmost opaque column
+    uint8_t y1 = 0;         // topmost opaque row
+    uint8_t y2 = 0;         // bottom opaque row: the object's feet
+    Frame* next = nullptr;  // next frame of the sequence; the last points to the first
 };

@@ -53,11 +53,11 @@ struct videoconfig {
 struct Graphics_state {
     int16_t mode = DEFAULTMODE;
     int16_t active_page = 0;
-    int16_t colour = 15;         // shapes and lines
-    int16_t text_colour = 15;    // text output
+    int16_t colour = 15;       // shapes and lines
+    int16_t text_colour = 15;  // text output
     rccoord text_position{1, 1};
-    xycoord position{0, 0};      // the graphics position (_moveto, _lineto, _outgtext)
-    int32_t background = 0;      // palette entry 0 as 0x00BBGGRR
+    xycoord position{0, 0};  // the graphics position (_moveto, _lineto, _outgtext)
+    int32_t background = 0;  // palette entry 0 as 0x00BBGGRR
 
     bool operator==(const Graphics_state&) const = default;
 };

@@ -23,7 +23,7 @@ constexpr int pcx_palette_info_at = 68;
 constexpr uint8_t pcx_version_with_palette = 5;
 constexpr uint8_t pcx_encoding_rle = 1;
 constexpr uint8_t pcx_palette_colour = 1;
-constexpr int pcx_resolution = 72;     // dots per inch written in the header
+constexpr int pcx_resolution = 72;        // dots per inch written in the header
 constexpr uint8_t pcx_count_flag = 0xC0;  // both top bits: a count byte
 constexpr uint8_t pcx_count_mask = 0x3F;
 
@@ -50,7 +50,8 @@ void Encode_line(const std::vector<uint8_t>& line, std::vector<uint8_t>& out) {
         uint8_t value = line[i];
         size_t run = 1;
         while (i + run < line.size() && line[i + run] == value && run < pcx_run_limit) ++run;
-        if (run > 1 || value >= pcx_count_flag) out.push_back(static_cast<uint8_t>(pcx_count_flag | run));
+        if (run > 1 || value >= pcx_count_flag)
+            out.push_back(static_cast<uint8_t>(pcx_count_flag | run));
         out.push_back(value);
         i += run;
     }
@@ -155,7 +156,8 @@ bool Decode_pcx(const uint8_t* data, size_t size, Pcx_picture& picture, size_t& 
             uint8_t index = 0;
             for (int plane = 0; plane < pcx_plane_count; ++plane) {
                 size_t line = (static_cast<size_t>(y) * pcx_plane_count + plane) * bytes_per_line;
-                if ((lines[line + x / 8] >> (7 - x % 8)) & 1) index |= static_cast<uint8_t>(1 << plane);
+                if ((lines[line + x / 8] >> (7 - x % 8)) & 1)
+                    index |= static_cast<uint8_t>(1 << plane);
             }
             picture.at(x, y) = index;
         }

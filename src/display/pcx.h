@@ -14,7 +14,7 @@ constexpr int pcx_header_size = 128;
 constexpr uint8_t pcx_manufacturer = 10;  // byte 0 of every PCX header
 constexpr int pcx_plane_count = 4;
 constexpr int pcx_colour_count = 16;
-constexpr int pcx_run_limit = 63;         // longest run one count byte can hold
+constexpr int pcx_run_limit = 63;  // longest run one count byte can hold
 
 // The default palette of the adapter, 8 bits a component: what each colour index shows as.
 // Picture files carry the adapter's own table.

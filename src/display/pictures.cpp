@@ -10,8 +10,8 @@
 #include <new>
 
 #include "core/game_state.h"
-#include "process/exit.h"
 #include "platform/platform.h"
+#include "process/exit.h"
 #include "world/story.h"
 #include "world/world.h"
 

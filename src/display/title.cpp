@@ -8,8 +8,8 @@
 
 #include "core/game_state.h"
 #include "display/graphics.h"
-#include "process/exit.h"
 #include "files/startup_file.h"
+#include "process/exit.h"
 
 constinit Title_state& title = game.title;
 
@@ -54,15 +54,15 @@ struct Credit {
 };
 
 constexpr Credit credits[] = {
-    {true, face_tms_rmn, 16, 9, colour_magenta, 95, "S t a r r i n g :"},              // 2
-    {false, face_tms_rmn, 20, 9, colour_light_magenta, 115, "Quib !"},                // 3
-    {true, face_tms_rmn, 16, 9, colour_magenta, 95, "P r o d u c e d  b y :"},        // 4
-    {false, face_tms_rmn, 16, 9, colour_light_magenta, 115, "Vanterm !"},             // 5
-    {true, face_tms_rmn, 16, 9, colour_magenta, 95, "D i r e c t e d   b y :"},       // 6
-    {false, face_tms_rmn, 16, 9, colour_light_magenta, 115, "Vanterm !"},             // 7
-    {true, face_tms_rmn, 16, 9, colour_magenta, 95, "M u s i c   b y :"},             // 8
-    {false, face_tms_rmn, 16, 9, colour_light_magenta, 115, "Vanterm !"},             // 9
-    {true, face_tms_rmn, 20, 14, colour_light_magenta, 100, "E n j o y !"},           // 10
+    {true, face_tms_rmn, 16, 9, colour_magenta, 95, "S t a r r i n g :"},        // 2
+    {false, face_tms_rmn, 20, 9, colour_light_magenta, 115, "Quib !"},           // 3
+    {true, face_tms_rmn, 16, 9, colour_magenta, 95, "P r o d u c e d  b y :"},   // 4
+    {false, face_tms_rmn, 16, 9, colour_light_magenta, 115, "Vanterm !"},        // 5
+    {true, face_tms_rmn, 16, 9, colour_magenta, 95, "D i r e c t e d   b y :"},  // 6
+    {false, face_tms_rmn, 16, 9, colour_light_magenta, 115, "Vanterm !"},        // 7
+    {true, face_tms_rmn, 16, 9, colour_magenta, 95, "M u s i c   b y :"},        // 8
+    {false, face_tms_rmn, 16, 9, colour_light_magenta, 115, "Vanterm !"},        // 9
+    {true, face_tms_rmn, 20, 14, colour_light_magenta, 100, "E n j o y !"},      // 10
 };
 constexpr int first_credit_step = 2;
 static_assert(first_credit_step + std::size(credits) == title_step_count);

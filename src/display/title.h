@@ -7,9 +7,9 @@
 constexpr int16_t title_step_count = 11;  // steps 0..10
 
 struct Title_state {
-    int16_t step = 0;           // the step the next call performs
-    int16_t screen_width = 0;   // pixels across, read from the video configuration in step 0
-    bool paced = true;          // start-up waits for the title's ticks (off: --fast, or a key)
+    int16_t step = 0;          // the step the next call performs
+    int16_t screen_width = 0;  // pixels across, read from the video configuration in step 0
+    bool paced = true;         // start-up waits for the title's ticks (off: --fast, or a key)
 
     bool operator==(const Title_state&) const = default;
 };

@@ -5,8 +5,8 @@
 
 #include "display/compositor.h"
 #include "display/graphics.h"
-#include "process/exit.h"
 #include "platform/platform.h"
+#include "process/exit.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <system_error>
 
 #include "build_settings.h"
-#include "process/exit.h"
-#include "input/recording.h"
 #include "files/startup_file.h"
+#include "input/recording.h"
 #include "platform/platform.h"
+#include "process/exit.h"
 
 Folder_state folders;
 
@@ -81,8 +81,9 @@ Data_found Find_data_directory(const Data_lookup& lookup) {
         return found;
     }
     if (!lookup.program_folder.empty() && !lookup.installed_relative.empty()) {
-        const std::string beside =
-            (fs::path(lookup.program_folder) / lookup.installed_relative).lexically_normal().string();
+        const std::string beside = (fs::path(lookup.program_folder) / lookup.installed_relative)
+                                       .lexically_normal()
+                                       .string();
         if (take(beside, "installed with the program", Is_folder(beside), false)) return found;
     }
     if (!lookup.installed_data.empty()) {

@@ -40,10 +40,11 @@ struct Data_found {
 };
 
 // Finds the data directory, in this order: --data-dir; $GLOMWICK_DATA; then, for a program that
-// runs from its build tree (its folder is the tree's or one below it), the current directory when it holds the startup file, else the
-// build's data directory; for any other program, the data installed beside it, else where the
-// build installs it. A folder the player named (option or environment) ends the lookup, found
-// or not: the game never plays from another folder than the one asked for.
+// runs from its build tree (its folder is the tree's or one below it), the current directory when
+// it holds the startup file, else the build's data directory; for any other program, the data
+// installed beside it, else where the build installs it. A folder the player named (option or
+// environment) ends the lookup, found or not: the game never plays from another folder than the one
+// asked for.
 Data_found Find_data_directory(const Data_lookup& lookup);
 
 // The one line that says where the lookup looked, for a lookup that found nothing.

@@ -16,11 +16,11 @@ constexpr std::size_t distributor_size = 32;
 // The header as it is in memory after unscrambling. Text fields are NUL-terminated inside their
 // field when they are shorter than it; a field with no terminator ends at the field's end.
 struct Startup_header {
-    uint8_t check = 0;                      // 0: takes part in the check only
-    uint8_t reserved = 0;                   // 1
+    uint8_t check = 0;                        // 0: takes part in the check only
+    uint8_t reserved = 0;                     // 1
     char switch_word[switch_word_size] = {};  // 2: the playback switch word
     char distributor[distributor_size] = {};  // 10: the distributor's name
-    uint16_t exit_text_length = 0;          // 42: N, little-endian in the file
+    uint16_t exit_text_length = 0;            // 42: N, little-endian in the file
 };
 
 extern Startup_header startup_header;

@@ -16,9 +16,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "input/recording.h"
-
 #include "input/pointer.h"
+#include "input/recording.h"
 #include "platform/platform.h"
 
 enum Key_source : uint8_t {

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int glyph_rows = 8;
-constexpr int status_line_bottom = glyph_rows;                          // rows 0..7
+constexpr int status_line_bottom = glyph_rows;                         // rows 0..7
 constexpr int prompt_line_top = platform::screen_height - glyph_rows;  // rows 192..199
 constexpr int bitmap_columns = platform::bytes_per_line;
 
@@ -45,7 +45,8 @@ int Hotspot_at(int x, int y) {
     for (int h = 0; the_story.hotspots[h].screen >= 0; ++h) {
         const Hotspot& s = the_story.hotspots[h];
         if (s.screen != current_screen()) continue;
-        if (x < s.x1 - hotspot_margin || x > s.x2 + hotspot_margin || y > s.y2 + hotspot_margin) continue;
+        if (x < s.x1 - hotspot_margin || x > s.x2 + hotspot_margin || y > s.y2 + hotspot_margin)
+            continue;
         if (y >= s.y1 - hotspot_margin) return h;
         if (y >= s.y1 - doorway_height && Wall_at(x, y)) return h;
     }
@@ -82,11 +83,13 @@ int Object_at(int x, int y) {
     int found = -1;
     for (int i = 1; i < object_count; ++i) {
         const Object& o = world.objects[i];
-        if (o.screen != current_screen() || o.carried || o.anim_mode <= ANIM_HIDE || !o.frame) continue;
+        if (o.screen != current_screen() || o.carried || o.anim_mode <= ANIM_HIDE || !o.frame)
+            continue;
         if (o.near_radius == 0) continue;
         const Frame& f = *o.frame;
         if (x < o.x + f.x1 || x > o.x + f.x2 || y < o.y + f.y1 || y > o.y + f.y2) continue;
-        if (found < 0 || o.y + f.y2 > world.objects[found].y + world.objects[found].frame->y2) found = i;
+        if (found < 0 || o.y + f.y2 > world.objects[found].y + world.objects[found].frame->y2)
+            found = i;
     }
     return found;
 }
@@ -148,7 +151,8 @@ void Walk_on() {
             return End_walk();
         }
         // Figures that kill move about: a way planned is good for one pass only.
-        if (off_plan || (walk.next < walk.plan.steps.size() && Dangers_about())) walk.planned = false;
+        if (off_plan || (walk.next < walk.plan.steps.size() && Dangers_about()))
+            walk.planned = false;
     }
     if (!walk.planned) {
         if (walk.goal.kind != GOAL_HOTSPOT && Goal_met(now, walk.goal)) {

@@ -22,7 +22,7 @@ struct Pointer_walk {
     bool arriving = false;  // a way out was entered: waiting for the screen to change
     int waited = 0;         // passes waited for control or for the screen change
     int replans = 0;
-    int16_t click_x = 0;    // where the click was, for a thing out of reach
+    int16_t click_x = 0;  // where the click was, for a thing out of reach
     int16_t click_y = 0;
 
     bool operator==(const Pointer_walk&) const = default;

@@ -9,8 +9,8 @@
 #include "core/game_state.h"
 #include "files/game_folders.h"
 #include "input/input.h"
-#include "process/exit.h"
 #include "platform/platform.h"
+#include "process/exit.h"
 #include "text/box.h"
 #include "text/lines.h"
 
@@ -50,9 +50,11 @@ bool Read_record() {
     }
     const uint16_t key = static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
     const uint32_t time = static_cast<uint32_t>(bytes[2]) | static_cast<uint32_t>(bytes[3]) << 8 |
-                          static_cast<uint32_t>(bytes[4]) << 16 | static_cast<uint32_t>(bytes[5]) << 24;
+                          static_cast<uint32_t>(bytes[4]) << 16 |
+                          static_cast<uint32_t>(bytes[5]) << 24;
     if (Damaged_tick(time)) {
-        std::fprintf(stderr, "glomwick: %s: a damaged record (tick %u after tick %u): the playback ends\n",
+        std::fprintf(stderr,
+                     "glomwick: %s: a damaged record (tick %u after tick %u): the playback ends\n",
                      Recording_file(false).c_str(), time, recording.last_time);
         End_playback();
         return false;

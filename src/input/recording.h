@@ -23,7 +23,7 @@ struct Recording_state {
     uint8_t fast = 0;           // --fast: during playback the clock's ticks pass without waiting
     std::FILE* file = nullptr;  // open from start-up to exit when either flag is set
     Key_record pending;
-    uint32_t last_time = 0;     // the tick of the last record read that was not 0
+    uint32_t last_time = 0;  // the tick of the last record read that was not 0
 
     bool operator==(const Recording_state&) const = default;
 };

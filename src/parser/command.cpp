@@ -7,12 +7,12 @@
 
 #include "core/game.h"
 #include "core/game_state.h"
-#include "process/exit.h"
-#include "parser/file_calls.h"
 #include "input/input.h"
+#include "parser/file_calls.h"
 #include "parser/lowercase.h"
 #include "parser/messages.h"
 #include "parser/object_verbs.h"
+#include "process/exit.h"
 #include "sound/speaker.h"
 #include "text/box.h"
 #include "text/lines.h"
@@ -21,7 +21,9 @@
 
 constinit Scenery_source& scenery = game.scenery;
 
-Scenery_source Game_scenery() { return Scenery_source{the_story.global_scenery, the_story.screen_scenery}; }
+Scenery_source Game_scenery() {
+    return Scenery_source{the_story.global_scenery, the_story.screen_scenery};
+}
 
 namespace {
 

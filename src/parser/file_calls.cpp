@@ -2,8 +2,8 @@
 // file viewer and the boss key.
 #include "parser/file_calls.h"
 
-#include "process/boss_key.h"
 #include "files/help_file.h"
+#include "process/boss_key.h"
 #include "saves/save_dialog.h"
 
 void Open_save_dialog(bool saving) { Save_restore_dialog(saving); }

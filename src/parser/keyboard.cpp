@@ -8,11 +8,11 @@
 #include "core/game_state.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
+#include "input/input.h"
+#include "input/pointer.h"
 #include "parser/command.h"
 #include "parser/file_calls.h"
 #include "parser/inventory.h"
-#include "input/input.h"
-#include "input/pointer.h"
 #include "process/exit.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
@@ -111,21 +111,21 @@ struct Function_key {
 };
 
 constexpr Function_key function_keys[] = {
-    {SCAN_F1, Key_help},        // 0
-    {SCAN_F2, Key_sound},       // 1
-    {SCAN_F3, Key_recall},      // 2
-    {SCAN_F4, Key_save},        // 3
-    {SCAN_F5, Key_restore},     // 4
-    {SCAN_F6, Key_inventory},   // 5
-    {SCAN_F9, Key_boss},        // 6
-    {SCAN_HOME, Key_steer},     // 7
-    {SCAN_UP, Key_steer},       // 8
-    {SCAN_PGUP, Key_steer},     // 9
-    {SCAN_LEFT, Key_steer},     // 10
-    {SCAN_RIGHT, Key_steer},    // 11
-    {SCAN_END, Key_steer},      // 12
-    {SCAN_DOWN, Key_steer},     // 13
-    {SCAN_PGDN, Key_steer},     // 14
+    {SCAN_F1, Key_help},       // 0
+    {SCAN_F2, Key_sound},      // 1
+    {SCAN_F3, Key_recall},     // 2
+    {SCAN_F4, Key_save},       // 3
+    {SCAN_F5, Key_restore},    // 4
+    {SCAN_F6, Key_inventory},  // 5
+    {SCAN_F9, Key_boss},       // 6
+    {SCAN_HOME, Key_steer},    // 7
+    {SCAN_UP, Key_steer},      // 8
+    {SCAN_PGUP, Key_steer},    // 9
+    {SCAN_LEFT, Key_steer},    // 10
+    {SCAN_RIGHT, Key_steer},   // 11
+    {SCAN_END, Key_steer},     // 12
+    {SCAN_DOWN, Key_steer},    // 13
+    {SCAN_PGDN, Key_steer},    // 14
 };
 static_assert(std::size(function_keys) == 15);
 

@@ -10,7 +10,7 @@
 using enum platform::Key_char;
 using enum platform::Scan_code;
 
-constexpr int command_line_max = 38;                  // characters that fit on the prompt row
+constexpr int command_line_max = 38;  // characters that fit on the prompt row
 constexpr int command_line_size = command_line_max + 2;
 
 struct Keyboard_state {

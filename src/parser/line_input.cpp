@@ -2,8 +2,8 @@
 // buffer; Backspace erases, every other key that cannot be taken beeps.
 #include "parser/line_input.h"
 
-#include "parser/keyboard.h"
 #include "input/input.h"
+#include "parser/keyboard.h"
 #include "parser/lowercase.h"
 #include "sound/speaker.h"
 #include "text/lines.h"

@@ -98,7 +98,8 @@ bool Do_object_verb(const char* verb, Object& object) {
     }
     Box(false, entry->reply);
     if (entry->actions != nullptr) Queue_list(entry->actions);
-    if (Same_word(verb, the_story.take->canonical()) || Same_word(verb, the_story.drop->canonical())) {
+    if (Same_word(verb, the_story.take->canonical()) ||
+        Same_word(verb, the_story.drop->canonical())) {
         Basic_verb(verb, object);
     }
     return true;

@@ -37,7 +37,7 @@ struct Rgb {
 
 struct Video_memory {
     Page pages[page_count];
-    int visual_page = 0;  // the page on view
+    int visual_page = 0;        // the page on view
     Rgb palette[colour_count];  // what each colour index shows as, 8 bits a component
 };
 
@@ -72,16 +72,16 @@ enum Setting : uint8_t {
 };
 
 struct Options {
-    int scale = 0;            // integer scale of the window; 0 = default size
+    int scale = 0;  // integer scale of the window; 0 = default size
     bool fullscreen = false;
-    bool aspect = true;       // 4:3 aspect correction (pixels 1.2 times taller than wide)
-    int volume = 50;          // 0..100
+    bool aspect = true;         // 4:3 aspect correction (pixels 1.2 times taller than wide)
+    int volume = 50;            // 0..100
     std::string audio_capture;  // write the voice to this WAV file when not empty
-    bool focus_pause = true;  // the game pauses while its window has lost the focus
+    bool focus_pause = true;    // the game pauses while its window has lost the focus
     // Read the player's settings file at Init (for the settings not in `given`) and write it
     // whenever one of them changes in play (the window's size, fullscreen, the volume).
     bool remember_settings = false;
-    uint8_t given = 0;        // Setting bits: the settings the command line set
+    uint8_t given = 0;  // Setting bits: the settings the command line set
     // The 8 x 8 glyphs (256 codes, bit 7 leftmost) the window writes its own notices with
     // ("Paused", the screenshot's file, the volume); none: the notices are not written.
     const uint8_t (*notice_font)[8] = nullptr;
@@ -155,7 +155,6 @@ enum Scan_code : uint8_t {
     SCAN_INSERT = 0x52,
     SCAN_DELETE = 0x53,
 };
-
 
 // Whether a key is waiting (pumping events first); never waits.
 bool Key_ready();

@@ -74,11 +74,13 @@ private:
     static constexpr uint64_t max_samples = (0xFFFFFFFFull - header_bytes) / bytes_per_sample;
 
     void Put16(uint16_t v) {
-        const unsigned char b[2] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)};
+        const unsigned char b[2] = {static_cast<unsigned char>(v),
+                                    static_cast<unsigned char>(v >> 8)};
         std::fwrite(b, 1, sizeof b, file_);
     }
     void Put32(uint32_t v) {
-        for (int shift = 0; shift < 32; shift += 8) std::fputc(static_cast<int>((v >> shift) & 0xFF), file_);
+        for (int shift = 0; shift < 32; shift += 8)
+            std::fputc(static_cast<int>((v >> shift) & 0xFF), file_);
     }
 
     // The 44-byte header with the sizes of what is rendered so far.

@@ -29,7 +29,7 @@ constexpr double full_volume_level = 0.5;
 constexpr int blep_span = 32;
 constexpr int blep_phases = 64;
 constexpr int blep_points = blep_span * blep_phases + 1;
-constexpr double blep_cutoff = 0.4;  // of the sample rate: 19.2 kHz
+constexpr double blep_cutoff = 0.4;         // of the sample rate: 19.2 kHz
 constexpr int blep_integration_steps = 16;  // sub-steps per table point when integrating
 // Hardened: fundamentals above the cutoff are not heard (as on the real speaker): the voice
 // fades out instead of folding them back as aliases.
@@ -71,7 +71,8 @@ struct Blep_table {
         const double half = blep_span / 2.0;
         auto impulse = [half](double u) {
             const double x = 2.0 * blep_cutoff * u;
-            const double sinc = x == 0.0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+            const double sinc =
+                x == 0.0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
             const double w = 2.0 * std::numbers::pi * (u + half) / blep_span;
             const double blackman = 0.42 - 0.5 * std::cos(w) + 0.08 * std::cos(2.0 * w);
             return 2.0 * blep_cutoff * sinc * blackman;
@@ -177,10 +178,10 @@ private:
     double level_ = Volume_level(default_volume);
     double step_ = Tone_frequency(0) / sample_rate;  // cycles per sample
     double next_step_ = step_;
-    double phase_ = 0.0;                             // 0..1; high below 0.5
-    double settled_ = 1.0;                           // the unfiltered square, +1 or -1
-    int position_ = 0;                               // ring slot of the next sample
-    int ramp_ = 0;                                   // 0 silent .. gate_ramp_samples full
+    double phase_ = 0.0;    // 0..1; high below 0.5
+    double settled_ = 1.0;  // the unfiltered square, +1 or -1
+    int position_ = 0;      // ring slot of the next sample
+    int ramp_ = 0;          // 0 silent .. gate_ramp_samples full
     bool gate_ = false;
     bool heard_ = true;
 };

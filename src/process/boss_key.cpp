@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "display/pictures.h"
-#include "files/game_folders.h"
 #include "display/video_mode.h"
+#include "files/game_folders.h"
 #include "platform/platform.h"
 #include "sound/speaker.h"
 #include "text/lines.h"

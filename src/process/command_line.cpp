@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "files/startup_file.h"
+#include "input/input.h"
 #include "platform/parse_int.h"
 #include "process/exit.h"
-#include "input/input.h"
-#include "files/startup_file.h"
 #include "sound/speaker.h"
 
 namespace {
@@ -105,7 +105,8 @@ Program_options Parse_program_options(int argc, char** argv) {
         std::string_view argument = given.substr(option_lead.size());
         const std::string_view name = argument.substr(0, argument.find('='));
         const bool has_value = name.size() < argument.size();
-        const std::string_view value = has_value ? argument.substr(name.size() + 1) : std::string_view{};
+        const std::string_view value =
+            has_value ? argument.substr(name.size() + 1) : std::string_view{};
         const Program_option* option = nullptr;
         for (const Program_option& candidate : program_options) {
             if (name == candidate.name) option = &candidate;
@@ -116,8 +117,8 @@ Program_options Parse_program_options(int argc, char** argv) {
         } else if (option->value_name == nullptr && has_value) {
             options.error = "--" + std::string(name) + " takes no value";
         } else if (option->value_name != nullptr && !has_value) {
-            options.error = "--" + std::string(name) + "=" + option->value_name + " needs a value: " +
-                            option->allowed;
+            options.error = "--" + std::string(name) + "=" + option->value_name +
+                            " needs a value: " + option->allowed;
         } else if (!option->apply(value, options)) {
             options.error = shown + ": --" + std::string(name) + " takes " + option->allowed;
         }
@@ -130,14 +131,16 @@ void Print_usage() {
     Startup_header header;
     std::string word;
     if (Read_startup_header(header)) {
-        for (char c : std::string_view(header.switch_word, strnlen(header.switch_word, switch_word_size))) {
+        for (char c :
+             std::string_view(header.switch_word, strnlen(header.switch_word, switch_word_size))) {
             word += (c > ' ' && c <= '~') ? c : '?';
         }
     }
     const std::string shown = word.empty() ? "SWITCH_WORD" : word;
-    std::printf("Usage: glomwick [-s] [%s] [OPTIONS]\n"
-                "  %-22s start with the sound off\n",
-                shown.c_str(), "-s");
+    std::printf(
+        "Usage: glomwick [-s] [%s] [OPTIONS]\n"
+        "  %-22s start with the sound off\n",
+        shown.c_str(), "-s");
     std::printf("  %-22s play back the recorded game in playback.dat (the demo)\n", shown.c_str());
     std::printf("  %-22s (the word is set in %s%s)\n", "", startup_file_name,
                 word.empty() ? ", which cannot be read here" : "; any letter case");
@@ -147,20 +150,24 @@ void Print_usage() {
                       option.value_name ? option.value_name : "");
         std::printf("  %-22s %s\n", left, option.help);
     }
-    std::printf("The data files are looked for in --data-dir, then $GLOMWICK_DATA, then where the\n"
-                "game was installed. Saved games go to $XDG_DATA_HOME/glomwick (by default\n"
-                "~/.local/share/glomwick), or for a game run from its build tree, beside its data.\n");
-    std::printf("The mouse: a left click on the picture walks there (through a doorway clicked on),\n"
-                "a right click or one on the top line lists what you carry, a click closes a box.\n");
-    std::printf("Keys of the window beside the game's own (F1 lists those): F11 or Pause pauses\n"
-                "(as does leaving the window; any key goes on); F12 or Print Screen saves the picture\n"
-                "in $XDG_PICTURES_DIR (else ~/Pictures); Ctrl+Up and Ctrl+Down change the volume;\n"
-                "Alt+Enter switches to fullscreen and back. The window's size, fullscreen and the\n"
-                "volume are kept in $XDG_CONFIG_HOME/glomwick/settings.ini (else ~/.config);\n"
-                "the options above win.\n");
-    std::printf("The sound plays on the system's default audio device. The environment variable\n"
-                "SDL_AUDIODRIVER picks the driver (pulseaudio, pipewire, alsa, or dummy for\n"
-                "none) and AUDIODEV the device, e.g. SDL_AUDIODRIVER=alsa AUDIODEV=hw:1 glomwick.\n");
+    std::printf(
+        "The data files are looked for in --data-dir, then $GLOMWICK_DATA, then where the\n"
+        "game was installed. Saved games go to $XDG_DATA_HOME/glomwick (by default\n"
+        "~/.local/share/glomwick), or for a game run from its build tree, beside its data.\n");
+    std::printf(
+        "The mouse: a left click on the picture walks there (through a doorway clicked on),\n"
+        "a right click or one on the top line lists what you carry, a click closes a box.\n");
+    std::printf(
+        "Keys of the window beside the game's own (F1 lists those): F11 or Pause pauses\n"
+        "(as does leaving the window; any key goes on); F12 or Print Screen saves the picture\n"
+        "in $XDG_PICTURES_DIR (else ~/Pictures); Ctrl+Up and Ctrl+Down change the volume;\n"
+        "Alt+Enter switches to fullscreen and back. The window's size, fullscreen and the\n"
+        "volume are kept in $XDG_CONFIG_HOME/glomwick/settings.ini (else ~/.config);\n"
+        "the options above win.\n");
+    std::printf(
+        "The sound plays on the system's default audio device. The environment variable\n"
+        "SDL_AUDIODRIVER picks the driver (pulseaudio, pipewire, alsa, or dummy for\n"
+        "none) and AUDIODEV the device, e.g. SDL_AUDIODRIVER=alsa AUDIODEV=hw:1 glomwick.\n");
 }
 
 void Parse_command_line(int argc, char** argv) {
@@ -175,6 +182,8 @@ void Parse_command_line(int argc, char** argv) {
     if (record && playback) {
         Fatal_error(FATAL_MESSAGE, "Can't record AND playback simultaneously!");
     }
-    Choose_key_source(playback ? KEYS_PLAYBACK : record ? KEYS_RECORD : KEYS_KEYBOARD,
+    Choose_key_source(playback ? KEYS_PLAYBACK
+                      : record ? KEYS_RECORD
+                               : KEYS_KEYBOARD,
                       Parse_program_options(argc, argv).fast);
 }

@@ -20,7 +20,6 @@
 
 const char* const maker_notice = "version " GLOMWICK_VERSION;
 
-
 namespace {
 
 // How a code's message is printed after "Fatal error: ".
@@ -38,15 +37,15 @@ struct Fatal_message {
 };
 
 constexpr Fatal_message fatal_messages[] = {
-    {FORM_TEXT, nullptr},                             // 0 FATAL_MESSAGE
-    {FORM_SYSTEM_REPORT, nullptr},                    // 1 FATAL_FILE
-    {FORM_PREFIXED, "Corrupt image data file! "},     // 2 FATAL_CORRUPT_IMAGE
-    {FORM_PREFIXED, "Insufficient memory! Routine "},  // 3 FATAL_NO_MEMORY
-    {FORM_SYSTEM_REPORT, nullptr},                    // 4 FATAL_FILE_OTHER
-    {FORM_TEXT, nullptr},                             // 5 FATAL_VIDEO
-    {FORM_TEXT, nullptr},                             // 6 FATAL_ROUTINE
-    {FORM_FIXED, "Bad music notes!"},                 // 7 FATAL_BAD_NOTES
-    {FORM_SYSTEM_REPORT, nullptr},                    // 8 FATAL_FONTS
+    {FORM_TEXT, nullptr},                                     // 0 FATAL_MESSAGE
+    {FORM_SYSTEM_REPORT, nullptr},                            // 1 FATAL_FILE
+    {FORM_PREFIXED, "Corrupt image data file! "},             // 2 FATAL_CORRUPT_IMAGE
+    {FORM_PREFIXED, "Insufficient memory! Routine "},         // 3 FATAL_NO_MEMORY
+    {FORM_SYSTEM_REPORT, nullptr},                            // 4 FATAL_FILE_OTHER
+    {FORM_TEXT, nullptr},                                     // 5 FATAL_VIDEO
+    {FORM_TEXT, nullptr},                                     // 6 FATAL_ROUTINE
+    {FORM_FIXED, "Bad music notes!"},                         // 7 FATAL_BAD_NOTES
+    {FORM_SYSTEM_REPORT, nullptr},                            // 8 FATAL_FONTS
     {FORM_PROGRAM_LINE, "glomwick: cannot open a window: "},  // 9 FATAL_NO_WINDOW
 };
 static_assert(std::size(fatal_messages) == FATAL_NO_WINDOW + 1);
@@ -113,9 +112,7 @@ void Fatal_error(int code, const char* text) {
             exit.message += text;
             exit.message += "\n";
             break;
-        case FORM_FIXED:
-            exit.message += message.fixed;
-            break;
+        case FORM_FIXED: exit.message += message.fixed; break;
         case FORM_PROGRAM_LINE:
             exit.message = std::string(message.fixed) + text + "\n";
             exit.on_stderr = true;

@@ -25,14 +25,14 @@ enum Fatal_code : int16_t {
 
 constexpr int exit_status_quit = 0;
 constexpr int exit_status_fatal = 1;
-constexpr int exit_status_usage = 2;  // an option given wrongly on the command line
+constexpr int exit_status_usage = 2;    // an option given wrongly on the command line
 constexpr int exit_status_no_keys = 3;  // a headless run read on after its fed keys ran out
 
 // What Fatal_error and Quit_game throw: the end of the game, on its way to Finish_game.
 struct Game_exit {
     bool fatal = false;
-    std::string message;  // a fatal error's whole message, from "Fatal error: " on
-    bool on_stderr = false;  // the message is the program's own line, for standard error
+    std::string message;             // a fatal error's whole message, from "Fatal error: " on
+    bool on_stderr = false;          // the message is the program's own line, for standard error
     int status = exit_status_fatal;  // a fatal error's exit status
 };
 

@@ -12,10 +12,10 @@
 #include "core/clock.h"
 #include "core/game.h"
 #include "files/game_folders.h"
-#include "saves/save_game.h"
-#include "parser/line_input.h"
 #include "input/input.h"
+#include "parser/line_input.h"
 #include "platform/platform.h"
+#include "saves/save_game.h"
 #include "text/box.h"
 #include "world/screens.h"
 #include "world/world.h"
@@ -67,7 +67,9 @@ void Scan_slot(int k, Slot& slot) {
     char name[slot_name_size];
     Slot_file_name(k, name);
     std::vector<uint8_t> bytes;
-    if (!platform::Read_saved_game(Player_file(name).c_str(), saved_tag_size + description_size, bytes)) return;
+    if (!platform::Read_saved_game(Player_file(name).c_str(), saved_tag_size + description_size,
+                                   bytes))
+        return;
     if (bytes.size() < saved_tag_size ||
         std::memcmp(bytes.data(), saved_game_tag, saved_tag_size) != 0)
         return;
@@ -120,7 +122,8 @@ void Close_panel() { Close_box(panel_col, panel_row, panel_width, panel_height);
 int Slot_row(int k) { return first_slot_row + k; }
 
 void Show_slot(const Slot& slot, int k) {
-    Text_at(description_col, Slot_row(k), slot.description[0] != '\0' ? slot.description : empty_slot);
+    Text_at(description_col, Slot_row(k),
+            slot.description[0] != '\0' ? slot.description : empty_slot);
 }
 
 // While restoring, forward (wrapping) to the first slot that holds a game.

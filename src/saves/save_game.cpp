@@ -42,30 +42,30 @@ void Write_object(Byte_writer& out, const Object& o) {
         out.U16(s.frame_count);                     //    frame_count
         out.U16(Frame_reference(o, s.first));       //    first
     }
-    out.S16(o.anim_mode);                           // 30 anim_mode
-    out.U8(o.cycles);                               // 32 cycles
-    out.U8(o.frame_delay);                          // 33 frame_delay
-    out.U8(o.delay_count);                          // 34 delay_count
-    out.U8(o.near_radius);                          // 35 near_radius
-    out.U8(o.screen);                               // 36 screen
-    out.U8(0);                                      // 37 padding
-    out.S16(o.x);                                   // 38 x
-    out.S16(o.y);                                   // 40 y
-    out.S16(o.drawn_x);                             // 42 drawn_x
-    out.S16(o.drawn_y);                             // 44 drawn_y
-    out.S8(o.vx);                                   // 46 vx
-    out.S8(o.vy);                                   // 47 vy
-    out.U8(o.points);                               // 48 points
-    out.U8(0);                                      // 49 padding
-    out.U16(o.flags);                               // 50 flags
-    out.U16(Verbs_reference(o.verbs));              // 52 verbs, 0 = none
-    out.U8(o.carried);                              // 54 carried
-    out.U8(o.state);                                // 55 state
-    out.U8(o.implicit);                             // 56 implicit
-    out.U8(0);                                      // 57 padding
-    out.S16(o.layer);                               // 58 layer
-    out.U8(o.saved_sequence);                       // 60 saved_sequence
-    out.U8(o.saved_frame);                          // 61 saved_frame
+    out.S16(o.anim_mode);               // 30 anim_mode
+    out.U8(o.cycles);                   // 32 cycles
+    out.U8(o.frame_delay);              // 33 frame_delay
+    out.U8(o.delay_count);              // 34 delay_count
+    out.U8(o.near_radius);              // 35 near_radius
+    out.U8(o.screen);                   // 36 screen
+    out.U8(0);                          // 37 padding
+    out.S16(o.x);                       // 38 x
+    out.S16(o.y);                       // 40 y
+    out.S16(o.drawn_x);                 // 42 drawn_x
+    out.S16(o.drawn_y);                 // 44 drawn_y
+    out.S8(o.vx);                       // 46 vx
+    out.S8(o.vy);                       // 47 vy
+    out.U8(o.points);                   // 48 points
+    out.U8(0);                          // 49 padding
+    out.U16(o.flags);                   // 50 flags
+    out.U16(Verbs_reference(o.verbs));  // 52 verbs, 0 = none
+    out.U8(o.carried);                  // 54 carried
+    out.U8(o.state);                    // 55 state
+    out.U8(o.implicit);                 // 56 implicit
+    out.U8(0);                          // 57 padding
+    out.S16(o.layer);                   // 58 layer
+    out.U8(o.saved_sequence);           // 60 saved_sequence
+    out.U8(o.saved_frame);              // 61 saved_frame
 }
 
 void Write_event(Byte_writer& out, const Event& e) {
@@ -110,48 +110,48 @@ const char* Read_object(Byte_reader& in, int i, Object& o) {
     auto check = [&bad](bool good, const char* problem) {
         if (!good && bad == nullptr) bad = problem;
     };
-    check(Names_at(in.U16(), o.names), "a name out of range");                  // 0 names
+    check(Names_at(in.U16(), o.names), "a name out of range");                     // 0 names
     check(Description_at(in.U16(), o.description), "a description out of range");  // 2
-    o.path = in.S16();                                                          // 4 path
+    o.path = in.S16();                                                             // 4 path
     check(In_range(o.path, PATH_KEYBOARD, path_last), "a path out of range");
-    o.speed_x = in.S8();                                                        // 6 speed_x
-    o.speed_y = in.S8();                                                        // 7 speed_y
-    check(List_at(in.U16(), o.near_actions), "a near list out of range");       // 8
-    check(in.U8() == world.objects[i].sequence_count,                           // 10
+    o.speed_x = in.S8();                                                   // 6 speed_x
+    o.speed_y = in.S8();                                                   // 7 speed_y
+    check(List_at(in.U16(), o.near_actions), "a near list out of range");  // 8
+    check(in.U8() == world.objects[i].sequence_count,                      // 10
           "a sequence count unlike the game's");
-    in.U8();                                                                    // 11 padding
-    in.U16();                                                                   // 12 frame
-    for (int j = 0; j < sequence_slots; ++j) {                                  // 14 sequences:
-        in.U16();                                                               //    frame_count
-        in.U16();                                                               //    first
+    in.U8();                                    // 11 padding
+    in.U16();                                   // 12 frame
+    for (int j = 0; j < sequence_slots; ++j) {  // 14 sequences:
+        in.U16();                               //    frame_count
+        in.U16();                               //    first
     }
-    o.anim_mode = in.S16();                                                     // 30 anim_mode
+    o.anim_mode = in.S16();  // 30 anim_mode
     check(In_range(o.anim_mode, ANIM_HIDDEN, anim_last), "an animation out of range");
-    o.cycles = in.U8();                                                         // 32 cycles
-    o.frame_delay = in.U8();                                                    // 33 frame_delay
-    o.delay_count = in.U8();                                                    // 34 delay_count
-    o.near_radius = in.U8();                                                    // 35 near_radius
-    o.screen = in.U8();                                                         // 36 screen
+    o.cycles = in.U8();       // 32 cycles
+    o.frame_delay = in.U8();  // 33 frame_delay
+    o.delay_count = in.U8();  // 34 delay_count
+    o.near_radius = in.U8();  // 35 near_radius
+    o.screen = in.U8();       // 36 screen
     check(Valid_screen(o.screen), "a screen out of range");
-    in.U8();                                                                    // 37 padding
-    o.x = in.S16();                                                             // 38 x
-    o.y = in.S16();                                                             // 40 y
-    o.drawn_x = in.S16();                                                       // 42 drawn_x
-    o.drawn_y = in.S16();                                                       // 44 drawn_y
-    o.vx = in.S8();                                                             // 46 vx
-    o.vy = in.S8();                                                             // 47 vy
-    o.points = in.U8();                                                         // 48 points
-    in.U8();                                                                    // 49 padding
-    o.flags = in.U16();                                                         // 50 flags
-    check(Verbs_at(in.U16(), o.verbs), "a verb table out of range");            // 52 verbs
-    o.carried = in.U8();                                                        // 54 carried
-    o.state = in.U8();                                                          // 55 state
-    o.implicit = in.U8();                                                       // 56 implicit
-    in.U8();                                                                    // 57 padding
-    o.layer = in.S16();                                                         // 58 layer
+    in.U8();                                                          // 37 padding
+    o.x = in.S16();                                                   // 38 x
+    o.y = in.S16();                                                   // 40 y
+    o.drawn_x = in.S16();                                             // 42 drawn_x
+    o.drawn_y = in.S16();                                             // 44 drawn_y
+    o.vx = in.S8();                                                   // 46 vx
+    o.vy = in.S8();                                                   // 47 vy
+    o.points = in.U8();                                               // 48 points
+    in.U8();                                                          // 49 padding
+    o.flags = in.U16();                                               // 50 flags
+    check(Verbs_at(in.U16(), o.verbs), "a verb table out of range");  // 52 verbs
+    o.carried = in.U8();                                              // 54 carried
+    o.state = in.U8();                                                // 55 state
+    o.implicit = in.U8();                                             // 56 implicit
+    in.U8();                                                          // 57 padding
+    o.layer = in.S16();                                               // 58 layer
     check(In_range(o.layer, LAYER_FRONT, layer_last), "a layer out of range");
-    o.saved_sequence = in.U8();                                                 // 60
-    o.saved_frame = in.U8();                                                    // 61
+    o.saved_sequence = in.U8();  // 60
+    o.saved_frame = in.U8();     // 61
     return bad;
 }
 
@@ -167,25 +167,25 @@ bool Frame_position_sound(int i, const Object& o, int swapped_with) {
 
 const char* Read_world(Byte_reader& in, Saved_world& saved) {
     char tag[saved_tag_size];
-    in.Bytes(tag, saved_tag_size);                                  // 0 tag
+    in.Bytes(tag, saved_tag_size);  // 0 tag
     if (std::memcmp(tag, saved_game_tag, saved_tag_size) != 0) return "it is not a saved game";
-    in.Bytes(saved.description, description_size);                  // 4 description
+    in.Bytes(saved.description, description_size);  // 4 description
     saved.description[description_max_length] = '\0';
-    for (int i = 0; i < object_count; ++i) {                        // 31 objects
+    for (int i = 0; i < object_count; ++i) {  // 31 objects
         if (const char* bad = Read_object(in, i, saved.objects[i])) return bad;
     }
-    saved.swapped_with = in.U8();                                   // 3317 swapped_with
+    saved.swapped_with = in.U8();  // 3317 swapped_with
     if (saved.swapped_with >= object_count) return "a swap with no such object";
-    saved.score = in.U8();                                          // 3318 score
-    for (Bonus& b : saved.bonuses) {                                // 3319 bonuses:
-        b.points = in.U8();                                         //      points
-        b.awarded = in.U8();                                        //      awarded
+    saved.score = in.U8();            // 3318 score
+    for (Bonus& b : saved.bonuses) {  // 3319 bonuses:
+        b.points = in.U8();           //      points
+        b.awarded = in.U8();          //      awarded
     }
     for (int i = 0; i < object_count; ++i) {
         if (!Frame_position_sound(i, saved.objects[i], saved.swapped_with))
             return "a frame out of range";
     }
-    return Read_events(in, saved.events);                           // 3339 the events
+    return Read_events(in, saved.events);  // 3339 the events
 }
 
 // The appearance swap of the swap action, between the hero and `other`.
@@ -226,10 +226,10 @@ void Mark_frames() {
 }
 
 void Save_events(Byte_writer& out) {
-    out.U32(Get_ticks(false));                      // 3339 ticks
-    out.U16(Event_reference(queue.free_events));   // 3343 free_events
-    out.U16(Event_reference(queue.queue_head));    // 3345 queue_head
-    out.U16(Event_reference(queue.queue_tail));    // 3347 queue_tail
+    out.U32(Get_ticks(false));                                    // 3339 ticks
+    out.U16(Event_reference(queue.free_events));                  // 3343 free_events
+    out.U16(Event_reference(queue.queue_head));                   // 3345 queue_head
+    out.U16(Event_reference(queue.queue_tail));                   // 3347 queue_tail
     for (const Event& e : queue.event_pool) Write_event(out, e);  // 3349 event_pool
 }
 
@@ -240,18 +240,18 @@ const char* Read_events(Byte_reader& in, Saved_events& saved) {
         return reference == 0 || reference > event_pool_size ? no_event
                                                              : static_cast<int16_t>(reference - 1);
     };
-    saved.ticks = in.U32();                   // 3339 ticks
-    saved.free_events = event_at(in.U16());   // 3343 free_events
-    saved.queue_head = event_at(in.U16());    // 3345 queue_head
-    saved.queue_tail = event_at(in.U16());    // 3347 queue_tail
+    saved.ticks = in.U32();                  // 3339 ticks
+    saved.free_events = event_at(in.U16());  // 3343 free_events
+    saved.queue_head = event_at(in.U16());   // 3345 queue_head
+    saved.queue_tail = event_at(in.U16());   // 3347 queue_tail
     bool actions_sound = true;
-    for (Event& e : saved.event_pool) {       // 3349 event_pool:
+    for (Event& e : saved.event_pool) {                                  // 3349 event_pool:
         actions_sound = Action_at(in.U16(), e.action) && actions_sound;  // action
-        e.screen_bound = in.U8();             // screen_bound
-        in.U8();                              // padding
-        e.due = in.U32();                     // due
-        e.prev = event_at(in.U16());          // prev
-        e.next = event_at(in.U16());          // next
+        e.screen_bound = in.U8();                                        // screen_bound
+        in.U8();                                                         // padding
+        e.due = in.U32();                                                // due
+        e.prev = event_at(in.U16());                                     // prev
+        e.next = event_at(in.U16());                                     // next
     }
     if (in.overflow) return "it is too short";
     if (!sound) return "an event reference out of range";
@@ -292,23 +292,24 @@ void Restore_events(const Saved_events& saved) {
     queue.queue_head = saved.queue_head;
     queue.queue_tail = saved.queue_tail;
     const uint32_t now = Get_ticks(false);
-    for (Event* e = First_event(); e != nullptr; e = Next_event(e)) e->due = e->due - saved.ticks + now;
+    for (Event* e = First_event(); e != nullptr; e = Next_event(e))
+        e->due = e->due - saved.ticks + now;
 }
 
 void Encode_saved_game(const char* description, uint8_t (&bytes)[saved_game_size]) {
     Byte_writer out{bytes, saved_game_size};
     char text[description_size] = {};
     std::memcpy(text, description, strnlen(description, description_max_length));
-    out.Bytes(saved_game_tag, saved_tag_size);              // 0 tag
-    out.Bytes(text, description_size);                      // 4 description
+    out.Bytes(saved_game_tag, saved_tag_size);                   // 0 tag
+    out.Bytes(text, description_size);                           // 4 description
     for (const Object& o : world.objects) Write_object(out, o);  // 31 objects
-    out.U8(world.swapped_with);                             // 3317 swapped_with
-    out.U8(world.score);                                    // 3318 score
-    for (const Bonus& b : world.bonuses) {                  // 3319 bonuses:
-        out.U8(b.points);                                   //      points
-        out.U8(b.awarded);                                  //      awarded
+    out.U8(world.swapped_with);                                  // 3317 swapped_with
+    out.U8(world.score);                                         // 3318 score
+    for (const Bonus& b : world.bonuses) {                       // 3319 bonuses:
+        out.U8(b.points);                                        //      points
+        out.U8(b.awarded);                                       //      awarded
     }
-    Save_events(out);                                       // 3339 the events
+    Save_events(out);  // 3339 the events
 }
 
 const char* Restore_saved_bytes(const uint8_t* bytes, std::size_t size, char* description) {
@@ -321,4 +322,3 @@ const char* Restore_saved_bytes(const uint8_t* bytes, std::size_t size, char* de
     std::memcpy(description, saved.description, description_size);
     return nullptr;
 }
-

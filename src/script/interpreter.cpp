@@ -10,9 +10,9 @@
 #include "core/game.h"
 #include "core/game_state.h"
 #include "display/graphics.h"
-#include "saves/save_references.h"
-#include "process/exit.h"
 #include "parser/line_input.h"
+#include "process/exit.h"
+#include "saves/save_references.h"
 #include "sound/speaker.h"
 #include "text/box.h"
 #include "text/lines.h"
@@ -37,10 +37,10 @@ using Action_routine = void (*)(Action_context&);
 
 // How a kind bears on the run of events, for reading the table and for traces.
 enum Action_flow : uint8_t {
-    FLOW_NEXT,         // changes the world; the run goes on with the next event
-    FLOW_QUEUES,       // queues one list, or one of two
-    FLOW_ENDS_RUN,     // the screen change: every pending event is gone
-    FLOW_ENDS_GAME,    // game over, or the program ends
+    FLOW_NEXT,       // changes the world; the run goes on with the next event
+    FLOW_QUEUES,     // queues one list, or one of two
+    FLOW_ENDS_RUN,   // the screen change: every pending event is gone
+    FLOW_ENDS_GAME,  // game over, or the program ends
 };
 
 struct Action_kind_entry {
@@ -292,37 +292,37 @@ constexpr int action_kind_count = 31;
 
 // Indexed by kind for 0 to 29; the last row is ACT_NOTHING.
 constexpr std::array<Action_kind_entry, action_kind_count> action_kinds = {{
-    {ACT_RUN_LIST, "run_list", FLOW_QUEUES, Run_list},              // 0
-    {ACT_ANIMATE, "animate", FLOW_NEXT, Animate},                   // 1
-    {ACT_PLACE, "place", FLOW_NEXT, Place},                         // 2
-    {ACT_ASK, "ask", FLOW_QUEUES, Ask},                             // 3
-    {ACT_BACKGROUND, "background", FLOW_NEXT, Background},          // 4
-    {ACT_VELOCITY, "velocity", FLOW_NEXT, Velocity},                // 5
-    {ACT_CARRY, "carry", FLOW_NEXT, Carry},                         // 6
-    {ACT_AT_FEET, "at_feet", FLOW_NEXT, At_feet},                   // 7
-    {ACT_SCREEN, "screen", FLOW_ENDS_RUN, Screen},                  // 8
-    {ACT_SET_STATE, "set_state", FLOW_NEXT, Set_state},             // 9
-    {ACT_PATH, "path", FLOW_NEXT, Path},                            // 10
-    {ACT_IF_STATE, "if_state", FLOW_QUEUES, If_state},              // 11
-    {ACT_SAY, "say", FLOW_NEXT, Say},                               // 12
-    {ACT_SWAP_LOOKS, "swap_looks", FLOW_NEXT, Swap_looks},          // 13
-    {ACT_IF_SCREEN, "if_screen", FLOW_QUEUES, If_screen},           // 14
-    {ACT_HEAD_FOR, "head_for", FLOW_NEXT, Head_for},                // 15
-    {ACT_SEQUENCE, "sequence", FLOW_NEXT, Sequence_frame},          // 16
-    {ACT_SET_BITS, "set_bits", FLOW_NEXT, Set_bits},                // 17
-    {ACT_CLEAR_BITS, "clear_bits", FLOW_NEXT, Clear_bits},          // 18
-    {ACT_IF_BITS, "if_bits", FLOW_QUEUES, If_bits},                 // 19
-    {ACT_CANCEL_KIND, "cancel_kind", FLOW_NEXT, Cancel_kind},       // 20
-    {ACT_GAME_OVER, "game_over", FLOW_ENDS_GAME, Game_over},        // 21
-    {ACT_AT_HERO, "at_hero", FLOW_NEXT, At_hero},                   // 22
-    {ACT_QUIT, "quit", FLOW_ENDS_GAME, Quit},                       // 23
-    {ACT_BONUS, "bonus", FLOW_NEXT, Bonus_points},                  // 24
-    {ACT_IF_IN_RECT, "if_in_rect", FLOW_QUEUES, If_in_rect},        // 25
-    {ACT_TUNE, "tune", FLOW_NEXT, Tune},                            // 26
-    {ACT_ADD_POINTS, "add_points", FLOW_NEXT, Add_points},          // 27
-    {ACT_SUB_POINTS, "sub_points", FLOW_NEXT, Sub_points},          // 28
-    {ACT_IF_CARRIED, "if_carried", FLOW_QUEUES, If_carried},        // 29
-    {ACT_NOTHING, "nothing", FLOW_NEXT, Nothing},                   // 30
+    {ACT_RUN_LIST, "run_list", FLOW_QUEUES, Run_list},         // 0
+    {ACT_ANIMATE, "animate", FLOW_NEXT, Animate},              // 1
+    {ACT_PLACE, "place", FLOW_NEXT, Place},                    // 2
+    {ACT_ASK, "ask", FLOW_QUEUES, Ask},                        // 3
+    {ACT_BACKGROUND, "background", FLOW_NEXT, Background},     // 4
+    {ACT_VELOCITY, "velocity", FLOW_NEXT, Velocity},           // 5
+    {ACT_CARRY, "carry", FLOW_NEXT, Carry},                    // 6
+    {ACT_AT_FEET, "at_feet", FLOW_NEXT, At_feet},              // 7
+    {ACT_SCREEN, "screen", FLOW_ENDS_RUN, Screen},             // 8
+    {ACT_SET_STATE, "set_state", FLOW_NEXT, Set_state},        // 9
+    {ACT_PATH, "path", FLOW_NEXT, Path},                       // 10
+    {ACT_IF_STATE, "if_state", FLOW_QUEUES, If_state},         // 11
+    {ACT_SAY, "say", FLOW_NEXT, Say},                          // 12
+    {ACT_SWAP_LOOKS, "swap_looks", FLOW_NEXT, Swap_looks},     // 13
+    {ACT_IF_SCREEN, "if_screen", FLOW_QUEUES, If_screen},      // 14
+    {ACT_HEAD_FOR, "head_for", FLOW_NEXT, Head_for},           // 15
+    {ACT_SEQUENCE, "sequence", FLOW_NEXT, Sequence_frame},     // 16
+    {ACT_SET_BITS, "set_bits", FLOW_NEXT, Set_bits},           // 17
+    {ACT_CLEAR_BITS, "clear_bits", FLOW_NEXT, Clear_bits},     // 18
+    {ACT_IF_BITS, "if_bits", FLOW_QUEUES, If_bits},            // 19
+    {ACT_CANCEL_KIND, "cancel_kind", FLOW_NEXT, Cancel_kind},  // 20
+    {ACT_GAME_OVER, "game_over", FLOW_ENDS_GAME, Game_over},   // 21
+    {ACT_AT_HERO, "at_hero", FLOW_NEXT, At_hero},              // 22
+    {ACT_QUIT, "quit", FLOW_ENDS_GAME, Quit},                  // 23
+    {ACT_BONUS, "bonus", FLOW_NEXT, Bonus_points},             // 24
+    {ACT_IF_IN_RECT, "if_in_rect", FLOW_QUEUES, If_in_rect},   // 25
+    {ACT_TUNE, "tune", FLOW_NEXT, Tune},                       // 26
+    {ACT_ADD_POINTS, "add_points", FLOW_NEXT, Add_points},     // 27
+    {ACT_SUB_POINTS, "sub_points", FLOW_NEXT, Sub_points},     // 28
+    {ACT_IF_CARRIED, "if_carried", FLOW_QUEUES, If_carried},   // 29
+    {ACT_NOTHING, "nothing", FLOW_NEXT, Nothing},              // 30
 }};
 static_assert(action_kinds.size() == 31, "31 action kinds");
 

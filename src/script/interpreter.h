@@ -8,7 +8,6 @@
 #include "script/action.h"
 #include "script/event_queue.h"
 
-
 // Room for every script record of the content, by its number in the saved games' numbering
 // (Action_reference); a test holds the content to it.
 constexpr int script_record_limit = 1024;
@@ -30,7 +29,6 @@ void Reset_scripts();
 
 // The kind `a` has in this game: its own, or ACT_NOTHING once it has been cancelled.
 int16_t Kind_in_play(const Action& a);
-
 
 // Carries out the action of `e`, the first pending event. Returns the event to consider next:
 // null after a screen change (which has already discarded `e` with every other pending event),

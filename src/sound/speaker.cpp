@@ -6,8 +6,8 @@
 
 #include "core/clock.h"
 #include "core/game_state.h"
-#include "process/exit.h"
 #include "platform/platform.h"
+#include "process/exit.h"
 
 constinit Sound_state& sound = game.sound;
 
@@ -37,8 +37,10 @@ constexpr int16_t pc_clock_step_ms = 55;
 // The divisor of a note: the table's value for octave 3, halved for every octave above it
 // (truncating) and doubled for every octave below it (keeping the low 16 bits).
 uint16_t Note_divisor(uint16_t table_divisor, int8_t octave) {
-    if (octave > table_octave) return static_cast<uint16_t>(table_divisor >> (octave - table_octave));
-    if (octave < table_octave) return static_cast<uint16_t>(table_divisor << (table_octave - octave));
+    if (octave > table_octave)
+        return static_cast<uint16_t>(table_divisor >> (octave - table_octave));
+    if (octave < table_octave)
+        return static_cast<uint16_t>(table_divisor << (table_octave - octave));
     return table_divisor;
 }
 

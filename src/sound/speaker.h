@@ -13,10 +13,10 @@ constexpr uint8_t start_note_length = 2;  // length less one: 2 means 3 steps
 // The player's state. `octave` and `note_length` belong to the player, not to a tune: a tune
 // that does not set them inherits what the tune before it left.
 struct Sound_state {
-    uint8_t sound_on = 1;           // sound allowed; cleared by "-s", toggled by F2
+    uint8_t sound_on = 1;            // sound allowed; cleared by "-s", toggled by F2
     const char* tune = silent_tune;  // next character to read; null behaves like an ended tune
-    int8_t note_countdown = 0;      // steps left in the current note or rest; wraps at -128
-    int8_t octave = start_octave;   // current octave
+    int8_t note_countdown = 0;       // steps left in the current note or rest; wraps at -128
+    int8_t octave = start_octave;    // current octave
     uint8_t note_length = start_note_length;  // current length less one
 
     bool operator==(const Sound_state&) const = default;

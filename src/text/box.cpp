@@ -10,9 +10,9 @@
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/video_mode.h"
-#include "process/exit.h"
 #include "input/input.h"
 #include "platform/platform.h"
+#include "process/exit.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
 
@@ -101,9 +101,7 @@ Measure Measure_text(const std::string& text) {
     return m;
 }
 
-bool Fits(const Measure& m) {
-    return m.longest <= box_line_length_max && m.lines <= box_lines_max;
-}
+bool Fits(const Measure& m) { return m.longest <= box_line_length_max && m.lines <= box_lines_max; }
 
 bool Normal_play() { return Current_key_source() == KEYS_KEYBOARD; }
 
@@ -223,7 +221,8 @@ void Put_char(int col, int row, char ch) {
 }
 
 void Text_centred(int row, const char* text) {
-    const auto col = static_cast<int16_t>((gfx::text_columns - static_cast<int>(std::strlen(text))) / 2);
+    const auto col =
+        static_cast<int16_t>((gfx::text_columns - static_cast<int>(std::strlen(text))) / 2);
     gfx::_settextposition(static_cast<int16_t>(row), col);
     gfx::_outtext(text);
 }

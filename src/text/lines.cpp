@@ -8,9 +8,9 @@
 
 #include "display/compositor.h"
 #include "display/graphics.h"
-#include "process/exit.h"
 #include "input/input.h"
 #include "parser/keyboard.h"
+#include "process/exit.h"
 #include "sound/speaker.h"
 #include "text/box.h"
 #include "world/world.h"

@@ -35,9 +35,7 @@ void Step_animation(Object& o) {
 
 }  // namespace
 
-bool On_view(const Object& o) {
-    return o.screen == current_screen() && o.anim_mode >= ANIM_HIDE;
-}
+bool On_view(const Object& o) { return o.screen == current_screen() && o.anim_mode >= ANIM_HIDE; }
 
 Frame* Previous_frame(Frame* frame) {
     Frame* f = frame;

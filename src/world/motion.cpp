@@ -13,11 +13,11 @@ constinit Motion_state& motion = game.motion;
 
 namespace {
 
-constexpr int bitmap_columns = 40;   // bytes per bitmap row
+constexpr int bitmap_columns = 40;  // bytes per bitmap row
 constexpr int bitmap_rows = 200;
 constexpr uint8_t all_pixels = 0xFF;
-constexpr int no_pixel = 8;          // Leftmost_pixel / Rightmost_pixel of a zero byte
-constexpr int wander_chance = 24;    // a wanderer picks a new velocity one tick in 24
+constexpr int no_pixel = 8;        // Leftmost_pixel / Rightmost_pixel of a zero byte
+constexpr int wander_chance = 24;  // a wanderer picks a new velocity one tick in 24
 
 enum Direction_sequence { SEQ_RIGHT = 0, SEQ_LEFT = 1, SEQ_DOWN = 2, SEQ_UP = 3 };
 constexpr int direction_sequences = 4;

@@ -35,14 +35,14 @@ struct Sequence {
 };
 
 struct Object {
-    const Word_list* names;        // first word: canonical noun and picture file base name
-    const char* description;       // what "look" shows; null = none
+    const Word_list* names;   // first word: canonical noun and picture file base name
+    const char* description;  // what "look" shows; null = none
     int16_t path;
     int8_t speed_x;
     int8_t speed_y;
-    Action_list near_actions;      // queued by the near test; null = none
-    uint8_t sequence_count;        // 0 = no picture
-    Frame* frame;                  // the frame shown now
+    Action_list near_actions;  // queued by the near test; null = none
+    uint8_t sequence_count;    // 0 = no picture
+    Frame* frame;              // the frame shown now
     Sequence sequences[4];
     int16_t anim_mode;
     uint8_t cycles;
@@ -58,7 +58,7 @@ struct Object {
     int8_t vy;
     uint8_t points;
     uint16_t flags;
-    Verb_table verbs;              // null = none
+    Verb_table verbs;  // null = none
     uint8_t carried;
     uint8_t state;
     uint8_t implicit;

@@ -88,7 +88,9 @@ enum Entered : uint8_t { ENTERED_NONE, ENTERED_GOAL, ENTERED_OTHER };
 Entered Hotspots_entered(int fx, int fy, const Goal& goal) {
     Entered entered = ENTERED_NONE;
     for (int h = 0; the_story.hotspots[h].screen >= 0; ++h) {
-        if (the_story.hotspots[h].screen != current_screen() || !Inside(the_story.hotspots[h], fx, fy)) continue;
+        if (the_story.hotspots[h].screen != current_screen() ||
+            !Inside(the_story.hotspots[h], fx, fy))
+            continue;
         if (goal.kind != GOAL_HOTSPOT || h != goal.hotspot) return ENTERED_OTHER;
         entered = ENTERED_GOAL;
     }
@@ -345,7 +347,8 @@ Foot Nearest_foot(const Hero_motion& start, int x, int y) {
             const auto x1 = static_cast<int16_t>(fx), x2 = static_cast<int16_t>(px + s.x2);
             const int mx = Clip_x(x1, x2, static_cast<int16_t>(vx), static_cast<int16_t>(fy));
             const int my = Clip_y(x1, x2, static_cast<int16_t>(vy), static_cast<int16_t>(fy));
-            if ((mx != vx || my != vy) && Hotspots_entered(fx, fy, no_hotspot) != ENTERED_NONE) continue;
+            if ((mx != vx || my != vy) && Hotspots_entered(fx, fy, no_hotspot) != ENTERED_NONE)
+                continue;
             if (seen.insert(key(px + mx, py + my)).second) frontier.push_back({px + mx, py + my});
         }
     }

@@ -8,7 +8,7 @@
 #include "world/object.h"
 
 struct Hotspot {
-    int16_t screen;  // negative ends the table
+    int16_t screen;          // negative ends the table
     int16_t x1, y1, x2, y2;  // inclusive rectangle tested against the hero's foot point
     Action_list list;
 };

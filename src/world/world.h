@@ -50,4 +50,3 @@ Point Foot_point(const Object& o);
 
 // The drop point: (hero x - 1, hero y + hero frame y2 - 1); y2 counts as 0 without a frame.
 Point Drop_point();
-

@@ -7,8 +7,8 @@
 
 #include "content/tables.h"
 #include "display/compositor.h"
-#include "world/animation.h"
 #include "integration/world/world_run.h"
+#include "world/animation.h"
 #include "world/screens.h"
 #include "world/world.h"
 

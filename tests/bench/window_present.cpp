@@ -23,7 +23,8 @@ std::vector<uint32_t> Test_picture() {
     std::vector<uint32_t> pixels(screen_width * screen_height);
     for (int y = 0; y < screen_height; ++y) {
         for (int x = 0; x < screen_width; ++x) {
-            pixels[y * screen_width + x] = 0xFF000000u | static_cast<uint32_t>((x * 7 + y * 13) % 16) * 0x0F0F0Fu;
+            pixels[y * screen_width + x] =
+                0xFF000000u | static_cast<uint32_t>((x * 7 + y * 13) % 16) * 0x0F0F0Fu;
         }
     }
     return pixels;
@@ -41,8 +42,8 @@ void BM_scale_whole_picture(benchmark::State& state) {
     std::vector<uint8_t> changed, written;
     for (auto _ : state) {
         changed.assign(screen_height, 1);
-        platform::sdl::Sharp_scale(source.data(), screen_width, screen_height, changed, columns, rows,
-                                   output.data(), width, expanded, written);
+        platform::sdl::Sharp_scale(source.data(), screen_width, screen_height, changed, columns,
+                                   rows, output.data(), width, expanded, written);
         benchmark::DoNotOptimize(output.data());
     }
     state.SetLabel(std::to_string(width) + "x" + std::to_string(height));
@@ -69,8 +70,8 @@ void BM_scale_sprite_band(benchmark::State& state) {
     for (auto _ : state) {
         changed.assign(screen_height, 0);
         std::fill(changed.begin() + band_top, changed.begin() + band_top + band_rows, 1);
-        platform::sdl::Sharp_scale(source.data(), screen_width, screen_height, changed, columns, rows,
-                                   output.data(), width, expanded, written);
+        platform::sdl::Sharp_scale(source.data(), screen_width, screen_height, changed, columns,
+                                   rows, output.data(), width, expanded, written);
         benchmark::DoNotOptimize(output.data());
     }
 }
@@ -89,7 +90,8 @@ public:
         ok_ = platform::Set_graphics(true);
         platform::Page& page = platform::video.pages[platform::video.visual_page];
         for (int k = 0; k < platform::plane_count; ++k) {
-            for (int i = 0; i < platform::plane_bytes; ++i) page.planes[k][i] = static_cast<uint8_t>(i * (k + 3));
+            for (int i = 0; i < platform::plane_bytes; ++i)
+                page.planes[k][i] = static_cast<uint8_t>(i * (k + 3));
         }
         platform::sdl::Refresh(true);
     }
@@ -121,17 +123,23 @@ void BM_present(benchmark::State& state) {
         if (change == sprite_band) {
             // A sprite of 32 x 24 pixels moved: four bytes across in 24 rows of every plane.
             for (int k = 0; k < platform::plane_count; ++k) {
-                for (int y = 100; y < 124; ++y) std::memset(&page.planes[k][y * platform::bytes_per_line + 10], flip, 4);
+                for (int y = 100; y < 124; ++y)
+                    std::memset(&page.planes[k][y * platform::bytes_per_line + 10], flip, 4);
             }
         } else if (change == new_palette) {
             platform::video.palette[0].b = flip ? 42 * 4 : 0;  // the house's lightning
         }
         platform::sdl::Refresh(true);
     }
-    static const char* const labels[] = {"nothing changed", "a sprite's 24 rows", "new palette: every row"};
+    static const char* const labels[] = {"nothing changed", "a sprite's 24 rows",
+                                         "new palette: every row"};
     state.SetLabel(labels[change]);
 }
-BENCHMARK(BM_present)->Arg(no_change)->Arg(sprite_band)->Arg(new_palette)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_present)
+    ->Arg(no_change)
+    ->Arg(sprite_band)
+    ->Arg(new_palette)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,9 +8,9 @@
 #include "content/tables.h"
 #include "core/clock.h"
 #include "display/compositor.h"
-#include "world/animation.h"
 #include "integration/world/world_run.h"
 #include "script/event_queue.h"
+#include "world/animation.h"
 #include "world/motion.h"
 #include "world/screens.h"
 #include "world/world.h"
@@ -67,7 +67,8 @@ void BM_world_pass_all_shown(benchmark::State& state) {
     int pass = 0;
     for (auto _ : state) {
         constexpr int turn_every = 16;
-        if (pass++ % turn_every == 0) hero().vx = static_cast<int8_t>(pass / turn_every % 2 ? 3 : -3);
+        if (pass++ % turn_every == 0)
+            hero().vx = static_cast<int8_t>(pass / turn_every % 2 ? 3 : -3);
         Pass();
     }
 }

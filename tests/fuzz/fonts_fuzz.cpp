@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* file_name = "fuzz.fon";
 constexpr const char* text = "Quib's Glomwick \x01\x7f\x80\xff";
-constexpr const char* options[] = {"n1", "n2", "n3", "t'tms rmn'h12w8b", "t'script'h30w12b", "h8b", "h99w99b", "w1b"};
+constexpr const char* options[] = {"n1",  "n2",      "n3", "t'tms rmn'h12w8b", "t'script'h30w12b",
+                                   "h8b", "h99w99b", "w1b"};
 constexpr int16_t positions[][2] = {{0, 0}, {300, 190}, {-30, -30}, {319, 199}, {-500, 100}};
 
 }  // namespace

@@ -47,7 +47,8 @@ void Start(bool start_up, const char* seed_pattern) {
     if (std::FILE* f = std::fopen(startup_file_name, "rb")) {
         std::fclose(f);
     } else {
-        std::fprintf(stderr, "run the fuzz target in the data directory (no %s here)\n", startup_file_name);
+        std::fprintf(stderr, "run the fuzz target in the data directory (no %s here)\n",
+                     startup_file_name);
         std::exit(1);
     }
     data_directory = fs::current_path().string();
@@ -56,7 +57,8 @@ void Start(bool start_up, const char* seed_pattern) {
     if (mkdtemp(pattern) == nullptr) std::exit(1);
     work_directory = pattern;
     for (const fs::directory_entry& entry : fs::directory_iterator(data_directory)) {
-        if (entry.is_regular_file()) fs::create_symlink(entry.path(), work_directory / entry.path().filename());
+        if (entry.is_regular_file())
+            fs::create_symlink(entry.path(), work_directory / entry.path().filename());
     }
     fs::current_path(work_directory);
     // The game's files are the working directory's, and a game saved by a fuzzed recording goes

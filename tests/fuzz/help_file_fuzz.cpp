@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Back_to_start();
     fuzz::Write_file(help_file_name, data, size);
     platform::headless::Set_idle_hook([] {
-        if (platform::headless::Keys_waiting() == 0) platform::headless::Feed_keys({platform::KEY_ENTER});
+        if (platform::headless::Keys_waiting() == 0)
+            platform::headless::Feed_keys({platform::KEY_ENTER});
     });
     fuzz::Run([] { Show_help_file(); });
     return 0;

@@ -23,8 +23,8 @@ constexpr const char* file_name = "fuzz.PIX";
 std::vector<int> pictured;
 
 // Where every decoded frame is drawn: inside, at the corners, half off and wholly off screen.
-constexpr int16_t positions[][2] = {{0, 0}, {150, 90}, {312, 192}, {-20, -20}, {300, -5}, {-7, 180},
-                                    {319, 199}, {400, 300}, {-400, -300}};
+constexpr int16_t positions[][2] = {{0, 0},    {150, 90},  {312, 192}, {-20, -20},  {300, -5},
+                                    {-7, 180}, {319, 199}, {400, 300}, {-400, -300}};
 
 void Draw_every_frame(const Object& object) {
     const int sequence_count = std::min<int>(object.sequence_count, std::size(object.sequences));
@@ -39,7 +39,8 @@ void Draw_every_frame(const Object& object) {
     }
 }
 
-constexpr int steering[] = {platform::SCAN_LEFT, platform::SCAN_UP, platform::SCAN_RIGHT, platform::SCAN_DOWN};
+constexpr int steering[] = {platform::SCAN_LEFT, platform::SCAN_UP, platform::SCAN_RIGHT,
+                            platform::SCAN_DOWN};
 constexpr int passes_each_way = 4;
 
 // The object with its new pictures on the screen on view, animated, for a few passes of play.
@@ -64,7 +65,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         const std::string name = std::string(object.names->canonical()) + ".PIX";
         const std::string bytes = fuzz::Read_data_file(name.c_str());
         if (bytes.empty()) continue;
-        fuzz::Write_seed("real-" + name, std::string(1, static_cast<char>(pictured.size())) + bytes);
+        fuzz::Write_seed("real-" + name,
+                         std::string(1, static_cast<char>(pictured.size())) + bytes);
         pictured.push_back(i);
     }
     return 0;

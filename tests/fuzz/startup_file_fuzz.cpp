@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!started) return 0;
     const std::string switch_word(Switch_word());
     const std::string distributor(Distributor());
-    if (switch_word.size() > switch_word_size || distributor.size() > distributor_size) __builtin_trap();
+    if (switch_word.size() > switch_word_size || distributor.size() > distributor_size)
+        __builtin_trap();
     (void)Equal_ignoring_case(switch_word, "demo");
     fuzz::Run([] { Print_exit_text(); });
     return 0;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "display/font_8x8.h"
 #include "display/compositor.h"
+#include "display/font_8x8.h"
 #include "platform/ega_palette.h"
 #include "platform/platform.h"
 

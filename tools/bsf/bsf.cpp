@@ -50,8 +50,10 @@ int Write(const char* path, std::string_view distributor, std::string_view switc
     // Each text keeps room for its terminator inside its field.
     if (switch_word.size() >= switch_word_size || distributor.size() >= distributor_size ||
         exit_text.size() > std::numeric_limits<uint16_t>::max()) {
-        std::fprintf(stderr, "bsf: switch word at most %zu, distributor at most %zu, exit text "
-                     "at most 65535 characters\n", switch_word_size - 1, distributor_size - 1);
+        std::fprintf(stderr,
+                     "bsf: switch word at most %zu, distributor at most %zu, exit text "
+                     "at most 65535 characters\n",
+                     switch_word_size - 1, distributor_size - 1);
         return status_invalid;
     }
     Startup_header header;
@@ -59,7 +61,8 @@ int Write(const char* path, std::string_view distributor, std::string_view switc
     std::memcpy(header.distributor, distributor.data(), distributor.size());
     std::vector<uint8_t> bytes = Encode_startup_file(header, exit_text);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) {
         std::fprintf(stderr, "bsf: cannot write %s\n", path);
         return status_invalid;
@@ -116,6 +119,7 @@ int main(int argc, char** argv) {
         std::printf("\n");
         return status_ok;
     }
-    if (command == "check" && argc == 3) return Load(argv[2], header, exit_text) ? status_ok : status_invalid;
+    if (command == "check" && argc == 3)
+        return Load(argv[2], header, exit_text) ? status_ok : status_invalid;
     return Usage();
 }

@@ -15,29 +15,29 @@
 #include "content/tables.h"
 #include "core/clock.h"
 #include "core/game.h"
-#include "core/random.h"
 #include "core/game_state.h"
+#include "core/random.h"
 #include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
 #include "display/title.h"
 #include "display/video_mode.h"
-#include "input/recording.h"
 #include "files/startup_file.h"
+#include "input/recording.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"
 #include "platform/ega_palette.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
+#include "process/exit.h"
 #include "script/event_queue.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
-#include "world/screens.h"
 #include "world/animation.h"
+#include "world/screens.h"
 #include "world/world.h"
-#include "process/exit.h"
 
 namespace {
 
@@ -81,7 +81,6 @@ void Start_new_game() {
     Start_up(RUN_TOOL);
 }
 
-
 // The page on view, each pixel `picture_scale` times in both directions, as a PNG.
 bool Write_picture(const std::string& path) {
     const int width = platform::screen_width * picture_scale;
@@ -92,7 +91,8 @@ bool Write_picture(const std::string& path) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const platform::Rgb& c =
-                platform::video.palette[platform::Pixel_index(page, x / picture_scale, y / picture_scale)];
+                platform::video
+                    .palette[platform::Pixel_index(page, x / picture_scale, y / picture_scale)];
             rgb.insert(rgb.end(), {c.r, c.g, c.b});
         }
     }

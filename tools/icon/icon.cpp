@@ -57,7 +57,8 @@ bool Write_png(const std::string& path, const Pcx_picture& grid, int size) {
     }
     std::vector<png_color> palette(platform::colour_count);
     for (int i = 0; i < platform::colour_count; ++i) {
-        palette[i] = {platform::ega_palette[i].r, platform::ega_palette[i].g, platform::ega_palette[i].b};
+        palette[i] = {platform::ega_palette[i].r, platform::ega_palette[i].g,
+                      platform::ega_palette[i].b};
     }
     const png_byte transparent[] = {0};  // colour 0 only; the others stay opaque
     std::vector<png_bytep> rows(size);
@@ -65,8 +66,8 @@ bool Write_png(const std::string& path, const Pcx_picture& grid, int size) {
     volatile bool ok = false;
     if (setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, file);
-        png_set_IHDR(png, info, size, size, png_bit_depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, size, size, png_bit_depth, PNG_COLOR_TYPE_PALETTE,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_set_PLTE(png, info, palette.data(), platform::colour_count);
         png_set_tRNS(png, info, transparent, 1, nullptr);
         png_write_info(png, info);
@@ -102,13 +103,15 @@ bool Write_table(const std::string& path, const std::string& sprite, const Pcx_p
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: icon SPRITE.xpm SIZE OUT.png\n       icon SPRITE.xpm table OUT.h\n");
+        std::fprintf(stderr,
+                     "usage: icon SPRITE.xpm SIZE OUT.png\n       icon SPRITE.xpm table OUT.h\n");
         return 2;
     }
     const bool table = std::string(argv[2]) == "table";
     const int size = table ? 0 : std::atoi(argv[2]);
     if (!table && (size < icon_grid || size % icon_grid != 0)) {
-        std::fprintf(stderr, "icon: the size %s is not a whole multiple of %d\n", argv[2], icon_grid);
+        std::fprintf(stderr, "icon: the size %s is not a whole multiple of %d\n", argv[2],
+                     icon_grid);
         return 2;
     }
     try {
@@ -117,7 +120,8 @@ int main(int argc, char** argv) {
         // The table names its sprite from assets/ on, wherever the source tree is.
         const std::size_t assets = sprite.find("assets/");
         const std::string name = sprite.substr(assets == std::string::npos ? 0 : assets);
-        const bool written = table ? Write_table(argv[3], name, grid) : Write_png(argv[3], grid, size);
+        const bool written =
+            table ? Write_table(argv[3], name, grid) : Write_png(argv[3], grid, size);
         if (!written) {
             std::fprintf(stderr, "icon: cannot write %s\n", argv[3]);
             return 1;

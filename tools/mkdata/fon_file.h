@@ -12,7 +12,8 @@ enum Font_family : uint8_t { FAMILY_ROMAN = 0x10, FAMILY_SCRIPT = 0x40 };
 
 // One FNT resource for `strike`. Throws a Data_error naming `file_name` when the strike does
 // not fit the format's 16-bit offsets.
-std::vector<uint8_t> Build_fnt(const Font_strike& strike, Font_family family, const std::string& file_name);
+std::vector<uint8_t> Build_fnt(const Font_strike& strike, Font_family family,
+                               const std::string& file_name);
 
 // The whole .fon file: every strike as an RT_FONT resource (ids 1, 2, ...) with an RT_FONTDIR,
 // the module named `module_name` (upper case, at most 8 characters) and described by

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int points_per_inch = 72;
-constexpr int fixed_one = 64;       // 26.6 fixed point
+constexpr int fixed_one = 64;  // 26.6 fixed point
 constexpr FT_F26Dot6 width_search_step = fixed_one / 8;
 
 struct Library_deleter {
@@ -50,7 +50,8 @@ Strike_glyph Render_glyph(FT_Face face, int c, int height, int ascent, const std
         if (y < 0 || y >= height) continue;
         const unsigned char* line = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
         for (unsigned col = 0; col < bitmap.width; ++col) {
-            if ((line[col / 8] >> (7 - col % 8)) & 1) glyph.pixels[static_cast<size_t>(y) * glyph.width + left + col] = 1;
+            if ((line[col / 8] >> (7 - col % 8)) & 1)
+                glyph.pixels[static_cast<size_t>(y) * glyph.width + left + col] = 1;
         }
     }
     return glyph;
@@ -58,8 +59,8 @@ Strike_glyph Render_glyph(FT_Face face, int c, int height, int ascent, const std
 
 }  // namespace
 
-Font_strike Rasterise_strike(const std::string& outline_path, const std::string& face_name, int height,
-                             int average_width) {
+Font_strike Rasterise_strike(const std::string& outline_path, const std::string& face_name,
+                             int height, int average_width) {
     FT_Library raw_library;
     if (FT_Init_FreeType(&raw_library)) throw Data_error(outline_path, "FreeType cannot start");
     std::unique_ptr<FT_LibraryRec_, Library_deleter> library(raw_library);
@@ -89,7 +90,9 @@ Font_strike Rasterise_strike(const std::string& outline_path, const std::string&
     int best_miss = -1;
     for (FT_F26Dot6 trial = em_y / 4; trial <= 4 * em_y; trial += width_search_step) {
         Set_scale(face.get(), trial, em_y, outline_path);
-        int miss = std::abs(Render_glyph(face.get(), 'x', height, strike.ascent, outline_path).width - average_width);
+        int miss =
+            std::abs(Render_glyph(face.get(), 'x', height, strike.ascent, outline_path).width -
+                     average_width);
         if (best_miss < 0 || miss < best_miss) {
             best_miss = miss;
             em_x = trial;

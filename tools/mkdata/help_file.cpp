@@ -20,14 +20,14 @@ void Check_page(const Help_page& page, const std::string& path) {
     std::string where = "the page from line " + std::to_string(page.first_line);
     if (page.lines.empty()) throw Data_error(path, where + " is empty");
     if (static_cast<int>(page.lines.size()) > help_page_lines) {
-        throw Data_error(path, where + " has " + std::to_string(page.lines.size()) + " lines; a box holds " +
-                                   std::to_string(help_page_lines));
+        throw Data_error(path, where + " has " + std::to_string(page.lines.size()) +
+                                   " lines; a box holds " + std::to_string(help_page_lines));
     }
     size_t characters = page.lines.size() - 1;  // the line ends inside the page
     for (const std::string& line : page.lines) characters += line.size();
     if (static_cast<int>(characters) > help_page_limit) {
-        throw Data_error(path, where + " has " + std::to_string(characters) + " characters; a page holds " +
-                                   std::to_string(help_page_limit));
+        throw Data_error(path, where + " has " + std::to_string(characters) +
+                                   " characters; a page holds " + std::to_string(help_page_limit));
     }
 }
 
@@ -52,12 +52,14 @@ std::string Build_help_file(const std::string& path) {
         }
         std::string at = "line " + std::to_string(number);
         if (static_cast<int>(line.size()) > help_line_limit) {
-            throw Data_error(path, at + " is " + std::to_string(line.size()) + " characters long; a box line holds " +
+            throw Data_error(path, at + " is " + std::to_string(line.size()) +
+                                       " characters long; a box line holds " +
                                        std::to_string(help_line_limit));
         }
         for (char c : line) {
             if (c == '#') throw Data_error(path, at + " holds a '#' inside a page");
-            if (c < ' ' || c > '~') throw Data_error(path, at + " holds a character that is not printable ASCII");
+            if (c < ' ' || c > '~')
+                throw Data_error(path, at + " holds a character that is not printable ASCII");
         }
         page.lines.push_back(line);
     }
@@ -67,7 +69,8 @@ std::string Build_help_file(const std::string& path) {
     }
     std::ostringstream out;
     for (const Help_page& p : pages) {
-        for (size_t i = 0; i < p.lines.size(); ++i) out << p.lines[i] << (i + 1 < p.lines.size() ? "\n" : "");
+        for (size_t i = 0; i < p.lines.size(); ++i)
+            out << p.lines[i] << (i + 1 < p.lines.size() ? "\n" : "");
         out << "\n" << page_separator << "\n";
     }
     return out.str();

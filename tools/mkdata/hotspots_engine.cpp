@@ -1,7 +1,6 @@
 // Game_hotspots from the engine's own hotspot table.
 #include "content/tables.h"
 #include "game_tables.h"
-
 #include "world/screens.h"
 
 std::vector<Listed_hotspot> Game_hotspots() {

@@ -16,7 +16,9 @@ namespace {
 
 void Write_if_changed(const std::string& path, const std::string& text) {
     std::ifstream in(path, std::ios::binary);
-    if (in && std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) == text) return;
+    if (in &&
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) == text)
+        return;
     Write_file_whole(path, {text.begin(), text.end()});
 }
 

@@ -31,14 +31,17 @@ std::string Base_name(const std::string& path) {
     return name.empty() ? path : name;
 }
 
-std::string Without_extension(const std::string& name) { return name.substr(0, name.find_last_of('.')); }
+std::string Without_extension(const std::string& name) {
+    return name.substr(0, name.find_last_of('.'));
+}
 
 std::vector<uint8_t> Bytes_of(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::vector<std::string> Screen_outputs(const std::string& svg, const std::string& data_dir) {
     std::string name = Without_extension(Base_name(svg));
     std::vector<std::string> outputs{Join_path(data_dir, name + ".ART")};
-    for (const char* extension : map_extensions) outputs.push_back(Join_path(data_dir, name + extension));
+    for (const char* extension : map_extensions)
+        outputs.push_back(Join_path(data_dir, name + extension));
     return outputs;
 }
 
@@ -52,11 +55,13 @@ void Build_screen(const std::string& svg, const std::string& data_dir) {
 }
 
 std::string Sprite_output(const std::string& folder, const std::string& data_dir) {
-    std::string noun = Base_name(folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder);
+    std::string noun =
+        Base_name(folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder);
     return Join_path(data_dir, noun + ".PIX");
 }
 
-void Build_sprite(const std::string& folder, const std::string& list_path, const std::string& data_dir) {
+void Build_sprite(const std::string& folder, const std::string& list_path,
+                  const std::string& data_dir) {
     std::string output = Sprite_output(folder, data_dir);
     std::string noun = Without_extension(Base_name(output));
     std::vector<int> counts = Frame_counts_of(Read_object_list(list_path), noun, list_path);
@@ -64,22 +69,27 @@ void Build_sprite(const std::string& folder, const std::string& list_path, const
 }
 
 // Every object with a picture has a folder, and every folder belongs to such an object.
-void Check_sprites(const std::string& list_path, const std::string& stamp, const std::vector<std::string>& folders) {
+void Check_sprites(const std::string& list_path, const std::string& stamp,
+                   const std::vector<std::string>& folders) {
     std::set<std::string> have(folders.begin(), folders.end());
     std::set<std::string> nouns;
     for (const Listed_object& o : Read_object_list(list_path)) nouns.insert(o.noun);
     for (const std::string& noun : nouns) {
-        if (!have.count(noun)) throw Data_error("assets/sprites/" + noun, "is missing: the objects table gives " + noun + " a picture");
+        if (!have.count(noun))
+            throw Data_error("assets/sprites/" + noun,
+                             "is missing: the objects table gives " + noun + " a picture");
     }
     for (const std::string& folder : have) {
-        if (!nouns.count(folder)) throw Data_error("assets/sprites/" + folder, "belongs to no object with a picture");
+        if (!nouns.count(folder))
+            throw Data_error("assets/sprites/" + folder, "belongs to no object with a picture");
     }
     Write_file_whole(stamp, Bytes_of("sprite folders match the objects table\n"));
 }
 
 std::vector<std::string> Font_outputs(const std::string& data_dir) {
     std::vector<std::string> outputs;
-    for (const Title_font& font : title_fonts_built) outputs.push_back(Join_path(data_dir, font.file_name));
+    for (const Title_font& font : title_fonts_built)
+        outputs.push_back(Join_path(data_dir, font.file_name));
     return outputs;
 }
 
@@ -90,11 +100,13 @@ void Build_fonts(const std::string& serif, const std::string& script, const std:
         std::vector<Font_strike> strikes;
         std::string description = "FONTRES 100,72,72 : " + std::string(font.face_name);
         for (const Title_strike_size& size : font.sizes) {
-            strikes.push_back(Rasterise_strike(outlines[i], font.face_name, size.height, size.width));
+            strikes.push_back(
+                Rasterise_strike(outlines[i], font.face_name, size.height, size.width));
             description += " " + std::to_string(size.height) + "x" + std::to_string(size.width);
         }
         std::string output = Join_path(data_dir, font.file_name);
-        Write_file_whole(output, Build_fon(strikes, font.family, font.module_name, description, output));
+        Write_file_whole(output,
+                         Build_fon(strikes, font.family, font.module_name, description, output));
     }
 }
 

@@ -1,10 +1,10 @@
 // Reading and writing the list of objects with pictures.
-#include "content/tables.h"
 #include "object_list.h"
 
 #include <fstream>
 #include <sstream>
 
+#include "content/tables.h"
 #include "data_error.h"
 
 namespace {
@@ -58,7 +58,8 @@ std::string Format_hotspot_list(const std::vector<Listed_hotspot>& hotspots) {
     std::ostringstream out;
     out << "# index screen x1 y1 x2 y2\n";
     for (const Listed_hotspot& h : hotspots) {
-        out << h.index << ' ' << h.screen << ' ' << h.x1 << ' ' << h.y1 << ' ' << h.x2 << ' ' << h.y2 << '\n';
+        out << h.index << ' ' << h.screen << ' ' << h.x1 << ' ' << h.y1 << ' ' << h.x2 << ' '
+            << h.y2 << '\n';
     }
     return out.str();
 }

@@ -7,7 +7,7 @@
 
 struct Listed_object {
     int index = 0;
-    std::string noun;        // canonical name: the picture file is noun + ".PIX"
+    std::string noun;  // canonical name: the picture file is noun + ".PIX"
     int screen = 0;
     int x = 0;
     int y = 0;

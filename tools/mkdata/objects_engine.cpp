@@ -1,7 +1,6 @@
 // Game_objects from the engine's own objects table.
 #include "content/tables.h"
 #include "game_tables.h"
-
 #include "world/world.h"
 
 std::vector<Listed_object> Game_objects() {
@@ -17,7 +16,8 @@ std::vector<Listed_object> Game_objects() {
         listed.y = o.y;
         listed.anim_mode = o.anim_mode;
         listed.layer = o.layer;
-        for (int s = 0; s < o.sequence_count; ++s) listed.frame_counts.push_back(o.sequences[s].frame_count);
+        for (int s = 0; s < o.sequence_count; ++s)
+            listed.frame_counts.push_back(o.sequences[s].frame_count);
         objects.push_back(listed);
     }
     return objects;

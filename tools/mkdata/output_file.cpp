@@ -1,12 +1,13 @@
 // Whole-file writes through a temporary file and a rename; whole-file reads.
 #include "output_file.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "data_error.h"
 
@@ -24,7 +25,8 @@ void Write_file_whole(const std::string& path, const std::vector<uint8_t>& bytes
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         saved_errno = errno;
         std::remove(temporary.c_str());
-        throw Data_error(path, std::string("cannot be renamed into place: ") + std::strerror(saved_errno));
+        throw Data_error(
+            path, std::string("cannot be renamed into place: ") + std::strerror(saved_errno));
     }
 }
 
@@ -33,7 +35,8 @@ void Remove_output(const std::string& path) { std::remove(path.c_str()); }
 std::vector<uint8_t> Read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw Data_error(path, std::string("cannot be read: ") + std::strerror(errno));
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>());
 }
 
 std::string Join_path(const std::string& dir, const std::string& name) { return dir + "/" + name; }

@@ -22,8 +22,8 @@ constexpr const char crisp_style[] =
 constexpr uint32_t alpha_opaque = 0xFF;
 
 struct Rendered_layer {
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface{nullptr,
-                                                                               &cairo_surface_destroy};
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface{
+        nullptr, &cairo_surface_destroy};
     uint32_t pixel(int x, int y) const {
         const unsigned char* data = cairo_image_surface_get_data(surface.get());
         int stride = cairo_image_surface_get_stride(surface.get());
@@ -46,14 +46,17 @@ Rendered_layer Render_group(RsvgHandle* handle, const std::string& path, const c
         throw Data_error(path, std::string("has no group with id \"") + id + "\"");
     }
     Rendered_layer layer;
-    layer.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture_width, picture_height));
+    layer.surface.reset(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture_width, picture_height));
     cairo_t* cr = cairo_create(layer.surface.get());
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     RsvgRectangle viewport{0, 0, picture_width, picture_height};
     GError* error = nullptr;
     bool ok = rsvg_handle_render_layer(handle, cr, element.c_str(), &viewport, &error);
     cairo_destroy(cr);
-    if (!ok) throw Data_error(path, "group \"" + std::string(id) + "\" cannot be drawn: " + Glib_message(error));
+    if (!ok)
+        throw Data_error(
+            path, "group \"" + std::string(id) + "\" cannot be drawn: " + Glib_message(error));
     cairo_surface_flush(layer.surface.get());
     return layer;
 }
@@ -78,8 +81,8 @@ Screen_sources Read_screen_svg(const std::string& path) {
     gboolean has_width, has_height, has_viewbox;
     RsvgLength length_w, length_h;
     RsvgRectangle viewbox;
-    rsvg_handle_get_intrinsic_dimensions(handle.get(), &has_width, &length_w, &has_height, &length_h,
-                                         &has_viewbox, &viewbox);
+    rsvg_handle_get_intrinsic_dimensions(handle.get(), &has_width, &length_w, &has_height,
+                                         &length_h, &has_viewbox, &viewbox);
     if (has_viewbox && (viewbox.x != 0 || viewbox.y != 0 || viewbox.width != picture_width ||
                         viewbox.height != picture_height)) {
         throw Data_error(path, "must be drawn at 1:1 (viewBox=\"0 0 320 200\")");
@@ -97,9 +100,10 @@ Screen_sources Read_screen_svg(const std::string& path) {
             int index = alpha == alpha_opaque ? Palette_index(r, g, b) : -1;
             if (index < 0) {
                 std::string colour = Colour_text(r, g, b);
-                if (alpha != alpha_opaque) colour += " at opacity " + std::to_string(alpha) + "/255";
-                throw Data_error(path, "art pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                                           ") has colour " + colour +
+                if (alpha != alpha_opaque)
+                    colour += " at opacity " + std::to_string(alpha) + "/255";
+                throw Data_error(path, "art pixel (" + std::to_string(x) + ", " +
+                                           std::to_string(y) + ") has colour " + colour +
                                            ", not one of the 16 palette colours");
             }
             sources.art.at(x, y) = static_cast<uint8_t>(index);
@@ -111,7 +115,8 @@ Screen_sources Read_screen_svg(const std::string& path) {
         map.fill(0);
         for (int y = 0; y < picture_height; ++y) {
             for (int x = 0; x < picture_width; ++x) {
-                if (layer.pixel(x, y) >> 24) map[y * (picture_width / 8) + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+                if (layer.pixel(x, y) >> 24)
+                    map[y * (picture_width / 8) + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
             }
         }
     }

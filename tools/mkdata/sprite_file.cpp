@@ -22,7 +22,8 @@ std::string Frame_path(const std::string& folder, int s, int f) {
     return folder + "/" + std::to_string(s) + "-" + std::to_string(f) + ".xpm";
 }
 
-std::vector<Pcx_picture> Read_sprite_frames(const std::string& folder, const std::vector<int>& frame_counts) {
+std::vector<Pcx_picture> Read_sprite_frames(const std::string& folder,
+                                            const std::vector<int>& frame_counts) {
     DIR* dir = opendir(folder.c_str());
     if (!dir) throw Data_error(folder, "cannot be opened as a sprite folder");
     const std::regex frame_name(R"(([0-9])-([0-9]+)\.xpm)");
@@ -39,13 +40,15 @@ std::vector<Pcx_picture> Read_sprite_frames(const std::string& folder, const std
         found[std::stoi(match[1])][std::stoi(match[2])] = name;
     }
     closedir(dir);
-    if (!stray.empty()) throw Data_error(folder + "/" + stray, "is not named <sequence>-<frame>.xpm");
+    if (!stray.empty())
+        throw Data_error(folder + "/" + stray, "is not named <sequence>-<frame>.xpm");
 
     int sequences = static_cast<int>(frame_counts.size());
     for (const auto& [s, frames] : found) {
         if (s >= sequences) {
-            throw Data_error(folder, "has frames of sequence " + std::to_string(s) + " but the object has " +
-                                         std::to_string(sequences) + " sequence(s)");
+            throw Data_error(folder, "has frames of sequence " + std::to_string(s) +
+                                         " but the object has " + std::to_string(sequences) +
+                                         " sequence(s)");
         }
     }
     std::vector<Pcx_picture> pictures;
@@ -54,19 +57,23 @@ std::vector<Pcx_picture> Read_sprite_frames(const std::string& folder, const std
         int count = static_cast<int>(frames.size());
         bool numbered = count > 0 && frames.rbegin()->first == count - 1;
         if (count != frame_counts[s] || !numbered) {
-            throw Data_error(folder, "sequence " + std::to_string(s) + " needs frames " + std::to_string(s) +
-                                         "-0 to " + std::to_string(s) + "-" + std::to_string(frame_counts[s] - 1) +
-                                         " (" + std::to_string(frame_counts[s]) + " frames); it has " +
+            throw Data_error(folder, "sequence " + std::to_string(s) + " needs frames " +
+                                         std::to_string(s) + "-0 to " + std::to_string(s) + "-" +
+                                         std::to_string(frame_counts[s] - 1) + " (" +
+                                         std::to_string(frame_counts[s]) + " frames); it has " +
                                          std::to_string(count));
         }
         for (int f = 0; f < count; ++f) {
             std::string path = Frame_path(folder, s, f);
             Pcx_picture frame = Read_xpm(path);
-            if (frame.width == 0 || frame.height == 0) throw Data_error(path, "is an empty picture");
+            if (frame.width == 0 || frame.height == 0)
+                throw Data_error(path, "is an empty picture");
             Pcx_picture padded = Pad_frame(frame);
             if (padded.width > frame_max_width || padded.height > frame_max_height) {
-                throw Data_error(path, "frame " + std::to_string(frame.width) + " x " + std::to_string(frame.height) +
-                                           " is too large: at most 241 wide (248 with its padding) and 200 high");
+                throw Data_error(
+                    path,
+                    "frame " + std::to_string(frame.width) + " x " + std::to_string(frame.height) +
+                        " is too large: at most 241 wide (248 with its padding) and 200 high");
             }
             pictures.push_back(padded);
         }

@@ -23,5 +23,5 @@ static_assert(std::size(script_sizes) == 1);
 // Index 0 is drawn from the serif outline, index 1 from the script outline.
 const Title_font title_fonts_built[title_font_count] = {
     {"tms rmn", "tmsrmn.fon", "TMSRMN", FAMILY_ROMAN, tms_rmn_sizes},  // 0
-    {"script", "script.fon", "SCRIPT", FAMILY_SCRIPT, script_sizes},    // 1
+    {"script", "script.fon", "SCRIPT", FAMILY_SCRIPT, script_sizes},   // 1
 };

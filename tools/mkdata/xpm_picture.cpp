@@ -69,10 +69,11 @@ Pcx_picture Read_xpm(const std::string& path) {
     std::vector<std::string> shown(image.ncolors);
     for (unsigned i = 0; i < image.ncolors; ++i) {
         const XpmColor& colour = image.colorTable[i];
-        const char* spec = colour.c_color ? colour.c_color
-                           : colour.g_color ? colour.g_color
+        const char* spec = colour.c_color    ? colour.c_color
+                           : colour.g_color  ? colour.g_color
                            : colour.g4_color ? colour.g4_color
-                           : colour.m_color ? colour.m_color : "";
+                           : colour.m_color  ? colour.m_color
+                                             : "";
         indices[i] = Entry_index(spec, shown[i]);
     }
     Pcx_picture picture(static_cast<int>(image.width), static_cast<int>(image.height));
@@ -81,12 +82,14 @@ Pcx_picture Read_xpm(const std::string& path) {
         for (unsigned x = 0; x < image.width; ++x) {
             unsigned entry = image.data[y * image.width + x];
             if (entry >= image.ncolors || !indices[entry]) {
-                failure = "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") has colour " +
+                failure = "pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                          ") has colour " +
                           (entry < image.ncolors ? shown[entry] : std::string("?")) +
                           ", not one of the 16 palette colours";
                 break;
             }
-            picture.at(static_cast<int>(x), static_cast<int>(y)) = static_cast<uint8_t>(*indices[entry]);
+            picture.at(static_cast<int>(x), static_cast<int>(y)) =
+                static_cast<uint8_t>(*indices[entry]);
         }
     }
     XpmFreeXpmImage(&image);

@@ -36,27 +36,27 @@
 #include <vector>
 
 #include "content/tables.h"
-#include "core/main_loop.h"
+#include "content/vocabulary.h"
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/game_state.h"
+#include "core/main_loop.h"
 #include "files/game_folders.h"
-#include "saves/save_dialog.h"
-#include "saves/save_game.h"
-#include "saves/save_references.h"
+#include "game_run.h"
 #include "input/input.h"
 #include "input/recording.h"
 #include "parser/keyboard.h"
-#include "content/vocabulary.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "process/exit.h"
+#include "saves/save_dialog.h"
+#include "saves/save_game.h"
+#include "saves/save_references.h"
 #include "script/event_queue.h"
 #include "script/interpreter.h"
 #include "text/lines.h"
 #include "world/screens.h"
 #include "world/world.h"
-#include "game_run.h"
 
 namespace fs = std::filesystem;
 
@@ -66,7 +66,7 @@ constexpr int exit_clean = 0;
 constexpr int exit_found = 1;
 constexpr int exit_usage = 2;
 constexpr int result_bytes = 4096;
-constexpr int waits_of_a_pass = 3;  // the redraw's wait for the next tick, and a spare
+constexpr int waits_of_a_pass = 3;     // the redraw's wait for the next tick, and a spare
 constexpr long seed_time_limit = 300;  // seconds; a seed takes a few at most
 // Fields of a saved object record: its frame and sequences, and where its frame stands.
 constexpr std::size_t object_frame_at = 12;
@@ -112,8 +112,9 @@ constexpr uint8_t steering_keys[] = {SCAN_UP,   SCAN_DOWN, SCAN_LEFT, SCAN_RIGHT
 // Every function key but F4 and F5 (save and restore, played apart).
 constexpr uint8_t function_keys[] = {SCAN_F1, SCAN_F2, SCAN_F3, SCAN_F6,
                                      SCAN_F7, SCAN_F8, SCAN_F9, SCAN_F10};
-const char* const odd_words[] = {"in", "on", "at", "the", "with", "to", "it", "all", "xyzzy",
-                                 "yes", "no", "quit", "save", "restore", "inventory", "look"};
+const char* const odd_words[] = {"in",   "on",      "at",        "the", "with", "to",
+                                 "it",   "all",     "xyzzy",     "yes", "no",   "quit",
+                                 "save", "restore", "inventory", "look"};
 
 std::string Random_word(Dice& dice, const Word_list* const* lists, int count) {
     const Word_list* list = lists[dice.Below(count)];
@@ -186,7 +187,7 @@ struct Child {
     uint64_t seed;
     long passes = 0;
     long games = 0;
-    int pause = 0;                   // passes still to wait without a key
+    int pause = 0;  // passes still to wait without a key
     int waits_in_pass = 0;
     uint8_t score_before = 0;
     // What the seed reached: the screens seen, the best score, deaths, saves and restores.
@@ -240,9 +241,10 @@ struct Child {
         }
         asking = nullptr;
         if (kind == ACT_ADD_POINTS && world.score != score_before && ++points_added[&action] > 1)
-            throw Finding{Describe("a points action (script record %ld) added its points %ld times "
-                                   "in one line of play",
-                                   Action_reference_number(&action), points_added[&action])};
+            throw Finding{
+                Describe("a points action (script record %ld) added its points %ld times "
+                         "in one line of play",
+                         Action_reference_number(&action), points_added[&action])};
     }
 
     void Pass() {
@@ -303,7 +305,8 @@ struct Child {
         char name[slot_name_size];
         Slot_file_name(slot, name);
         std::ifstream in(Player_file(name), std::ios::binary);
-        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
     }
 
     static std::vector<uint8_t> World_bytes() {
@@ -323,7 +326,8 @@ struct Child {
                 // program keeps its sequences, and a restore with the looks swapped shows both
                 // swapped objects at the first frame of their new first sequence.
                 const std::size_t field = (k - saved_objects_at) % saved_object_size;
-                if ((field >= object_frame_at && field < object_frame_fields_end) || field >= object_saved_frame_at)
+                if ((field >= object_frame_at && field < object_frame_fields_end) ||
+                    field >= object_saved_frame_at)
                     continue;
             }
             if (a[k] != b[k]) return false;
@@ -355,14 +359,17 @@ struct Child {
 
         platform::headless::Feed_extended(saving ? SCAN_F4 : SCAN_F5);
         const int moves = dice.Below(9);
-        for (int i = 0; i < moves; ++i) platform::headless::Feed_extended(dice.Percent(50) ? SCAN_UP : SCAN_DOWN);
+        for (int i = 0; i < moves; ++i)
+            platform::headless::Feed_extended(dice.Percent(50) ? SCAN_UP : SCAN_DOWN);
         if (dice.Percent(8)) {
             platform::headless::Feed_keys({KEY_ESCAPE});
         } else {
             platform::headless::Feed_keys({KEY_ENTER});
             if (saving) {
-                if (dice.Percent(40)) platform::headless::Feed_keys({KEY_ENTER});
-                else platform::headless::Feed_text(Random_text(dice, 30) + "\n");
+                if (dice.Percent(40))
+                    platform::headless::Feed_keys({KEY_ENTER});
+                else
+                    platform::headless::Feed_text(Random_text(dice, 30) + "\n");
             }
         }
         platform::headless::Feed_keys({KEY_ENTER});  // for a description the marker's keys left
@@ -374,7 +381,8 @@ struct Child {
             for (int s = 0; s < slot_count; ++s) {
                 const std::vector<uint8_t> now = Slot_bytes(s);
                 if (now == before[s]) continue;
-                if (was_over) throw Finding{Describe("a save into slot %ld while the game was over", s)};
+                if (was_over)
+                    throw Finding{Describe("a save into slot %ld while the game was over", s)};
                 if (!Same_world(now, world_after))
                     throw Finding{Describe("slot %ld holds another world than the one saved", s)};
                 slot_points[s] = points_added;
@@ -392,9 +400,11 @@ struct Child {
         }
         if (!Same_world(world_before, world_after)) {
             bool some_slot = false;
-            for (int s = 0; s < slot_count; ++s) some_slot |= !before[s].empty() && Same_world(before[s], world_after);
+            for (int s = 0; s < slot_count; ++s)
+                some_slot |= !before[s].empty() && Same_world(before[s], world_after);
             if (!some_slot)
-                throw Finding{"a restore left a world that is neither a saved one nor the one before"};
+                throw Finding{
+                    "a restore left a world that is neither a saved one nor the one before"};
         }
     }
 
@@ -407,9 +417,11 @@ struct Child {
         if (core.game_over && !was_over) ++deaths;
         was_over = core.game_over != 0;
         if (world.score > world.max_score)
-            throw Finding{Describe("the score %ld is above the maximum %ld", world.score, world.max_score)};
+            throw Finding{
+                Describe("the score %ld is above the maximum %ld", world.score, world.max_score)};
         for (int b = 0; b < bonus_count; ++b) {
-            if (world.bonuses[b].awarded > 1) throw Finding{Describe("bonus %ld awarded %ld", b, world.bonuses[b].awarded)};
+            if (world.bonuses[b].awarded > 1)
+                throw Finding{Describe("bonus %ld awarded %ld", b, world.bonuses[b].awarded)};
         }
         int pending = 0;
         for (const Event* e = First_event(); e != nullptr; e = Next_event(e)) {
@@ -421,15 +433,19 @@ struct Child {
     }
 
     void Check_object(int i, const Object& o) {
-        if (std::find(allowed_screens.begin(), allowed_screens.end(), o.screen) == allowed_screens.end())
+        if (std::find(allowed_screens.begin(), allowed_screens.end(), o.screen) ==
+            allowed_screens.end())
             throw Finding{Describe("object %ld is on screen %ld", i, o.screen)};
-        if (i == 0 && !Valid_screen(o.screen)) throw Finding{Describe("the hero is on screen %ld", o.screen)};
+        if (i == 0 && !Valid_screen(o.screen))
+            throw Finding{Describe("the hero is on screen %ld", o.screen)};
         if (o.sequence_count == 0) return;
-        if (o.sequence_count > 4) throw Finding{Describe("object %ld has %ld sequences", i, o.sequence_count)};
+        if (o.sequence_count > 4)
+            throw Finding{Describe("object %ld has %ld sequences", i, o.sequence_count)};
         bool found = o.frame == nullptr;
         for (int s = 0; s < o.sequence_count && !found; ++s) {
             const Frame* f = o.sequences[s].first;
-            for (int k = 0; k < o.sequences[s].frame_count && f != nullptr && !found; ++k, f = f->next)
+            for (int k = 0; k < o.sequences[s].frame_count && f != nullptr && !found;
+                 ++k, f = f->next)
                 found = f == o.frame;
         }
         if (!found) throw Finding{Describe("object %ld shows a frame of none of its sequences", i)};
@@ -439,7 +455,8 @@ struct Child {
         // out across the edges, never far beyond them).
         if (o.x < -platform::screen_width || o.x > 2 * platform::screen_width ||
             o.y < -platform::screen_height || o.y > 2 * platform::screen_height)
-            throw Finding{Describe("object %ld stands at %ld, %ld, far off the screen", i, o.x, o.y)};
+            throw Finding{
+                Describe("object %ld stands at %ld, %ld, far off the screen", i, o.x, o.y)};
     }
 
     // ---------------------------------------------------------------------------------------
@@ -453,11 +470,14 @@ struct Child {
         Start_game(from_demo ? RUN_PLAYBACK : RUN_TOOL);
         platform::headless::Set_idle_hook([this] { On_wait(); });
         watching = this;
-        Watch_actions([](const Action& action, bool carried_out) { watching->On_action(action, carried_out); });
+        Watch_actions([](const Action& action, bool carried_out) {
+            watching->On_action(action, carried_out);
+        });
         allowed_screens.clear();
         for (int s = 0; s < screen_count; ++s) allowed_screens.push_back(s);
         for (const Object& o : initial_objects) allowed_screens.push_back(o.screen);
-        demo_until = from_demo ? static_cast<uint32_t>(dice.Below(static_cast<int>(demo_ticks))) : 0;
+        demo_until =
+            from_demo ? static_cast<uint32_t>(dice.Below(static_cast<int>(demo_ticks))) : 0;
     }
 
     // From the demo's keys to the player's at the chosen tick.
@@ -473,10 +493,12 @@ struct Child {
 // The last tick of the demo's recording; 0 when there is none.
 uint32_t Demo_ticks() {
     std::ifstream in(recording_file_name, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     if (bytes.size() < key_record_size) return 0;
     const uint8_t* last = &bytes[(bytes.size() / key_record_size - 1) * key_record_size];
-    return static_cast<uint32_t>(last[2] | last[3] << 8 | last[4] << 16 | static_cast<uint32_t>(last[5]) << 24);
+    return static_cast<uint32_t>(last[2] | last[3] << 8 | last[4] << 16 |
+                                 static_cast<uint32_t>(last[5]) << 24);
 }
 
 struct Seed_result {
@@ -519,12 +541,13 @@ struct Seed_result {
         }
     }
     if (!finding.empty()) {
-        finding += Describe(" (pass %ld, game %ld, tick %ld)", child.passes, child.games, Get_ticks(false));
+        finding += Describe(" (pass %ld, game %ld, tick %ld)", child.passes, child.games,
+                            Get_ticks(false));
     }
     char line[result_bytes];
     std::snprintf(line, sizeof line, "%ld %ld %d %u %d %d %d %d %s\n", child.passes, child.games,
-                  child.events_high, child.screens_seen, child.best_score, child.deaths, child.saves,
-                  child.restores, finding.c_str());
+                  child.events_high, child.screens_seen, child.best_score, child.deaths,
+                  child.saves, child.restores, finding.c_str());
     ssize_t ignored = write(out, line, std::strlen(line));
     (void)ignored;
     std::_Exit(finding.empty() ? exit_clean : exit_found);
@@ -539,8 +562,9 @@ struct Running {
 
 // A scratch directory of links to every data file, for one seed's saves.
 fs::path Make_scratch(const fs::path& data, uint64_t seed) {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("glomwick-random-" + std::to_string(getpid()) + "-" + std::to_string(seed));
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("glomwick-random-" + std::to_string(getpid()) + "-" + std::to_string(seed));
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
@@ -555,31 +579,34 @@ Seed_result Collect(const Running& r) {
     Seed_result result;
     std::string text;
     char buffer[result_bytes];
-    for (ssize_t n; (n = read(r.pipe, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(r.pipe, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
     close(r.pipe);
     int status = 0;
     waitpid(r.pid, &status, 0);
     fs::remove_all(r.scratch);
     char finding[result_bytes] = "";
-    const int fields = std::sscanf(text.c_str(), "%ld %ld %d %u %d %d %d %d %[^\n]", &result.passes,
-                                   &result.games, &result.events_high, &result.screens_seen,
-                                   &result.best_score, &result.deaths, &result.saves,
-                                   &result.restores, finding);
+    const int fields =
+        std::sscanf(text.c_str(), "%ld %ld %d %u %d %d %d %d %[^\n]", &result.passes, &result.games,
+                    &result.events_high, &result.screens_seen, &result.best_score, &result.deaths,
+                    &result.saves, &result.restores, finding);
     if (fields < 8) {
         result.finding = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM
                              ? Describe("the game hung: no end after %ld s", seed_time_limit)
                          : WIFSIGNALED(status)
                              ? Describe("the child broke down with signal %ld", WTERMSIG(status))
-                             : Describe("the child broke down with exit status %ld (a sanitizer's "
-                                        "report above?)",
-                                        WEXITSTATUS(status));
+                             : Describe(
+                                   "the child broke down with exit status %ld (a sanitizer's "
+                                   "report above?)",
+                                   WEXITSTATUS(status));
         return result;
     }
     result.finding = fields == 9 ? finding : "";
     if (result.finding.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == exit_clean))
-        result.finding = Describe("the child ended with status %ld after a clean run (a sanitizer's "
-                                  "report above?)",
-                                  status);
+        result.finding = Describe(
+            "the child ended with status %ld after a clean run (a sanitizer's "
+            "report above?)",
+            status);
     result.clean = result.finding.empty();
     return result;
 }
@@ -605,13 +632,20 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
         const bool has_value = i + 1 < argc;
-        if (option == "--seconds" && has_value) seconds = std::atof(argv[++i]);
-        else if (option == "--first-seed" && has_value) first_seed = std::strtoull(argv[++i], nullptr, 10);
-        else if (option == "--seeds" && has_value) seeds = std::atol(argv[++i]);
-        else if (option == "--passes" && has_value) passes = std::atol(argv[++i]);
-        else if (option == "--jobs" && has_value) jobs = std::max(1, std::atoi(argv[++i]));
-        else if (option == "--quiet") quiet = true;
-        else return Usage();
+        if (option == "--seconds" && has_value)
+            seconds = std::atof(argv[++i]);
+        else if (option == "--first-seed" && has_value)
+            first_seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (option == "--seeds" && has_value)
+            seeds = std::atol(argv[++i]);
+        else if (option == "--passes" && has_value)
+            passes = std::atol(argv[++i]);
+        else if (option == "--jobs" && has_value)
+            jobs = std::max(1, std::atoi(argv[++i]));
+        else if (option == "--quiet")
+            quiet = true;
+        else
+            return Usage();
     }
     if (seconds <= 0 && seeds <= 0) seeds = 1;
     if (!fs::exists(data / "QUIB.BSF")) {
@@ -671,19 +705,21 @@ int main(int argc, char** argv) {
         restores += result.restores;
         if (!result.clean) {
             ++found;
-            std::printf("seed %llu: %s\n", static_cast<unsigned long long>(r.seed), result.finding.c_str());
+            std::printf("seed %llu: %s\n", static_cast<unsigned long long>(r.seed),
+                        result.finding.c_str());
         } else if (!quiet) {
-            std::printf("seed %llu: %ld passes, %ld games, clean\n", static_cast<unsigned long long>(r.seed),
-                        result.passes, result.games);
+            std::printf("seed %llu: %ld passes, %ld games, clean\n",
+                        static_cast<unsigned long long>(r.seed), result.passes, result.games);
         }
         std::fflush(stdout);
     }
-    std::printf("random-player: %ld seeds (%llu to %llu), %ld passes, %ld games, %ld deaths, %ld "
-                "saves, %ld restores, %d of 16 screens, best score %d, at most %d events pending, "
-                "%.0f s: %ld finding%s\n",
-                played, static_cast<unsigned long long>(first_seed),
-                static_cast<unsigned long long>(next_seed - 1), total_passes, total_games, deaths,
-                saves, restores, std::popcount(screens_seen), best_score, events_high, elapsed(), found,
-                found == 1 ? "" : "s");
+    std::printf(
+        "random-player: %ld seeds (%llu to %llu), %ld passes, %ld games, %ld deaths, %ld "
+        "saves, %ld restores, %d of 16 screens, best score %d, at most %d events pending, "
+        "%.0f s: %ld finding%s\n",
+        played, static_cast<unsigned long long>(first_seed),
+        static_cast<unsigned long long>(next_seed - 1), total_passes, total_games, deaths, saves,
+        restores, std::popcount(screens_seen), best_score, events_high, elapsed(), found,
+        found == 1 ? "" : "s");
     return found == 0 ? exit_clean : exit_found;
 }

@@ -1,18 +1,18 @@
 // Playing the walkthrough's steps.
-#include "content/tables.h"
 #include "play_steps.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "content/tables.h"
 #include "core/game.h"
 #include "game_run.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"
 #include "parser/object_verbs.h"
-#include "world/path_finder.h"
 #include "platform/headless/headless.h"
 #include "script/action.h"
+#include "world/path_finder.h"
 #include "world/screens.h"
 #include "world/world.h"
 
@@ -302,15 +302,9 @@ void Play_step(const Step& step) {
             Walk(step, g, -1);
             return;
         }
-        case STEP_TYPE:
-            Type(step, step.text);
-            return;
-        case STEP_ANSWER:
-            Answer(step);
-            return;
-        case STEP_WAIT:
-            Wait(step);
-            return;
+        case STEP_TYPE: Type(step, step.text); return;
+        case STEP_ANSWER: Answer(step); return;
+        case STEP_WAIT: Wait(step); return;
         case STEP_WAIT_SCREEN: {
             const int screen = Screen_named(step, step.text);
             for (int i = 0; current_screen() != screen; ++i) {
@@ -331,12 +325,8 @@ void Play_step(const Step& step) {
                 Fail(step, std::string("the hero is in ") + screen_names[current_screen()]);
             }
             return;
-        case STEP_EXPECT_CARRIED:
-            Expect_carried(step);
-            return;
-        case STEP_EXPECT_DEATH:
-            Expect_death(step);
-            return;
+        case STEP_EXPECT_CARRIED: Expect_carried(step); return;
+        case STEP_EXPECT_DEATH: Expect_death(step); return;
         case STEP_SAVE:
             Feed_dialog(step, SCAN_F4, step.text);
             Check_alive(step);
@@ -345,8 +335,7 @@ void Play_step(const Step& step) {
             Feed_dialog(step, SCAN_F5, "");
             Check_alive(step);
             return;
-        case STEP_END:
-            Fail(step, "the end is played by Play_ending");
+        case STEP_END: Fail(step, "the end is played by Play_ending");
     }
 }
 

@@ -1,12 +1,12 @@
 // Playing each step from a copy of the game kept aside, and playing it again from that copy,
 // after a wait, when it fails.
-#include "content/tables.h"
 #include "step_trials.h"
 
 #include <cstdio>
 #include <iterator>
 #include <memory>
 
+#include "content/tables.h"
 #include "core/game_state.h"
 #include "game_run.h"
 #include "input/recording.h"

@@ -62,7 +62,8 @@ int Colour_at(const platform::Page& page, int x, int y) {
     const int offset = y * platform::bytes_per_line + x / 8;
     const int bit = 7 - x % 8;
     int colour = 0;
-    for (int p = 0; p < platform::plane_count; ++p) colour |= (page.planes[p][offset] >> bit & 1) << p;
+    for (int p = 0; p < platform::plane_count; ++p)
+        colour |= (page.planes[p][offset] >> bit & 1) << p;
     return colour;
 }
 
@@ -123,7 +124,8 @@ void Show(const std::string& name, const std::string& data_dir, const std::strin
             const int colour = Colour_at(shown, x, y);
             Rgb p = platform::video.palette[colour];
             if (Map_bit(maps.boundary_bitmap, x, y) && colour == Colour_at(background, x, y))
-                p = {static_cast<uint8_t>(p.r / 3), static_cast<uint8_t>(p.g / 3), static_cast<uint8_t>(p.b / 3)};
+                p = {static_cast<uint8_t>(p.r / 3), static_cast<uint8_t>(p.g / 3),
+                     static_cast<uint8_t>(p.b / 3)};
             image.at(x, y) = p;
         }
     }

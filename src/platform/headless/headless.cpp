@@ -39,7 +39,7 @@ struct Headless_state {
     bool has_pushed_back = false;
     int pushed_back = 0;
     int starved_reads = 0;
-    int starved_in_a_row = 0;  // reads that found nothing since the last key fed or read
+    int starved_in_a_row = 0;   // reads that found nothing since the last key fed or read
     bool keys_end_run = false;  // a whole run: no key can come after the last one fed
     bool graphics_on = false;
     int shell_runs = 0;
@@ -179,7 +179,9 @@ void Feed_text(std::string_view text) {
 
 void Feed_extended(int scan) { Feed_keys({0, scan}); }
 void Feed_click(int x, int y, bool primary) { machine.clicks.push_back({x, y, primary}); }
-int Keys_waiting() { return static_cast<int>(machine.keys.size()) + (machine.has_pushed_back ? 1 : 0); }
+int Keys_waiting() {
+    return static_cast<int>(machine.keys.size()) + (machine.has_pushed_back ? 1 : 0);
+}
 int Starved_reads() { return machine.starved_reads; }
 uint64_t Now_ms() { return machine.virtual_ms; }
 bool Graphics_on() { return machine.graphics_on; }

@@ -29,7 +29,8 @@ voice::Voice_capture capture;
 
 void Record(headless::Tone_call_kind kind) {
     const uint64_t ms = headless::Now_ms();
-    const uint32_t tick = tick_source != nullptr ? tick_source() : static_cast<uint32_t>(ms / ms_per_eighth);
+    const uint32_t tick =
+        tick_source != nullptr ? tick_source() : static_cast<uint32_t>(ms / ms_per_eighth);
     tone.log.push_back({ms, kind, tone.divisor, tone.sounding, tick});
     capture.Advance_to(ms * samples_per_ms);
     capture.Set_divisor(tone.divisor);

@@ -17,11 +17,11 @@ enum Tone_call_kind : uint8_t {
 };
 
 struct Tone_call {
-    uint64_t ms;          // the virtual clock at the call
+    uint64_t ms;  // the virtual clock at the call
     Tone_call_kind kind;
-    uint16_t divisor;     // the divisor in force after the call
-    bool sounding;        // whether the speaker sounds after the call
-    uint32_t tick;        // from the tick source (see Set_tone_tick_source)
+    uint16_t divisor;  // the divisor in force after the call
+    bool sounding;     // whether the speaker sounds after the call
+    uint32_t tick;     // from the tick source (see Set_tone_tick_source)
 };
 
 // Every tone call since the last Clear_tone_log, in order.

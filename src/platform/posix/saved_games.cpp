@@ -46,8 +46,8 @@ bool Resolve_links(const char* name, std::string& target) {
 bool Write_synced(const char* name, const uint8_t* bytes, std::size_t size) {
     std::FILE* f = std::fopen(name, "wb");
     if (f == nullptr) return false;
-    bool good = std::fwrite(bytes, 1, size, f) == size && std::fflush(f) == 0 &&
-                fsync(fileno(f)) == 0;
+    bool good =
+        std::fwrite(bytes, 1, size, f) == size && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
     const int error = errno;
     if (std::fclose(f) != 0 && good) return false;
     errno = error;

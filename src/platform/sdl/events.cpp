@@ -128,18 +128,12 @@ namespace sdl {
 
 void Handle_event(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            Raise_break();
-            break;
-        case SDL_KEYDOWN:
-            Key_down(event.key);
-            break;
+        case SDL_QUIT: Raise_break(); break;
+        case SDL_KEYDOWN: Key_down(event.key); break;
         case SDL_TEXTINPUT:
             if (machine.pause == PAUSE_NONE) Text_input(event.text.text);
             break;
-        case SDL_MOUSEBUTTONDOWN:
-            Extras_click(event.button);
-            break;
+        case SDL_MOUSEBUTTONDOWN: Extras_click(event.button); break;
         case SDL_WINDOWEVENT:
             Extras_window_event(event.window);
             if (event.window.event == SDL_WINDOWEVENT_RESIZED) {
@@ -154,8 +148,7 @@ void Handle_event(const SDL_Event& event) {
                 Refresh(true);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

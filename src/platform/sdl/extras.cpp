@@ -12,11 +12,11 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr uint64_t notice_ms = 2000;     // how long a notice stays on the status line
+constexpr uint64_t notice_ms = 2000;      // how long a notice stays on the status line
 constexpr int pause_wait_slice_ms = 250;  // the pause looks at the break request this often
 constexpr int volume_step = 10;
 constexpr int max_volume = 100;
-constexpr size_t click_limit = 8;         // clicks waiting beyond these are dropped
+constexpr size_t click_limit = 8;  // clicks waiting beyond these are dropped
 constexpr int glyph_size = 8;
 constexpr const char* pause_text = "Paused";
 
@@ -41,7 +41,7 @@ void Fill(int x1, int y1, int x2, int y2, uint32_t colour) {
 
 // Writes `text` with its first cell's top left corner at (x, y), glyphs only (no paper).
 void Write(int x, int y, const std::string& text, uint32_t ink) {
-    const uint8_t (*font)[8] = machine.options.notice_font;
+    const uint8_t(*font)[8] = machine.options.notice_font;
     if (!font) return;
     for (unsigned char ch : text) {
         for (int row = 0; row < glyph_size; ++row) {
@@ -66,9 +66,8 @@ std::string Notices_wanted() {
 
 bool Is_modifier(SDL_Scancode code) {
     return code == SDL_SCANCODE_LSHIFT || code == SDL_SCANCODE_RSHIFT ||
-           code == SDL_SCANCODE_LCTRL || code == SDL_SCANCODE_RCTRL ||
-           code == SDL_SCANCODE_LALT || code == SDL_SCANCODE_RALT ||
-           code == SDL_SCANCODE_LGUI || code == SDL_SCANCODE_RGUI ||
+           code == SDL_SCANCODE_LCTRL || code == SDL_SCANCODE_RCTRL || code == SDL_SCANCODE_LALT ||
+           code == SDL_SCANCODE_RALT || code == SDL_SCANCODE_LGUI || code == SDL_SCANCODE_RGUI ||
            code == SDL_SCANCODE_CAPSLOCK || code == SDL_SCANCODE_NUMLOCKCLEAR;
 }
 
@@ -124,15 +123,12 @@ void Extras_window_event(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (machine.options.focus_pause) Start_pause(PAUSE_WINDOW);
             break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            Start_pause(PAUSE_WINDOW);
-            break;
+        case SDL_WINDOWEVENT_MINIMIZED: Start_pause(PAUSE_WINDOW); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
             if (machine.pause == PAUSE_WINDOW) End_pause();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -190,7 +186,8 @@ bool Draw_notices() {
     if (drawn.starts_with(pause_text)) {
         // A framed box in the middle of the picture, as the game's own boxes are.
         const int width = static_cast<int>(std::string(pause_text).size()) * glyph_size;
-        const int x1 = (screen_width - width) / 2 - glyph_size, x2 = x1 + width + 2 * glyph_size - 1;
+        const int x1 = (screen_width - width) / 2 - glyph_size,
+                  x2 = x1 + width + 2 * glyph_size - 1;
         const int y1 = screen_height / 2 - 2 * glyph_size, y2 = y1 + 3 * glyph_size - 1;
         Fill(x1, y1, x2, y2, Colour(pause_frame));
         Fill(x1 + 1, y1 + 1, x2 - 1, y2 - 1, Colour(pause_paper));

@@ -15,8 +15,11 @@ constexpr int weight_bits = 8;
 
 uint32_t Blend(uint32_t a, uint32_t b, uint32_t weight) {
     uint32_t keep = full_weight - weight;
-    uint32_t red_blue = (((a & red_blue_mask) * keep + (b & red_blue_mask) * weight) >> weight_bits) & red_blue_mask;
-    uint32_t green = (((a & green_mask) * keep + (b & green_mask) * weight) >> weight_bits) & green_mask;
+    uint32_t red_blue =
+        (((a & red_blue_mask) * keep + (b & red_blue_mask) * weight) >> weight_bits) &
+        red_blue_mask;
+    uint32_t green =
+        (((a & green_mask) * keep + (b & green_mask) * weight) >> weight_bits) & green_mask;
     return alpha_mask | red_blue | green;
 }
 
@@ -37,7 +40,8 @@ std::vector<Axis_sample> Sharp_axis(int source_size, int output_size) {
         s.weight = 0;
         if (last == first + 1) {
             int64_t in_last = end - last * output_size;
-            s.weight = static_cast<uint16_t>((in_last * full_weight + source_size / 2) / source_size);
+            s.weight =
+                static_cast<uint16_t>((in_last * full_weight + source_size / 2) / source_size);
         } else if (last != first) {
             // A picture shown smaller than itself: the pixel at the centre.
             s.first = s.second = static_cast<uint16_t>((begin + end) / 2 / output_size);

@@ -26,7 +26,8 @@ constexpr int same_second_limit = 100;  // glomwick-...-2.png and on, when one s
 
 // $XDG_PICTURES_DIR, else ~/Pictures; empty when neither can be told.
 std::string Pictures_folder() {
-    if (const char* folder = std::getenv("XDG_PICTURES_DIR"); folder && *folder == '/') return folder;
+    if (const char* folder = std::getenv("XDG_PICTURES_DIR"); folder && *folder == '/')
+        return folder;
     if (const std::string home = Home_folder(); !home.empty()) return home + "/Pictures";
     return {};
 }
@@ -46,7 +47,8 @@ std::vector<uint8_t> Shot_pixels() {
     for (int y = 0; y < shot_height; ++y) {
         const int source_y = y * screen_height / shot_height;
         for (int x = 0; x < shot_width; ++x) {
-            const Rgb& c = video.palette[Pixel_index(page, x * screen_width / shot_width, source_y)];
+            const Rgb& c =
+                video.palette[Pixel_index(page, x * screen_width / shot_width, source_y)];
             uint8_t* out = &rgb[(static_cast<size_t>(y) * shot_width + x) * rgb_bytes];
             out[0] = c.r;
             out[1] = c.g;
@@ -61,7 +63,8 @@ std::vector<uint8_t> Shot_pixels() {
 std::string Take_screenshot() {
     const std::string folder = Pictures_folder();
     if (folder.empty() || !Make_folders(folder)) {
-        Show_notice(std::string("No screenshot: ") + (folder.empty() ? "no HOME" : std::strerror(errno)));
+        Show_notice(std::string("No screenshot: ") +
+                    (folder.empty() ? "no HOME" : std::strerror(errno)));
         return {};
     }
     const std::time_t now = std::time(nullptr);

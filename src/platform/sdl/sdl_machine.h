@@ -21,9 +21,9 @@ constexpr int default_refresh_hz = 60;
 
 struct Machine {
     Options options;
-    bool video_ready = false;  // the SDL video subsystem is up on a display
+    bool video_ready = false;   // the SDL video subsystem is up on a display
     std::string video_failure;  // why there is no window, when there is none
-    bool graphics_on = false;  // the window is shown
+    bool graphics_on = false;   // the window is shown
     SDL_Window* window = nullptr;
     SDL_Rect windowed{};  // the window's place and size before fullscreen
     // The window's own surface, which the picture is scaled into, and where the picture lies in
@@ -44,19 +44,19 @@ struct Machine {
     // display; a change that comes sooner is held back until then.
     uint64_t last_present_ms = 0;
     uint64_t present_interval_ms = 1000 / default_refresh_hz;
-    bool present_held = false;     // a refresh was held back by the display's rate
-    uint64_t present_count = 0;    // pictures sent to the display since the start
-    bool force_present = false;    // the whole window needs drawing again (exposed, resized)
-    Page shown_page{};             // what the window shows, to find the rows that changed
+    bool present_held = false;   // a refresh was held back by the display's rate
+    uint64_t present_count = 0;  // pictures sent to the display since the start
+    bool force_present = false;  // the whole window needs drawing again (exposed, resized)
+    Page shown_page{};           // what the window shows, to find the rows that changed
     Rgb shown_palette[colour_count]{};
     uint32_t colours[colour_count]{};  // the palette in the surface's pixel format
     bool shown_valid = false;
     std::vector<uint32_t> pixels;  // the page on view, 320x200, in the surface's pixel format
 
     // The extras (extras.h).
-    uint8_t pause = 0;             // Pause_cause
-    bool holding = false;          // Hold_while_paused is running
-    std::string notice;            // on the status line until notice_until_ms
+    uint8_t pause = 0;     // Pause_cause
+    bool holding = false;  // Hold_while_paused is running
+    std::string notice;    // on the status line until notice_until_ms
     uint64_t notice_until_ms = 0;
     std::string notices_drawn;     // what the notices last wrote over the picture
     std::deque<Click> clicks;      // clicks on the picture, oldest first

@@ -19,7 +19,8 @@ constexpr const char* file_name = "settings.ini";
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -62,9 +63,10 @@ bool Parse_settings(std::string_view text, Settings& settings, std::string& erro
         if (line.empty() || line.front() == '#' || line.front() == ';') continue;
         if (line.front() == '[' && line.back() == ']') continue;
         const size_t equals = line.find('=');
-        std::string problem = equals == std::string_view::npos
-                                  ? "not a setting"
-                                  : Apply(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)), parsed);
+        std::string problem =
+            equals == std::string_view::npos
+                ? "not a setting"
+                : Apply(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)), parsed);
         if (!problem.empty()) {
             error = "line " + std::to_string(number) + ": " + problem;
             return false;
@@ -75,13 +77,15 @@ bool Parse_settings(std::string_view text, Settings& settings, std::string& erro
 }
 
 std::string Format_settings(const Settings& s) {
-    std::string text = "# Quib's Glomwick: the window and the sound as last left (the command line wins)\n";
+    std::string text =
+        "# Quib's Glomwick: the window and the sound as last left (the command line wins)\n";
     text += "[window]\n";
     if (s.present & SETTING_SCALE) text += "scale = " + std::to_string(s.scale) + "\n";
     if (s.present & SETTING_FULLSCREEN) {
         text += std::string("fullscreen = ") + (s.fullscreen ? "true" : "false") + "\n";
     }
-    if (s.present & SETTING_ASPECT) text += std::string("aspect = ") + (s.aspect ? "true" : "false") + "\n";
+    if (s.present & SETTING_ASPECT)
+        text += std::string("aspect = ") + (s.aspect ? "true" : "false") + "\n";
     text += "[sound]\n";
     if (s.present & SETTING_VOLUME) text += "volume = " + std::to_string(s.volume) + "\n";
     return text;

@@ -40,7 +40,8 @@ double Ms_since_process_start() {
     const unsigned long long ticks = std::strtoull(field.c_str(), &end, 10);
     const long ticks_per_second = sysconf(_SC_CLK_TCK);
     timespec now{};
-    if (end == field.c_str() || ticks_per_second <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+    if (end == field.c_str() || ticks_per_second <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return -1;
     const double now_ms = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
     return now_ms - static_cast<double>(ticks) * 1000.0 / ticks_per_second;
 }
@@ -63,17 +64,23 @@ void Note_present(const Page& page) {
     if (!asked) return;
     if (first_present) {
         first_present = false;
-        std::fprintf(stderr, "glomwick: timing: the window was first drawn %.1f ms after the process started\n",
-                     Ms_since_process_start());
+        std::fprintf(
+            stderr,
+            "glomwick: timing: the window was first drawn %.1f ms after the process started\n",
+            Ms_since_process_start());
     }
     if (first_picture && !Blank(page)) {
         first_picture = false;
-        std::fprintf(stderr, "glomwick: timing: the first picture was on view %.1f ms after the process started\n",
-                     Ms_since_process_start());
+        std::fprintf(
+            stderr,
+            "glomwick: timing: the first picture was on view %.1f ms after the process started\n",
+            Ms_since_process_start());
     }
     if (awaiting_first_frame) {
         awaiting_first_frame = false;
-        std::fprintf(stderr, "glomwick: timing: the first frame after start-up was on view %.1f ms after the process started\n",
+        std::fprintf(stderr,
+                     "glomwick: timing: the first frame after start-up was on view %.1f ms after "
+                     "the process started\n",
                      Ms_since_process_start());
     }
 }

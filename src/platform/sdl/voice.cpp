@@ -48,9 +48,9 @@ struct Voice_state {
     bool left_resting = false;
     // When the callback last began a note after silence, in ms on SDL's clock.
     std::atomic<uint64_t> note_heard_ms{0};
-    std::atomic<bool> muted{false};  // the game is paused: silent whatever the gate
+    std::atomic<bool> muted{false};     // the game is paused: silent whatever the gate
     std::atomic<bool> flat_out{false};  // the game runs flat out: silent whatever the gate
-    std::atomic<double> level{0.0};  // the peak level the volume sets
+    std::atomic<double> level{0.0};     // the peak level the volume sets
     // Touched only by the audio callback while the device is open.
     voice::Square_voice synth;
     // The capture, on the game's thread.
@@ -62,7 +62,8 @@ Voice_state state;
 
 // Whether the tone sounds: gated on, the game neither paused nor running flat out.
 bool Sounding() {
-    return state.gate.load(std::memory_order_relaxed) && !state.muted.load(std::memory_order_relaxed) &&
+    return state.gate.load(std::memory_order_relaxed) &&
+           !state.muted.load(std::memory_order_relaxed) &&
            !state.flat_out.load(std::memory_order_relaxed);
 }
 
@@ -81,15 +82,17 @@ void Fill_buffer(void*, Uint8* stream, int length) {
     state.synth.Set_level(state.level.load(std::memory_order_relaxed));
     auto* samples = reinterpret_cast<int16_t*>(stream);
     const int count = length / static_cast<int>(sizeof(int16_t));
-    if (sounding && !state.synth.Sounding()) state.note_heard_ms.store(SDL_GetTicks64(), std::memory_order_relaxed);
-    for (int i = 0; i < count; ++i)
-        samples[i] = To_sample(state.synth.Next_sample());
-    if (!sounding && !state.synth.Sounding()) state.silent_after.store(changes, std::memory_order_release);
+    if (sounding && !state.synth.Sounding())
+        state.note_heard_ms.store(SDL_GetTicks64(), std::memory_order_relaxed);
+    for (int i = 0; i < count; ++i) samples[i] = To_sample(state.synth.Next_sample());
+    if (!sounding && !state.synth.Sounding())
+        state.silent_after.store(changes, std::memory_order_release);
 }
 
 uint64_t Capture_now() {
     using std::chrono::microseconds;
-    const auto elapsed = std::chrono::duration_cast<microseconds>(Clock::now() - state.capture_start);
+    const auto elapsed =
+        std::chrono::duration_cast<microseconds>(Clock::now() - state.capture_start);
     return static_cast<uint64_t>(elapsed.count()) * voice::sample_rate / microseconds::period::den;
 }
 

@@ -33,7 +33,7 @@ Machine machine;
 namespace {
 
 constexpr const char* window_title = "Quib's Glomwick";
-constexpr int aspect_height = 240;             // 320x200 shown as 4:3
+constexpr int aspect_height = 240;  // 320x200 shown as 4:3
 constexpr uint32_t opaque = 0xFF000000u;
 constexpr uint32_t colour_bytes = 0x00FFFFFFu;  // the three colour bytes of a 32-bit pixel
 constexpr int pixels_per_byte = 8;
@@ -56,13 +56,15 @@ constexpr std::array<uint64_t, 256> bit_spread = [] {
 // Whether the scaler can write `format` directly: 32-bit pixels whose colours take one byte
 // each of the low three (the scaler blends those bytes one by one).
 bool Scaler_writes(const SDL_PixelFormat* format) {
-    return format->BytesPerPixel == 4 && (format->Rmask | format->Gmask | format->Bmask) == colour_bytes;
+    return format->BytesPerPixel == 4 &&
+           (format->Rmask | format->Gmask | format->Bmask) == colour_bytes;
 }
 
 // The pixel format the picture is converted and scaled in.
 const SDL_PixelFormat* Picture_format() {
     static SDL_PixelFormat* fallback = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
-    return machine.surface && Scaler_writes(machine.surface->format) ? machine.surface->format : fallback;
+    return machine.surface && Scaler_writes(machine.surface->format) ? machine.surface->format
+                                                                     : fallback;
 }
 
 // SDL falls back on drivers that show nothing when no display can be reached; the game then
@@ -103,7 +105,8 @@ void Show_icon() {
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return;
     for (int y = 0; y < size; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(icon->pixels) + y * icon->pitch);
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(icon->pixels) + y * icon->pitch);
         for (int x = 0; x < size; ++x) {
             const uint8_t index = window_icon[y / icon_repeat * window_icon_size + x / icon_repeat];
             const Rgb& c = ega_palette[index];
@@ -119,8 +122,8 @@ bool Open_window() {
     if (machine.window) return true;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{};
-    int scale = Window_scale(machine.options.scale, screen_width, Shown_height(), usable.w,
-                             usable.h);
+    int scale =
+        Window_scale(machine.options.scale, screen_width, Shown_height(), usable.w, usable.h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (machine.options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     machine.window = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -133,7 +136,8 @@ bool Open_window() {
     Show_icon();
     SDL_DisplayMode mode{};
     int hz = default_refresh_hz;
-    if (SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(machine.window), 0), &mode) == 0 &&
+    if (SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(machine.window), 0), &mode) ==
+            0 &&
         mode.refresh_rate > 0) {
         hz = mode.refresh_rate;
     }
@@ -224,13 +228,15 @@ void Present(bool whole_window) {
     int pitch = p.w;
     if (direct) {
         pitch = surface->pitch / 4;
-        target = static_cast<uint32_t*>(surface->pixels) + static_cast<std::size_t>(p.y) * pitch + p.x;
+        target =
+            static_cast<uint32_t*>(surface->pixels) + static_cast<std::size_t>(p.y) * pitch + p.x;
     } else {
         machine.scaled.resize(static_cast<std::size_t>(p.w) * p.h, opaque);
         target = machine.scaled.data();
     }
     Sharp_scale(machine.pixels.data(), screen_width, screen_height, machine.changed_rows,
-                machine.columns, machine.rows, target, pitch, machine.expanded, machine.written_rows);
+                machine.columns, machine.rows, target, pitch, machine.expanded,
+                machine.written_rows);
     std::fill(machine.changed_rows.begin(), machine.changed_rows.end(), 0);
     // The bands of picture rows that were written, each sent (and converted) in one piece;
     // past the array's end the last band grows to take in the rest.
@@ -245,7 +251,8 @@ void Present(bool whole_window) {
         while (end < p.h && machine.written_rows[end]) ++end;
         SDL_Rect band{p.x, p.y + y, p.w, end - y};
         if (!direct) {
-            uint8_t* at = static_cast<uint8_t*>(surface->pixels) + static_cast<std::size_t>(band.y) * surface->pitch +
+            uint8_t* at = static_cast<uint8_t*>(surface->pixels) +
+                          static_cast<std::size_t>(band.y) * surface->pitch +
                           static_cast<std::size_t>(band.x) * surface->format->BytesPerPixel;
             SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_ARGB8888,
                               &machine.scaled[static_cast<std::size_t>(y) * p.w], p.w * 4,
@@ -273,7 +280,8 @@ uint64_t Now_ms() { return SDL_GetTicks64(); }
 void Refresh(bool now) {
     if (!machine.graphics_on || !machine.window) return;
     const uint64_t t = Now_ms();
-    if (!now && machine.last_present_ms != 0 && t - machine.last_present_ms < machine.present_interval_ms) {
+    if (!now && machine.last_present_ms != 0 &&
+        t - machine.last_present_ms < machine.present_interval_ms) {
         machine.present_held = true;
         return;
     }
@@ -303,7 +311,9 @@ int Refresh_due_in_ms() {
         return -1;
     }
     const uint64_t since = Now_ms() - machine.last_present_ms;
-    return since >= machine.present_interval_ms ? 0 : static_cast<int>(machine.present_interval_ms - since);
+    return since >= machine.present_interval_ms
+               ? 0
+               : static_cast<int>(machine.present_interval_ms - since);
 }
 
 void Toggle_fullscreen() {

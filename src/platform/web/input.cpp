@@ -34,36 +34,36 @@ struct Scan_key {
 };
 
 constexpr Scan_key scan_keys[] = {
-    {"F1", SCAN_F1},                        // 0
-    {"F2", SCAN_F2},                        // 1
-    {"F3", SCAN_F3},                        // 2
-    {"F4", SCAN_F4},                        // 3
-    {"F5", SCAN_F5},                        // 4
-    {"F6", SCAN_F6},                        // 5
-    {"F7", SCAN_F7},                        // 6
-    {"F8", SCAN_F8},                        // 7
-    {"F9", SCAN_F9},                        // 8
-    {"F10", SCAN_F10},                      // 9
-    {"Home", SCAN_HOME},                    // 10
-    {"ArrowUp", SCAN_UP},                   // 11
-    {"PageUp", SCAN_PGUP},                  // 12
-    {"ArrowLeft", SCAN_LEFT},               // 13
-    {"ArrowRight", SCAN_RIGHT},             // 14
-    {"End", SCAN_END},                      // 15
-    {"ArrowDown", SCAN_DOWN},               // 16
-    {"PageDown", SCAN_PGDN},                // 17
-    {"Insert", SCAN_INSERT},                // 18
-    {"Delete", SCAN_DELETE},                // 19
-    {"Numpad7", SCAN_HOME},                 // 20
-    {"Numpad8", SCAN_UP},                   // 21
-    {"Numpad9", SCAN_PGUP},                 // 22
-    {"Numpad4", SCAN_LEFT},                 // 23
-    {"Numpad6", SCAN_RIGHT},                // 24
-    {"Numpad1", SCAN_END},                  // 25
-    {"Numpad2", SCAN_DOWN},                 // 26
-    {"Numpad3", SCAN_PGDN},                 // 27
-    {"Numpad0", SCAN_INSERT},               // 28
-    {"NumpadDecimal", SCAN_DELETE},         // 29
+    {"F1", SCAN_F1},                 // 0
+    {"F2", SCAN_F2},                 // 1
+    {"F3", SCAN_F3},                 // 2
+    {"F4", SCAN_F4},                 // 3
+    {"F5", SCAN_F5},                 // 4
+    {"F6", SCAN_F6},                 // 5
+    {"F7", SCAN_F7},                 // 6
+    {"F8", SCAN_F8},                 // 7
+    {"F9", SCAN_F9},                 // 8
+    {"F10", SCAN_F10},               // 9
+    {"Home", SCAN_HOME},             // 10
+    {"ArrowUp", SCAN_UP},            // 11
+    {"PageUp", SCAN_PGUP},           // 12
+    {"ArrowLeft", SCAN_LEFT},        // 13
+    {"ArrowRight", SCAN_RIGHT},      // 14
+    {"End", SCAN_END},               // 15
+    {"ArrowDown", SCAN_DOWN},        // 16
+    {"PageDown", SCAN_PGDN},         // 17
+    {"Insert", SCAN_INSERT},         // 18
+    {"Delete", SCAN_DELETE},         // 19
+    {"Numpad7", SCAN_HOME},          // 20
+    {"Numpad8", SCAN_UP},            // 21
+    {"Numpad9", SCAN_PGUP},          // 22
+    {"Numpad4", SCAN_LEFT},          // 23
+    {"Numpad6", SCAN_RIGHT},         // 24
+    {"Numpad1", SCAN_END},           // 25
+    {"Numpad2", SCAN_DOWN},          // 26
+    {"Numpad3", SCAN_PGDN},          // 27
+    {"Numpad0", SCAN_INSERT},        // 28
+    {"NumpadDecimal", SCAN_DELETE},  // 29
 };
 
 // clang-format off
@@ -182,7 +182,8 @@ EM_BOOL On_mouse_down(int, const EmscriptenMouseEvent* mouse, void*) {
         return true;
     }
     double shown_w = 0, shown_h = 0;
-    if (emscripten_get_element_css_size("#canvas", &shown_w, &shown_h) != EMSCRIPTEN_RESULT_SUCCESS ||
+    if (emscripten_get_element_css_size("#canvas", &shown_w, &shown_h) !=
+            EMSCRIPTEN_RESULT_SUCCESS ||
         shown_w <= 0 || shown_h <= 0) {
         return true;
     }
@@ -198,13 +199,13 @@ EM_BOOL On_mouse_down(int, const EmscriptenMouseEvent* mouse, void*) {
 Wall_time Wall_clock() {
     const double ms = web::Now_ms();
     const double seconds = std::floor(ms / ms_per_second);
-    return {static_cast<uint32_t>(seconds),
-            static_cast<uint32_t>(ms - seconds * ms_per_second)};
+    return {static_cast<uint32_t>(seconds), static_cast<uint32_t>(ms - seconds * ms_per_second)};
 }
 
 int64_t Ms_until(Wall_time deadline) {
     const Wall_time now = Wall_clock();
-    return (int64_t{deadline.seconds} - now.seconds) * ms_per_second + (int64_t{deadline.ms} - now.ms);
+    return (int64_t{deadline.seconds} - now.seconds) * ms_per_second +
+           (int64_t{deadline.ms} - now.ms);
 }
 
 // Gives the browser its turn for up to `ms` milliseconds; a key press ends it early.

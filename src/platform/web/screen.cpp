@@ -46,7 +46,8 @@ EM_JS(void, Show_text_screen, (bool on), { Module.glomwickPage.showTextScreen(on
 // false when nothing changed.
 bool Convert_page() {
     const Page& page = video.pages[video.visual_page];
-    const bool same_palette = shown.valid && std::memcmp(video.palette, shown.palette, sizeof video.palette) == 0;
+    const bool same_palette =
+        shown.valid && std::memcmp(video.palette, shown.palette, sizeof video.palette) == 0;
     if (same_palette && std::memcmp(&page, &shown.page, sizeof page) == 0) return false;
     for (int y = 0; y < screen_height; ++y) {
         for (int x = 0; x < screen_width; ++x) {

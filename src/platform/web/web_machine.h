@@ -9,7 +9,8 @@
 
 namespace platform::web {
 
-constexpr double refresh_interval_ms = 1000.0 / 60;  // the canvas is drawn at most 60 times a second
+constexpr double refresh_interval_ms =
+    1000.0 / 60;  // the canvas is drawn at most 60 times a second
 
 // Why the game stands still: the Pause key, or the page out of view (another tab, minimised).
 enum Pause_cause { PAUSE_NONE, PAUSE_KEY, PAUSE_HIDDEN };
@@ -22,7 +23,7 @@ struct Machine {
     bool refresh_pending = false;  // video memory may differ from what the canvas shows
     double last_yield_ms = 0;      // when the game last gave the browser its turn
     Pause_cause pause = PAUSE_NONE;
-    bool holding = false;          // the game is held in the pause
+    bool holding = false;  // the game is held in the pause
 };
 
 extern Machine machine;

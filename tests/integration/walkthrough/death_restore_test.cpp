@@ -3,6 +3,7 @@
 // and play goes on from the hall. Played on the engine headless with the built data, its keys
 // fed as a player's through the real keyboard handling, the saved game a real file.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -63,7 +64,7 @@ std::vector<Step> Script(const char* text) {
 
 // The data files linked into a directory of the test's own, where the saved game is written.
 class Death_and_restore : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         for (const fs::directory_entry& e : fs::directory_iterator(GLOMWICK_DATA_DIR)) {
             if (e.path().extension() == ".sav" || e.path().filename() == "playback.dat") continue;

@@ -4,6 +4,7 @@
 // right click opens the list of what he carries, and the recording of a stretch played with
 // the pointer replays to the same world with no pointer at all.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "content/script.h"
 #include "content/tables.h"
 #include "core/game.h"
 #include "display/pictures.h"
@@ -28,7 +30,6 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "script/action.h"
-#include "content/script.h"
 #include "text/box.h"
 #include "world/motion.h"
 #include "world/screens.h"
@@ -53,12 +54,15 @@ std::set<Spot> Reachable_feet() {
     const Frame& f = *hero().frame;
     for (int i = 1; i < object_count; ++i) {
         const Object& o = world.objects[i];
-        if (o.screen != current_screen() || o.anim_mode <= ANIM_HIDE || o.layer != LAYER_SORTED || !o.frame)
+        if (o.screen != current_screen() || o.anim_mode <= ANIM_HIDE || o.layer != LAYER_SORTED ||
+            !o.frame)
             continue;
-        Mark_baseline(static_cast<int16_t>(o.x + o.frame->x1), static_cast<int16_t>(o.x + o.frame->x2),
+        Mark_baseline(static_cast<int16_t>(o.x + o.frame->x1),
+                      static_cast<int16_t>(o.x + o.frame->x2),
                       static_cast<int16_t>(o.y + o.frame->y2));
     }
-    const std::array<Spot, 8> steps{{{5, 0}, {-5, 0}, {0, 4}, {0, -4}, {5, 4}, {5, -4}, {-5, 4}, {-5, -4}}};
+    const std::array<Spot, 8> steps{
+        {{5, 0}, {-5, 0}, {0, 4}, {0, -4}, {5, 4}, {5, -4}, {-5, 4}, {-5, -4}}};
     std::set<Spot> seen{{hero().x, hero().y}};
     std::queue<Spot> todo;
     todo.push({hero().x, hero().y});
@@ -79,7 +83,9 @@ std::set<Spot> Reachable_feet() {
     return feet;
 }
 
-int Distance(const Spot& a, const Spot& b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
+int Distance(const Spot& a, const Spot& b) {
+    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
 
 Spot Feet() {
     const Point p = Foot_point(hero());
@@ -87,7 +93,9 @@ Spot Feet() {
 }
 
 // Where a player clicks to put the hero's feet at `feet`: the middle of his baseline.
-Spot Click_for(const Spot& feet) { return {feet.x + (hero().frame->x2 - hero().frame->x1) / 2, feet.y}; }
+Spot Click_for(const Spot& feet) {
+    return {feet.x + (hero().frame->x2 - hero().frame->x1) / 2, feet.y};
+}
 
 // Whether a click at `c` could be taken for one on a way out of this screen (its rectangle, or
 // the doorway above it), with room to spare.
@@ -160,8 +168,8 @@ public:
         platform::headless::Feed_click(at.x, at.y);
         for (passes = 0; passes < walk_pass_limit; ++passes) {
             Pass();
-            if (!Pointer_walking() && platform::headless::Keys_waiting() == 0 && Fed_keys_waiting() == 0 &&
-                hero().vx == 0 && hero().vy == 0)
+            if (!Pointer_walking() && platform::headless::Keys_waiting() == 0 &&
+                Fed_keys_waiting() == 0 && hero().vx == 0 && hero().vy == 0)
                 return true;
         }
         return false;
@@ -174,9 +182,9 @@ struct Arrival {
     int x, y;
 };
 const Arrival arrivals[] = {
-    {0, 229, 144}, {1, 106, 130}, {2, 169, 90},  {3, 40, 127},  {4, 135, 115}, {5, 270, 120},
-    {6, 290, 140}, {7, 255, 107}, {8, 130, 120}, {9, 276, 135}, {10, 50, 132}, {11, 76, 130},
-    {12, 216, 134}, {13, 131, 110}, {15, 27, 130},
+    {0, 229, 144}, {1, 106, 130}, {2, 169, 90},   {3, 40, 127},   {4, 135, 115},
+    {5, 270, 120}, {6, 290, 140}, {7, 255, 107},  {8, 130, 120},  {9, 276, 135},
+    {10, 50, 132}, {11, 76, 130}, {12, 216, 134}, {13, 131, 110}, {15, 27, 130},
 };
 
 TEST_F(Pointer_play, AClickOnAFarPointOfEachScreenWalksTheHeroThere) {
@@ -190,10 +198,12 @@ TEST_F(Pointer_play, AClickOnAFarPointOfEachScreenWalksTheHeroThere) {
             if (!Near_a_way_out(Click_for(f)) && Distance(f, start) > Distance(far, start)) far = f;
         }
         int passes = 0;
-        ASSERT_TRUE(Walk_to(Click_for(far), passes)) << "the walk to " << far.x << "," << far.y << " never ended";
+        ASSERT_TRUE(Walk_to(Click_for(far), passes))
+            << "the walk to " << far.x << "," << far.y << " never ended";
         EXPECT_EQ(current_screen(), a.screen) << "no way out was taken on the way";
-        EXPECT_LE(Distance(Feet(), far), 2) << "from " << start.x << "," << start.y << " to " << far.x << ","
-                                            << far.y << ": stopped at " << Feet().x << "," << Feet().y;
+        EXPECT_LE(Distance(Feet(), far), 2)
+            << "from " << start.x << "," << start.y << " to " << far.x << "," << far.y
+            << ": stopped at " << Feet().x << "," << Feet().y;
 
         // A point nobody can stand on (the top left corner, under the status line): the nearest
         // place he can reach.
@@ -203,7 +213,8 @@ TEST_F(Pointer_play, AClickOnAFarPointOfEachScreenWalksTheHeroThere) {
         ASSERT_TRUE(Walk_to(Click_for(corner), passes));
         EXPECT_EQ(current_screen(), a.screen);
         EXPECT_LE(Distance(Feet(), corner), nearest + 2)
-            << "stopped at " << Feet().x << "," << Feet().y << "; the nearest is " << nearest << " away";
+            << "stopped at " << Feet().x << "," << Feet().y << "; the nearest is " << nearest
+            << " away";
     }
 }
 
@@ -223,14 +234,15 @@ TEST_F(Pointer_play, AClickOnEachWayOutTakesTheHeroThrough) {
         Put_hero(way.screen, from->x, from->y);
         if (way.screen == 0) continue;  // the front door is locked: see the next test
         if (way.screen == 12) world.objects[OBJ_GUARD].screen = 13;  // gone to his jail
-        if (way.screen == 11 && from->x < 150 && way.y2 < 100) Put_hero(11, 291, 42);  // the far side
+        if (way.screen == 11 && from->x < 150 && way.y2 < 100)
+            Put_hero(11, 291, 42);  // the far side
         // The middle of the way's rectangle.
         const Spot middle{(way.x1 + way.x2) / 2, (way.y1 + way.y2) / 2};
         int passes = 0;
         Walk_to(middle, passes);
         for (int i = 0; i < 20 && current_screen() == way.screen; ++i) Pass();
-        EXPECT_EQ(current_screen(), to) << "clicked at " << middle.x << "," << middle.y << "; he stands at "
-                                        << Feet().x << "," << Feet().y;
+        EXPECT_EQ(current_screen(), to) << "clicked at " << middle.x << "," << middle.y
+                                        << "; he stands at " << Feet().x << "," << Feet().y;
     }
 }
 
@@ -239,7 +251,8 @@ TEST_F(Pointer_play, TheHouseIsPlayedWithClicksAndTypedCommands) {
     int passes = 0;
     ASSERT_TRUE(Walk_to({26, 172}, passes));
     Type("take pumpkin");
-    EXPECT_TRUE(world.objects[OBJ_PUMPKIN].carried) << "he stands at " << Feet().x << "," << Feet().y;
+    EXPECT_TRUE(world.objects[OBJ_PUMPKIN].carried)
+        << "he stands at " << Feet().x << "," << Feet().y;
     for (const char* command : {"break pumpkin", "take key"}) Type(command);
     EXPECT_TRUE(world.objects[OBJ_KEY].carried) << "the key, from the pumpkin";
     // A click on the door's picture, then through the doorway once it is open.
@@ -330,7 +343,8 @@ TEST(Pointer_recording, AStretchPlayedWithThePointerReplaysWithoutIt) {
     for (int i = 0; i < 400 && hero().path != PATH_KEYBOARD; ++i) Pass();
     int passes = 0;
     ASSERT_TRUE(Pointer_play::Walk_to({26, 172}, passes));
-    for (const char* command : {"take pumpkin", "break pumpkin", "take key"}) Pointer_play::Type(command);
+    for (const char* command : {"take pumpkin", "break pumpkin", "take key"})
+        Pointer_play::Type(command);
     ASSERT_TRUE(world.objects[OBJ_KEY].carried);
     Pointer_play::Walk_to({40, 140}, passes);
     for (const char* command : {"unlock door", "open door"}) Pointer_play::Type(command);
@@ -345,10 +359,11 @@ TEST(Pointer_recording, AStretchPlayedWithThePointerReplaysWithoutIt) {
 
     Start_game(RUN_PLAYBACK);
     while (run.passes < recorded_passes) Pass();
-    EXPECT_TRUE(Seen() == recorded) << "replayed: screen " << current_screen() << ", hero at " << hero().x << ","
-                                    << hero().y << ", score " << int{world.score} << ", tick " << Ticks_now()
-                                    << "; recorded: screen " << recorded.screen << ", hero at " << recorded.x << ","
-                                    << recorded.y << ", score " << recorded.score << ", tick " << recorded.ticks;
+    EXPECT_TRUE(Seen() == recorded)
+        << "replayed: screen " << current_screen() << ", hero at " << hero().x << "," << hero().y
+        << ", score " << int{world.score} << ", tick " << Ticks_now() << "; recorded: screen "
+        << recorded.screen << ", hero at " << recorded.x << "," << recorded.y << ", score "
+        << recorded.score << ", tick " << recorded.ticks;
     Close_key_source();
     Reset_input();
     platform::headless::Set_idle_hook(nullptr);

@@ -3,6 +3,7 @@
 // reaches the most the content allows, and the end screen's own quit ends the game, with the
 // recording lasting to that very pass.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,12 +12,12 @@
 
 #include "content/tables.h"
 #include "core/game.h"
-#include "input/recording.h"
 #include "game_run.h"
-#include "world/world.h"
+#include "input/recording.h"
 #include "platform/headless/headless.h"
 #include "support/box_text.h"
 #include "support/game_exit.h"
+#include "world/world.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ namespace {
 constexpr int pass_limit = 20000;
 
 class Demo_replay : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_EQ(chdir(GLOMWICK_DATA_DIR), 0);
         std::FILE* f = std::fopen(recording_file_name, "rb");

@@ -1,6 +1,7 @@
 // Trying a step again: each try starts from the game as it stood before the step, and a step
 // is played again when the step after it fails in every try.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <vector>

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "content/script.h"
 #include "content/tables.h"
 #include "parser/keyboard.h"
 #include "parser/object_verbs.h"
 #include "platform/platform.h"
 #include "script/action.h"
-#include "content/script.h"
 #include "script/event_queue.h"
 #include "world/motion.h"
 #include "world/screens.h"
@@ -33,8 +33,8 @@ constexpr int pass_limit = 300;
 
 struct Arrival {
     int screen;
-    int16_t x, y;   // the hero's picture origin, as the arrival's script places him
-    int side;       // which part of the screen it lies in, where water parts a screen
+    int16_t x, y;  // the hero's picture origin, as the arrival's script places him
+    int side;      // which part of the screen it lies in, where water parts a screen
 };
 
 // The far shore of the lake, where the boat lands the hero and the dead end lets him back.
@@ -43,12 +43,12 @@ constexpr int far_shore = 1;
 // Arrivals the scripts make besides the ways between screens (whose hotspot lists place the
 // hero and are read from the hotspot table).
 constexpr Arrival scripted_arrivals[] = {
-    {SCR_HOUSE, 229, 144, 0},    // the start of the game
-    {SCR_BEDROOM, 169, 90, 0},   // through the bedroom door on the landing
-    {SCR_BATHROOM, 135, 115, 0}, // through the bathroom door
-    {SCR_BASEMENT, 80, 42, 0},   // down the trapdoor
+    {SCR_HOUSE, 229, 144, 0},        // the start of the game
+    {SCR_BEDROOM, 169, 90, 0},       // through the bedroom door on the landing
+    {SCR_BATHROOM, 135, 115, 0},     // through the bathroom door
+    {SCR_BASEMENT, 80, 42, 0},       // down the trapdoor
     {SCR_LAKE, 142, 25, far_shore},  // the boat's crossing
-    {SCR_LAKE, 230, 132, 0},     // the boat drifting back
+    {SCR_LAKE, 230, 132, 0},         // the boat drifting back
 };
 
 // The first action of `list` of the given kind.
@@ -80,10 +80,10 @@ enum Goal : unsigned char { REACH, EXIT };
 // first met, with every figure standing still).
 enum Setup : unsigned char {
     AS_MET,
-    FRONT_DOOR_OPEN,     // unlocked and opened
-    WARDROBE_OPEN,       // both its doors swung open
-    CARPET_LIFTED,       // the trapdoor on view
-    GUARD_GONE,          // bribed, he has walked off
+    FRONT_DOOR_OPEN,  // unlocked and opened
+    WARDROBE_OPEN,    // both its doors swung open
+    CARPET_LIFTED,    // the trapdoor on view
+    GUARD_GONE,       // bribed, he has walked off
 };
 
 struct Target {
@@ -243,10 +243,22 @@ std::vector<Aim> Aims_of(const Target& t) {
     const Aim middle{(h.x1 + h.x2) / 2 - hero().frame->x1, (h.y1 + h.y2) / 2};
     Aim past = middle, front = middle;
     switch (t.towards) {
-        case SCAN_UP: past.y = h.y1 - 40; front.y = h.y2 + 12; break;
-        case SCAN_DOWN: past.y = h.y2 + 40; front.y = h.y1 - 12; break;
-        case SCAN_LEFT: past.x = h.x1 - 40; front.x = h.x2 + 12; break;
-        case SCAN_RIGHT: past.x = h.x2 + 40; front.x = h.x1 - 12; break;
+        case SCAN_UP:
+            past.y = h.y1 - 40;
+            front.y = h.y2 + 12;
+            break;
+        case SCAN_DOWN:
+            past.y = h.y2 + 40;
+            front.y = h.y1 - 12;
+            break;
+        case SCAN_LEFT:
+            past.x = h.x1 - 40;
+            front.x = h.x2 + 12;
+            break;
+        case SCAN_RIGHT:
+            past.x = h.x2 + 40;
+            front.x = h.x1 - 12;
+            break;
         default: break;
     }
     return {past, middle, front};
@@ -323,8 +335,10 @@ Walk Walk_to(const Target& t, const Arrival& from) {
     for (const Stairs& st : stairs) {
         if (st.screen != t.screen) continue;
         const bool up_there = goal.y <= st.split, up_here = Baseline(hero()) <= st.split;
-        if (up_there && !up_here) legs.insert(legs.end(), {{st.top_x, st.top_y}, {st.bottom_x, st.bottom_y}});
-        if (!up_there && up_here) legs.insert(legs.end(), {{st.bottom_x, st.bottom_y}, {st.top_x, st.top_y}});
+        if (up_there && !up_here)
+            legs.insert(legs.end(), {{st.top_x, st.top_y}, {st.bottom_x, st.bottom_y}});
+        if (!up_there && up_here)
+            legs.insert(legs.end(), {{st.bottom_x, st.bottom_y}, {st.top_x, st.top_y}});
     }
     uint8_t detour = 0;       // a key turned aside to, while the wanted one is blocked
     uint8_t detour_from = 0;  // the wanted key it stands in for

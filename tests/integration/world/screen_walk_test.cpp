@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/tables.h"
 #include "composed_screen.h"
+#include "content/tables.h"
 #include "core/main_loop.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
@@ -35,8 +35,7 @@ TEST_F(World_run_test, ScreenZeroOnViewIsItsBackgroundWithItsObjects) {
     const Picture on_view = Page_picture(platform::video.pages[platform::video.visual_page]);
     const Picture expected = Composed_screen(0);
     platform::headless::Write_snapshot(GLOMWICK_BINARY_DIR "/world_screen0.png");
-    EXPECT_EQ(Differences(on_view, expected), 0)
-        << "see " GLOMWICK_BINARY_DIR "/world_screen0.png";
+    EXPECT_EQ(Differences(on_view, expected), 0) << "see " GLOMWICK_BINARY_DIR "/world_screen0.png";
     // Something besides the background is on view: the hero at least.
     EXPECT_GT(Differences(on_view, Read_background_file("House.ART")), 0);
 }
@@ -77,8 +76,8 @@ bool Blocked(int x, int y) {
 }
 
 struct Walk_prediction {
-    int passes;      // the pass whose step is cut short
-    Point stopped;   // the hero's foot point when it is
+    int passes;     // the pass whose step is cut short
+    Point stopped;  // the hero's foot point when it is
 };
 
 // Follows the hero walking straight up at `speed` pixels a pass, his frame stepping on at every

@@ -86,11 +86,10 @@ TEST(ScriptCounts, RecordsPerKind) {
     // in place of a state record: the butler's pending resets clear only his "offering" bit,
     // so that they cannot undo his "served". 413 records in all.
     const std::map<int, int> expected = {
-        {0, 11}, {1, 63},  {2, 44},  {3, 11},  {4, 12},  {5, 30},  {6, 6},
-        {7, 5},  {8, 30},  {9, 19},  {10, 25}, {11, 27}, {12, 71}, {13, 9},
-        {14, 5}, {15, 1},  {16, 16}, {17, 2},  {18, 1},  {20, 1},  {21, 2},
-        {22, 2}, {23, 1},  {24, 10}, {25, 1},  {26, 4},  {27, 1},  {28, 1},
-        {29, 2},
+        {0, 11},  {1, 63}, {2, 44},  {3, 11},  {4, 12},  {5, 30}, {6, 6},  {7, 5},
+        {8, 30},  {9, 19}, {10, 25}, {11, 27}, {12, 71}, {13, 9}, {14, 5}, {15, 1},
+        {16, 16}, {17, 2}, {18, 1},  {20, 1},  {21, 2},  {22, 2}, {23, 1}, {24, 10},
+        {25, 1},  {26, 4}, {27, 1},  {28, 1},  {29, 2},
     };
     const Script_walk w = Walk();
     std::map<int, int> counted;
@@ -182,23 +181,17 @@ TEST(ScriptCounts, OperandsAreInRange) {
                 EXPECT_LT(a->n[0], bonus_count);
                 break;
             case ACT_SAY:
-            case ACT_TUNE:
-                EXPECT_NE(a->text[0], nullptr);
-                break;
+            case ACT_TUNE: EXPECT_NE(a->text[0], nullptr); break;
             case ACT_ASK:
                 EXPECT_NE(a->text[0], nullptr);
                 EXPECT_NE(a->text[1], nullptr);
                 break;
-            case ACT_RUN_LIST:
-                EXPECT_NE(a->list[0], nullptr);
-                break;
+            case ACT_RUN_LIST: EXPECT_NE(a->list[0], nullptr); break;
             case ACT_BACKGROUND:
             case ACT_CANCEL_KIND:
             case ACT_GAME_OVER:
-            case ACT_QUIT:
-                break;
-            default:
-                ADD_FAILURE() << "record of kind " << a->kind << " no script uses";
+            case ACT_QUIT: break;
+            default: ADD_FAILURE() << "record of kind " << a->kind << " no script uses";
         }
         if (a->kind == ACT_SEQUENCE) {
             const Object& o = initial_objects[a->n[0]];

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,22 +18,22 @@
 #include "content/tables.h"
 #include "core/clock.h"
 #include "core/game.h"
+#include "core/game_state.h"
 #include "core/main_loop.h"
 #include "core/random.h"
-#include "core/game_state.h"
 #include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
 #include "display/title.h"
 #include "display/video_mode.h"
-#include "saves/save_game.h"
-#include "input/recording.h"
 #include "files/startup_file.h"
+#include "input/recording.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "saves/save_game.h"
 #include "script/event_queue.h"
 #include "sound/speaker.h"
 #include "support/engine_test.h"
@@ -88,7 +89,7 @@ inline void Write_file(const std::string& name, const std::string& bytes) {
 }
 
 class Story_test : public Engine_test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         data_dir_.emplace(Temp_dir::STAY_OUT, "glomwick-story");
         const std::vector<uint8_t> startup = Encode_startup_file(Startup_header{}, "Bye for now.");
@@ -219,7 +220,7 @@ class Story_test : public Engine_test {
 
     std::vector<std::string> transcript_;
 
-  private:
+private:
     // The directory of the plain screens, made once for all the tests of a binary.
     static inline std::optional<Temp_dir> data_dir_;
     static std::string data_dir() { return data_dir_->path().string(); }

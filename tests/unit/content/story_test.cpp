@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "content/scripts.h"
 #include "content/tables.h"
 #include "core/game_state.h"
 #include "saves/save_references.h"
-#include "content/scripts.h"
 #include "script/interpreter.h"
 #include "sound/tunes.h"
 #include "story_fixture.h"
@@ -350,7 +350,7 @@ protected:
         Story_test::SetUp();
         Carry(OBJ_KNIFE);
         world.objects[OBJ_BUNG].state = 1;  // plugged
-        Place_hero(225, 120);  // by the boat and its rope
+        Place_hero(225, 120);               // by the boat and its rope
         Go_to(SCR_LAKE);
     }
 

@@ -112,8 +112,8 @@ TEST_F(Clock, DelayEndsAtTheFirstReadingPastItsDeadline) {
         int16_t ms;
     };
     const Case cases[] = {
-        {5100, 108},     // within a second
-        {5950, 108},     // across a change of second
+        {5100, 108},      // within a second
+        {5950, 108},      // across a change of second
         {86399950, 100},  // across midnight of the count
         {6000, 0},
     };

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include "support/child_process.h"
-#include "process/command_line.h"
-#include "input/recording.h"
 #include "files/startup_file.h"
+#include "input/recording.h"
+#include "process/command_line.h"
 #include "sound/speaker.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -78,7 +78,11 @@ TEST(Command_line, ProgramOptions) {
         {{"--scale=3", "--fullscreen", "--no-aspect", "--volume=0"}, 3, true, false, 0},
         {{"--scale=2", "--scale=4", "--volume=100"}, 4, false, true, 100},
         // The game's own arguments and the hidden recording switch are not program options.
-        {{"-scale=2", "scale=2", "-s", "demo", "--record"}, defaults.scale, false, true, defaults.volume},
+        {{"-scale=2", "scale=2", "-s", "demo", "--record"},
+         defaults.scale,
+         false,
+         true,
+         defaults.volume},
     };
     for (const Case& c : cases) {
         Program_options o = Options(c.args);
@@ -105,7 +109,8 @@ TEST(Command_line, AnOptionGivenWronglyIsNamedWithWhatIsAllowed) {
         {{"--bogus"}, "--bogus: no such option (--help lists them)"},
         {{"--"}, "--: no such option (--help lists them)"},
         // The first one given wrongly is the one named.
-        {{"--scale=2", "--volume=x", "--bogus"}, "--volume=x: --volume takes a whole number from 0 to 100"},
+        {{"--scale=2", "--volume=x", "--bogus"},
+         "--volume=x: --volume takes a whole number from 0 to 100"},
     };
     for (const Case& c : cases) EXPECT_EQ(Options(c.args).error, c.error);
 }
@@ -118,7 +123,8 @@ TEST(Command_line, UsageNamesTheSwitchWordOfTheStartupFile) {
     Temp_dir::Write(startup_file_name, file);
     Child_result result = Run_in_child([] { Print_usage(); });
     EXPECT_NE(result.out.find("Usage: glomwick [-s] [Lantern] [OPTIONS]\n"), std::string::npos);
-    EXPECT_NE(result.out.find("\n  Lantern                play back"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\n  Lantern                play back"), std::string::npos)
+        << result.out;
 }
 
 }  // namespace

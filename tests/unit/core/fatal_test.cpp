@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "process/exit.h"
+#include "files/startup_file.h"
 #include "input/input.h"
 #include "input/recording.h"
-#include "files/startup_file.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/tone.h"
 #include "platform/platform.h"
+#include "process/exit.h"
 #include "support/game_exit.h"
 #include "support/temp_dir.h"
 
@@ -25,7 +25,8 @@ TEST(Fatal_error, EveryCodePrintsItsMessageAndEndsWithOne) {
         std::string printed;  // after "Fatal error: "
     };
     const Case cases[] = {
-        {0, "Can't record AND playback simultaneously!", 0, "Can't record AND playback simultaneously!\n"},
+        {0, "Can't record AND playback simultaneously!", 0,
+         "Can't record AND playback simultaneously!\n"},
         {1, "help.dat", ENOENT, "help.dat: No such file or directory\n"},
         {1, "QBX3.sav", EACCES, "QBX3.sav: Permission denied\n"},
         {1, "QUIB.BSF", 0, "QUIB.BSF: Unexpected end of file\n"},
@@ -81,7 +82,8 @@ protected:
     // Writes and reads a startup file with this distributor and exit text.
     void Use(std::string_view distributor, std::string_view exit_text) {
         Startup_header header;
-        std::memcpy(header.distributor, distributor.data(), std::min(distributor.size(), distributor_size));
+        std::memcpy(header.distributor, distributor.data(),
+                    std::min(distributor.size(), distributor_size));
         Temp_dir::Write(startup_file_name, Encode_startup_file(header, exit_text));
         Read_startup_file();
     }
@@ -105,8 +107,8 @@ TEST_F(Quit_game_lines, DistributorLineIsCentredOnEightyColumns) {
         Use(c.distributor, "Goodbye.");
         Exit_seen result = See_exit([] { Quit_game(); });
         EXPECT_EQ(result.status, exit_status_quit);
-        EXPECT_EQ(result.out, Title() + std::string(c.blanks, ' ') + "Distributed by " + c.distributor +
-                                  ".\nGoodbye.\n");
+        EXPECT_EQ(result.out, Title() + std::string(c.blanks, ' ') + "Distributed by " +
+                                  c.distributor + ".\nGoodbye.\n");
     }
 }
 

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "support/child_process.h"
 #include "core/break_handler.h"
 #include "core/clock.h"
 #include "core/game.h"
@@ -16,8 +15,9 @@
 #include "files/startup_file.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "world/world.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "world/world.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ TEST(Spine, HelpAndVersionNeedNoStartupFile) {
             std::exit(Game_main(3, const_cast<char**>(argv)));
         });
         EXPECT_EQ(result.status, 0) << option;
-        EXPECT_TRUE(result.out.starts_with(std::string(option) == "--help" ? "Usage: glomwick" : "Quib's Glomwick "))
+        EXPECT_TRUE(result.out.starts_with(std::string(option) == "--help" ? "Usage: glomwick"
+                                                                           : "Quib's Glomwick "))
             << result.out;
     }
 }
@@ -54,7 +55,8 @@ TEST(Spine, BreakDialogueQuitsOnYOfEitherCase) {
             platform::Raise_break();
             // The answer is typed once the box is up (it drops keys typed before it).
             platform::headless::Set_idle_hook([&] {
-                if (platform::headless::Keys_waiting() == 0) platform::headless::Feed_keys({answer});
+                if (platform::headless::Keys_waiting() == 0)
+                    platform::headless::Feed_keys({answer});
             });
             Main_pass();
         });

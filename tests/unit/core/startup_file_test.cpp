@@ -5,16 +5,18 @@
 #include <string>
 
 #include "build_settings.h"
-#include "support/child_process.h"
 #include "files/startup_file.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 Startup_header Header(std::string_view switch_word, std::string_view distributor) {
     Startup_header header;
-    std::memcpy(header.switch_word, switch_word.data(), std::min(switch_word.size(), switch_word_size));
-    std::memcpy(header.distributor, distributor.data(), std::min(distributor.size(), distributor_size));
+    std::memcpy(header.switch_word, switch_word.data(),
+                std::min(switch_word.size(), switch_word_size));
+    std::memcpy(header.distributor, distributor.data(),
+                std::min(distributor.size(), distributor_size));
     return header;
 }
 

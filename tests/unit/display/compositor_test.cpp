@@ -288,7 +288,7 @@ TEST_F(Compositor, AnimationStepsByModeCyclesAndDelay) {
         int16_t mode;
         uint8_t cycles, delay;
         int start;
-        const char* drawn;   // colours of ten passes
+        const char* drawn;  // colours of ten passes
         int16_t mode_after;
     } cases[] = {
         {"forward, endless, every pass", ANIM_FORWARD, 0, 0, 0, "6785678567", ANIM_FORWARD},

@@ -6,14 +6,14 @@
 
 #include <cstdint>
 
-#include "support/engine_test.h"
 #include "core/game_state.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
-#include "platform/headless/headless.h"
 #include "platform/ega_palette.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "support/engine_test.h"
 
 inline int Pixel_at(int page, int x, int y) {
     return platform::Pixel_index(platform::video.pages[page], x, y);
@@ -24,8 +24,8 @@ inline void Put_pixel(int page, int x, int y, int colour) {
     int offset = y * platform::bytes_per_line + x / 8;
     uint8_t bit = 0x80 >> (x % 8);
     for (int k = 0; k < platform::plane_count; ++k)
-        p.planes[k][offset] = (colour >> k & 1) ? (p.planes[k][offset] | bit)
-                                                : (p.planes[k][offset] & ~bit);
+        p.planes[k][offset] =
+            (colour >> k & 1) ? (p.planes[k][offset] | bit) : (p.planes[k][offset] & ~bit);
 }
 
 // Fills a whole page with one colour.

@@ -30,9 +30,9 @@ struct Rectangle_case {
 TEST_F(Graphics, RectanglesIncludeTheirCornersInAnyOrderAndClipToTheScreen) {
     const Rectangle_case cases[] = {
         {gfx::GFILLINTERIOR, 10, 20, 17, 25, 10, 20, 17, 25},
-        {gfx::GFILLINTERIOR, 17, 25, 10, 20, 10, 20, 17, 25},   // corners swapped
-        {gfx::GFILLINTERIOR, 3, 7, 3, 7, 3, 7, 3, 7},           // one pixel
-        {gfx::GFILLINTERIOR, -50, -9, 330, 5, 0, 0, 319, 5},    // sticks out on three sides
+        {gfx::GFILLINTERIOR, 17, 25, 10, 20, 10, 20, 17, 25},  // corners swapped
+        {gfx::GFILLINTERIOR, 3, 7, 3, 7, 3, 7, 3, 7},          // one pixel
+        {gfx::GFILLINTERIOR, -50, -9, 330, 5, 0, 0, 319, 5},   // sticks out on three sides
         {gfx::GBORDER, 128, 80, 168, 104, 128, 80, 168, 104},
         {gfx::GBORDER, 300, 190, 400, 250, 300, 190, 319, 199},  // right and bottom edge clipped
     };

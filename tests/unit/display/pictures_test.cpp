@@ -12,9 +12,9 @@
 #include "display/video_mode.h"
 #include "display_fixture.h"
 #include "pcx_writer.h"
-#include "world/world.h"
 #include "support/game_exit.h"
 #include "support/temp_dir.h"
+#include "world/world.h"
 
 namespace {
 
@@ -151,8 +151,8 @@ TEST_F(Pictures, FramesChainIntoCirclesAndTheModeChoosesTheStart) {
     struct Case {
         int16_t mode;
         uint8_t first_plane_byte;  // 0: frame left unchanged
-    } cases[] = {{ANIM_HIDDEN, 1}, {ANIM_HIDE, 1}, {ANIM_STILL, 1}, {ANIM_FORWARD, 1},
-                 {ANIM_BACKWARD, 5}, {7, 0}, {-1, 0}};
+    } cases[] = {{ANIM_HIDDEN, 1},   {ANIM_HIDE, 1}, {ANIM_STILL, 1}, {ANIM_FORWARD, 1},
+                 {ANIM_BACKWARD, 5}, {7, 0},         {-1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         Object& o = With_sequences({3, 2}, c.mode);
@@ -347,10 +347,14 @@ TEST_F(Pictures, AFileThatCannotBeReadIsFatalWithTheSystemsReason) {
         const std::string name = File(file);
         fs::create_directory(name);
         const bool map = name.find(".ART") == std::string::npos;
-        Expect_fatal([&] {
-            if (map) Read_bitmap(name.c_str(), maps.boundary_bitmap);
-            else Read_background(name.c_str());
-        }, "Fatal error: " + name + ": Is a directory\n");
+        Expect_fatal(
+            [&] {
+                if (map)
+                    Read_bitmap(name.c_str(), maps.boundary_bitmap);
+                else
+                    Read_background(name.c_str());
+            },
+            "Fatal error: " + name + ": Is a directory\n");
     }
 }
 
@@ -386,8 +390,8 @@ TEST_F(Pictures, ScreenLoadReadsTheFourFilesOfTheScreensName) {
 TEST(Pixel_scans, LeftmostAndRightmostSetBits) {
     struct Case {
         uint8_t b, left, right;
-    } cases[] = {{0x00, 8, 8}, {0x80, 0, 0}, {0x01, 7, 7}, {0x81, 0, 7}, {0x18, 3, 4}, {0xFF, 0, 7},
-                 {0x20, 2, 2}};
+    } cases[] = {{0x00, 8, 8}, {0x80, 0, 0}, {0x01, 7, 7}, {0x81, 0, 7},
+                 {0x18, 3, 4}, {0xFF, 0, 7}, {0x20, 2, 2}};
     for (const Case& c : cases) {
         EXPECT_EQ(Leftmost_pixel(c.b), c.left) << int{c.b};
         EXPECT_EQ(Rightmost_pixel(c.b), c.right) << int{c.b};

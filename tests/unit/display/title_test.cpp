@@ -4,21 +4,21 @@
 
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/clock.h"
 #include "core/startup.h"
 #include "display/title.h"
 #include "display_fixture.h"
-#include "input/recording.h"
 #include "files/startup_file.h"
+#include "input/recording.h"
 #include "pcx_writer.h"
-#include "world/world.h"
 #include "support/game_exit.h"
 #include "support/temp_dir.h"
+#include "world/world.h"
 
 namespace {
 
@@ -86,10 +86,10 @@ TEST_F(Title, StepsDrawTheFrameTitleAndCredits) {
         EXPECT_EQ(Pixel_at(0, x + 24, 92 + 46), 5) << x;
         EXPECT_EQ(Pixel_at(0, x - 1, 92 + 23), 0) << x;
     }
-    EXPECT_GT(Count(5, 10, 20, 309, 45), 0);    // "Quib's"
-    EXPECT_GT(Count(13, 10, 50, 309, 80), 0);   // "Glomwick !"
-    EXPECT_GT(Count(5, 10, 75, 309, 90), 0);    // the distributor
-    EXPECT_GT(Count(13, 10, 176, 309, 189), 0);  // the maker's notice
+    EXPECT_GT(Count(5, 10, 20, 309, 45), 0);          // "Quib's"
+    EXPECT_GT(Count(13, 10, 50, 309, 80), 0);         // "Glomwick !"
+    EXPECT_GT(Count(5, 10, 75, 309, 90), 0);          // the distributor
+    EXPECT_GT(Count(13, 10, 176, 309, 189), 0);       // the maker's notice
     EXPECT_EQ(Count(0, 82, 92, 237, 138), 156 * 47);  // the credits area is still empty
 
     Run_steps(3);  // up to step 4: "P r o d u c e d  b y :" alone in the credits area
@@ -146,8 +146,8 @@ TEST_F(Title, BestFitPrefersTheFaceThenTheHeight) {
         {"t'tms rmn'h30w24b", "tms rmn", 30},
         {"t'script'h24w16b", "script", 24},
         {"t'TMS RMN'h16w9b", "tms rmn", 16},
-        {"t'tms rmn'h29w20b", "tms rmn", 30},   // nearest height
-        {"t'courier'h24w16b", "script", 24},    // an unknown face: best fit over all
+        {"t'tms rmn'h29w20b", "tms rmn", 30},  // nearest height
+        {"t'courier'h24w16b", "script", 24},   // an unknown face: best fit over all
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
@@ -221,8 +221,8 @@ TEST_F(Title, StartUpEndsAtTheSameTickPacedSkippedOrFast) {
     struct Case {
         const char* name;
         bool paced;
-        bool key;   // a key waiting when the loading starts
-        bool fast;  // --fast
+        bool key;            // a key waiting when the loading starts
+        bool fast;           // --fast
         bool click = false;  // a click waiting when the loading starts
     } cases[] = {{"paced", true, false, false},
                  {"unpaced", false, false, false},
@@ -243,7 +243,8 @@ TEST_F(Title, StartUpEndsAtTheSameTickPacedSkippedOrFast) {
         EXPECT_EQ(game_clock.ticks, 21u);  // step k at tick 2k + 1
         EXPECT_EQ(platform::headless::Keys_waiting(), 0);
         platform::Click left{};
-        EXPECT_FALSE(platform::Next_click(left)) << "the click that skipped the title walks nowhere";
+        EXPECT_FALSE(platform::Next_click(left))
+            << "the click that skipped the title walks nowhere";
         uint64_t took = platform::headless::Now_ms() - start;
         if (c.paced && !c.key && !c.fast && !c.click) {
             EXPECT_GE(took, 20u * 125);  // the sequence is seen: about three seconds

@@ -77,7 +77,9 @@ TEST_F(Regions, FreezeCopiesThePageOnViewAndShowsTheSavePage) {
         Freeze_display();
         EXPECT_EQ(platform::video.visual_page, save_page);
         EXPECT_EQ(std::memcmp(&platform::video.pages[save_page], &platform::video.pages[hidden ^ 1],
-                              sizeof(platform::Page)), 0) << hidden;
+                              sizeof(platform::Page)),
+                  0)
+            << hidden;
         EXPECT_EQ(compositor.hidden_page, hidden);
     }
 }

@@ -2,8 +2,8 @@
 // frozen picture, the prompt, the typed line and the current directory, however long its path.
 #include <unistd.h>
 
-#include "process/boss_key.h"
 #include "files_fixture.h"
+#include "process/boss_key.h"
 
 namespace files_test {
 namespace {

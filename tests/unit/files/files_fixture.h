@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,8 +19,8 @@
 
 #include "core/clock.h"
 #include "core/game.h"
-#include "core/random.h"
 #include "core/game_state.h"
+#include "core/random.h"
 #include "core/startup.h"
 #include "display/compositor.h"
 #include "display/font_8x8.h"
@@ -27,15 +28,15 @@
 #include "display/pictures.h"
 #include "display/title.h"
 #include "display/video_mode.h"
-#include "input/recording.h"
-#include "saves/save_game.h"
 #include "files/startup_file.h"
+#include "input/recording.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"
 #include "platform/ega_palette.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/tone.h"
 #include "platform/platform.h"
+#include "saves/save_game.h"
 #include "script/event_queue.h"
 #include "sound/speaker.h"
 #include "support/box_watch.h"

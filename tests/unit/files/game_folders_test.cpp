@@ -6,10 +6,10 @@
 
 #include <cerrno>
 
-#include "process/boss_key.h"
 #include "files/game_folders.h"
-#include "saves/save_dialog.h"
 #include "files_fixture.h"
+#include "process/boss_key.h"
+#include "saves/save_dialog.h"
 
 namespace files_test {
 namespace {
@@ -50,29 +50,116 @@ struct Lookup_case {
 };
 
 const Lookup_case lookup_cases[] = {
-    {"the option first", "mine", "somewhere", "build", "play-here", "build", "../share/glomwick",
-     "mine", false, {"--data-dir"}},
-    {"an option that names a file ends the lookup", "a-file", "somewhere", "build", "play-here",
-     "build", "../share/glomwick", "", false, {"--data-dir"}},
-    {"an option that names nothing ends the lookup", "gone", "", "usr/bin", "somewhere", "build",
-     "../share/glomwick", "", false, {"--data-dir"}},
-    {"the environment next", "", "somewhere", "build", "play-here", "build", "../share/glomwick",
-     "somewhere", false, {"GLOMWICK_DATA"}},
-    {"an environment that names nothing ends the lookup", "", "gone", "usr/bin", "somewhere",
-     "build", "../share/glomwick", "", false, {"GLOMWICK_DATA"}},
-    {"from the build tree, a current directory with the data", "", "", "build", "play-here",
-     "build", "../share/glomwick", "play-here", true, {"the current directory"}},
-    {"from the build tree, else the build's data", "", "", "build", "somewhere", "build",
-     "../share/glomwick", "build/data", true, {"the current directory", "the build tree"}},
-    {"a tool or a test in the build tree", "", "", "build/data", "somewhere", "build",
-     "../share/glomwick", "build/data", true, {"the current directory", "the build tree"}},
-    {"installed, the data beside the program, wherever the player is", "", "", "usr/bin",
-     "play-here", "build", "../share/glomwick", "usr/share/glomwick", false,
+    {"the option first",
+     "mine",
+     "somewhere",
+     "build",
+     "play-here",
+     "build",
+     "../share/glomwick",
+     "mine",
+     false,
+     {"--data-dir"}},
+    {"an option that names a file ends the lookup",
+     "a-file",
+     "somewhere",
+     "build",
+     "play-here",
+     "build",
+     "../share/glomwick",
+     "",
+     false,
+     {"--data-dir"}},
+    {"an option that names nothing ends the lookup",
+     "gone",
+     "",
+     "usr/bin",
+     "somewhere",
+     "build",
+     "../share/glomwick",
+     "",
+     false,
+     {"--data-dir"}},
+    {"the environment next",
+     "",
+     "somewhere",
+     "build",
+     "play-here",
+     "build",
+     "../share/glomwick",
+     "somewhere",
+     false,
+     {"GLOMWICK_DATA"}},
+    {"an environment that names nothing ends the lookup",
+     "",
+     "gone",
+     "usr/bin",
+     "somewhere",
+     "build",
+     "../share/glomwick",
+     "",
+     false,
+     {"GLOMWICK_DATA"}},
+    {"from the build tree, a current directory with the data",
+     "",
+     "",
+     "build",
+     "play-here",
+     "build",
+     "../share/glomwick",
+     "play-here",
+     true,
+     {"the current directory"}},
+    {"from the build tree, else the build's data",
+     "",
+     "",
+     "build",
+     "somewhere",
+     "build",
+     "../share/glomwick",
+     "build/data",
+     true,
+     {"the current directory", "the build tree"}},
+    {"a tool or a test in the build tree",
+     "",
+     "",
+     "build/data",
+     "somewhere",
+     "build",
+     "../share/glomwick",
+     "build/data",
+     true,
+     {"the current directory", "the build tree"}},
+    {"installed, the data beside the program, wherever the player is",
+     "",
+     "",
+     "usr/bin",
+     "play-here",
+     "build",
+     "../share/glomwick",
+     "usr/share/glomwick",
+     false,
      {"installed with the program"}},
-    {"installed and moved, the compiled-in place", "", "", "somewhere", "play-here", "build",
-     "../share/glomwick", "opt/glomwick", false, {"installed with the program", "installed"}},
-    {"a build that does not look in its tree", "", "", "build", "play-here", "", "../nothing",
-     "opt/glomwick", false, {"installed with the program", "installed"}},
+    {"installed and moved, the compiled-in place",
+     "",
+     "",
+     "somewhere",
+     "play-here",
+     "build",
+     "../share/glomwick",
+     "opt/glomwick",
+     false,
+     {"installed with the program", "installed"}},
+    {"a build that does not look in its tree",
+     "",
+     "",
+     "build",
+     "play-here",
+     "",
+     "../nothing",
+     "opt/glomwick",
+     false,
+     {"installed with the program", "installed"}},
 };
 
 TEST(Data_lookup_test, FindsTheDataDirectoryInItsOrder) {
@@ -111,9 +198,9 @@ TEST(Data_lookup_test, NothingFoundIsOneLineNamingEveryPlaceTried) {
         .installed_data = tree.at("gone"),
     });
     ASSERT_TRUE(found.directory.empty());
-    EXPECT_EQ(No_data_message(found),
-              "No game data found; tried " + tree.at("share/glomwick") +
-                  " (installed with the program), " + tree.at("gone") + " (installed)");
+    EXPECT_EQ(No_data_message(found), "No game data found; tried " + tree.at("share/glomwick") +
+                                          " (installed with the program), " + tree.at("gone") +
+                                          " (installed)");
 }
 
 TEST(Data_lookup_test, TheSaveFolderFollowsTheBaseDirectoryRules) {
@@ -141,7 +228,8 @@ TEST(Data_lookup_test, APrivateFolderIsMadeWithItsParentsAndOpenToTheUserOnly) {
     const std::string folder = tree.at("home/.local/share/glomwick");
     EXPECT_TRUE(platform::Make_private_folder(folder));
     EXPECT_TRUE(platform::Make_private_folder(folder)) << "a folder that is there is fine";
-    for (const char* made : {"home", "home/.local", "home/.local/share", "home/.local/share/glomwick"}) {
+    for (const char* made :
+         {"home", "home/.local", "home/.local/share", "home/.local/share/glomwick"}) {
         struct stat status = {};
         ASSERT_EQ(stat(tree.at(made).c_str(), &status), 0) << made;
         EXPECT_EQ(status.st_mode & 07777, 0700u) << made;
@@ -227,8 +315,8 @@ TEST_F(Save_folder_test, ASaveFolderThatIsAFileGivesTheSaveFailureBoxWithThePath
         lines += (at > 0 ? "\n" : "") + path.substr(at, 36);
     }
     EXPECT_EQ(shown, Texts{"The game could not be saved in\n" + lines + ":\nNot a directory."});
-    EXPECT_EQ(Read_file(blocker), (Bytes{'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'l', 'd', 'e',
-                                         'r'}));
+    EXPECT_EQ(Read_file(blocker),
+              (Bytes{'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'l', 'd', 'e', 'r'}));
 }
 
 TEST_F(Save_folder_test, AnUnwritableSaveFolderGivesTheSaveFailureBox) {
@@ -268,7 +356,8 @@ TEST_F(Save_folder_test, StartUpEntersTheDataDirectoryAndTakesThePlayersPathsFro
     EXPECT_FALSE(fs::exists(xdg)) << "made only when first needed";
 
     fs::current_path(start);
-    Enter_data_directory({.data_dir = dir.path().string(), .save_dir = "saves", .playback_file = ""});
+    Enter_data_directory(
+        {.data_dir = dir.path().string(), .save_dir = "saves", .playback_file = ""});
     EXPECT_EQ(folders.save_folder, (start / "saves").string());
     unsetenv("XDG_DATA_HOME");
 }

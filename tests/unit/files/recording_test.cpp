@@ -6,12 +6,12 @@
 
 #include "core/game.h"
 #include "core/main_loop.h"
-#include "process/command_line.h"
-#include "support/game_exit.h"
-#include "input/input.h"
 #include "files_fixture.h"
-#include "text/box.h"
+#include "input/input.h"
+#include "process/command_line.h"
 #include "support/child_process.h"
+#include "support/game_exit.h"
+#include "text/box.h"
 
 namespace files_test {
 namespace {
@@ -88,12 +88,15 @@ TEST_F(Recording_test, RecordsPassedOverSkippedOrCut) {
         {"a key not due is skipped for the next", Records({{'p', 60}, {'q', 70}}), {'q'}},
         {"a record cut short ends the playback", cut, {'a'}},
         {"a tick before the one of the record before is damaged: the playback ends",
-         Records({{'a', 50}, {'b', 49}, {'c', 50}}), {'a'}},
+         Records({{'a', 50}, {'b', 49}, {'c', 50}}),
+         {'a'}},
         {"a tick more than a day of game time after the one before is damaged",
-         Records({{'a', 50}, {'b', 50 + 691201}, {'c', 50 + 691202}}), {'a'}},
+         Records({{'a', 50}, {'b', 50 + 691201}, {'c', 50 + 691202}}),
+         {'a'}},
         {"an absurd first tick is damaged", Records({{'a', 3992978712u}, {'b', 3992978713u}}), {}},
         {"a day later is no damage (the key not due is skipped)",
-         Records({{'a', 50}, {'b', 50 + 691200}, {'c', 50 + 691200}}), {'a', 'c'}},
+         Records({{'a', 50}, {'b', 50 + 691200}, {'c', 50 + 691200}}),
+         {'a', 'c'}},
     };
     for (const Case& c : cases) {
         Reset_recording();
@@ -164,7 +167,9 @@ TEST_F(Recording_test, FedKeysArePlayKeysAndAreRecordedButNotDuringPlayback) {
     };
     const Case cases[] = {
         {"keyboard", KEYS_KEYBOARD, {0, platform::SCAN_LEFT, 'k'}, Records({{'p', 7}})},
-        {"record", KEYS_RECORD, {0, platform::SCAN_LEFT, 'k'},
+        {"record",
+         KEYS_RECORD,
+         {0, platform::SCAN_LEFT, 'k'},
          Records({{0, 7}, {platform::SCAN_LEFT, 7}, {'k', 7}})},
         {"playback", KEYS_PLAYBACK, {'p'}, Records({{'p', 7}})},
     };

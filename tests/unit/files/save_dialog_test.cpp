@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "saves/save_dialog.h"
 #include "files_fixture.h"
+#include "saves/save_dialog.h"
 
 namespace files_test {
 namespace {

@@ -8,15 +8,15 @@
 
 #include <cstring>
 
+#include "content/scripts.h"
 #include "content/tables.h"
-#include "saves/save_dialog.h"
-#include "saves/save_references.h"
-#include "files_fixture.h"
 #include "content/verb_tables.h"
 #include "content/vocabulary.h"
-#include "content/scripts.h"
-#include "script/interpreter.h"
 #include "core/main_loop.h"
+#include "files_fixture.h"
+#include "saves/save_dialog.h"
+#include "saves/save_references.h"
+#include "script/interpreter.h"
 
 namespace files_test {
 namespace {
@@ -465,14 +465,15 @@ void As_ordinary_user(const fs::path& dir, Body body) {
             std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
-    for (const auto& entry : fs::recursive_directory_iterator(dir)) lchown(entry.path().c_str(), 0, 0);
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        lchown(entry.path().c_str(), 0, 0);
     chown(dir.c_str(), 0, 0);
 }
 
 // A slot the player made read-only is left alone: the save is refused with the reason.
 TEST_F(Failed_save_test, AReadOnlySlotIsNotReplaced) {
-    fs::permissions("QBX2.sav", fs::perms::owner_read | fs::perms::group_read |
-                                    fs::perms::others_read);
+    fs::permissions("QBX2.sav",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     As_ordinary_user(dir.path(), [this] {
         EXPECT_FALSE(Save_game("QBX2.sav", "the new game"));
         Expect_nothing_lost("Permission denied.");

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "parser_fixture.h"
+#include "support/game_exit.h"
+#include "support/temp_dir.h"
 #include "text/box.h"
 #include "text/lines.h"
-#include "support/temp_dir.h"
-#include "support/game_exit.h"
 
 namespace parser_test {
 namespace {

@@ -5,27 +5,26 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
 
 #include <algorithm>
-#include <optional>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "support/engine_test.h"
-#include "core/game_state.h"
+#include "content/vocabulary.h"
 #include "core/clock.h"
 #include "core/game.h"
+#include "core/game_state.h"
 #include "display/compositor.h"
 #include "display/font_8x8.h"
 #include "display/graphics.h"
-#include "input/recording.h"
 #include "files/startup_file.h"
+#include "input/recording.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"
-#include "content/vocabulary.h"
 #include "platform/ega_palette.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/tone.h"
@@ -33,6 +32,7 @@
 #include "script/event_queue.h"
 #include "sound/speaker.h"
 #include "support/box_watch.h"
+#include "support/engine_test.h"
 #include "support/temp_dir.h"
 #include "text/lines.h"
 #include "world/world.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "parser/command.h"
 #include "content/vocabulary.h"
+#include "parser/command.h"
 
 namespace {
 

@@ -26,7 +26,8 @@ struct Freetype {
 TEST(Title_fonts, FreetypeReadsEveryFaceAndSizeWeWrote) {
     Freetype ft;
     ASSERT_NE(ft.library, nullptr);
-    const std::string outlines[title_font_count] = {GLOMWICK_SERIF_OUTLINE, GLOMWICK_SCRIPT_OUTLINE};
+    const std::string outlines[title_font_count] = {GLOMWICK_SERIF_OUTLINE,
+                                                    GLOMWICK_SCRIPT_OUTLINE};
     for (int f = 0; f < title_font_count; ++f) {
         const Title_font& font = title_fonts_built[f];
         std::string path = data_dir + "/" + font.file_name;
@@ -38,7 +39,8 @@ TEST(Title_fonts, FreetypeReadsEveryFaceAndSizeWeWrote) {
 
         for (size_t i = 0; i < font.sizes.size(); ++i) {
             const Title_strike_size& size = font.sizes[i];
-            SCOPED_TRACE("strike " + std::to_string(size.height) + " x " + std::to_string(size.width));
+            SCOPED_TRACE("strike " + std::to_string(size.height) + " x " +
+                         std::to_string(size.width));
             FT_Face face;
             ASSERT_EQ(FT_New_Face(ft.library, path.c_str(), static_cast<FT_Long>(i), &face), 0);
             EXPECT_STREQ(face->family_name, font.face_name);
@@ -55,7 +57,8 @@ TEST(Title_fonts, FreetypeReadsEveryFaceAndSizeWeWrote) {
             ASSERT_GT(face->num_charmaps, 0);
             ASSERT_EQ(FT_Set_Charmap(face, face->charmaps[0]), 0);
             ASSERT_EQ(FT_Select_Size(face, 0), 0);
-            Font_strike ours = Rasterise_strike(outlines[f], font.face_name, size.height, size.width);
+            Font_strike ours =
+                Rasterise_strike(outlines[f], font.face_name, size.height, size.width);
             for (int c = strike_first_char; c <= strike_last_char; ++c) {
                 SCOPED_TRACE("character " + std::to_string(c));
                 ASSERT_EQ(FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER), 0);
@@ -67,12 +70,14 @@ TEST(Title_fonts, FreetypeReadsEveryFaceAndSizeWeWrote) {
                 for (int y = 0; y < size.height; ++y) {
                     for (int x = 0; x < glyph.width; ++x) {
                         bool theirs = (bitmap.buffer[y * bitmap.pitch + x / 8] >> (7 - x % 8)) & 1;
-                        ASSERT_EQ(theirs, glyph.pixels[static_cast<size_t>(y) * glyph.width + x] != 0)
+                        ASSERT_EQ(theirs,
+                                  glyph.pixels[static_cast<size_t>(y) * glyph.width + x] != 0)
                             << "pixel (" << x << ", " << y << ")";
                     }
                 }
             }
-            EXPECT_EQ(ours.glyphs['x' - strike_first_char].width, size.width) << "the x sets the width";
+            EXPECT_EQ(ours.glyphs['x' - strike_first_char].width, size.width)
+                << "the x sets the width";
             FT_Done_Face(face);
         }
     }

@@ -46,14 +46,16 @@ std::string Output_of(const std::string& command) {
 // outside the palette.
 bool Parse_ppm(const std::string& ppm, Pcx_picture& picture) {
     int width = 0, height = 0, maxval = 0, used = 0;
-    if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &width, &height, &maxval, &used) != 3 || maxval != 255) {
+    if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &width, &height, &maxval, &used) != 3 ||
+        maxval != 255) {
         return false;
     }
     size_t at = static_cast<size_t>(used) + 1;
     if (ppm.size() < at + static_cast<size_t>(width) * height * 3) return false;
     picture = Pcx_picture(width, height);
     for (int i = 0; i < width * height; ++i) {
-        auto r = static_cast<uint8_t>(ppm[at + 3 * i]), g = static_cast<uint8_t>(ppm[at + 3 * i + 1]),
+        auto r = static_cast<uint8_t>(ppm[at + 3 * i]),
+             g = static_cast<uint8_t>(ppm[at + 3 * i + 1]),
              b = static_cast<uint8_t>(ppm[at + 3 * i + 2]);
         int index = -1;
         for (int k = 0; k < pcx_colour_count; ++k) {
@@ -68,11 +70,12 @@ bool Parse_ppm(const std::string& ppm, Pcx_picture& picture) {
 enum Reader { PCXTOPPM, IMAGEMAGICK };
 
 Pcx_picture Read_with(Reader reader, const std::string& path) {
-    std::string command = reader == PCXTOPPM ? "pcxtoppm '" + path + "' 2>/dev/null"
-                                             : "convert 'pcx:" + path + "' -depth 8 ppm:- 2>/dev/null";
+    std::string command = reader == PCXTOPPM
+                              ? "pcxtoppm '" + path + "' 2>/dev/null"
+                              : "convert 'pcx:" + path + "' -depth 8 ppm:- 2>/dev/null";
     Pcx_picture picture;
-    EXPECT_TRUE(Parse_ppm(Output_of(command), picture)) << (reader == PCXTOPPM ? "pcxtoppm" : "convert")
-                                                        << " cannot read " << path;
+    EXPECT_TRUE(Parse_ppm(Output_of(command), picture))
+        << (reader == PCXTOPPM ? "pcxtoppm" : "convert") << " cannot read " << path;
     return picture;
 }
 
@@ -105,7 +108,7 @@ Pcx_picture Pattern(int width, int height, int kind) {
         for (int x = 0; x < width; ++x) {
             switch (kind) {
                 case 0: p.at(x, y) = static_cast<uint8_t>((x + 3 * y) % pcx_colour_count); break;
-                case 1: p.at(x, y) = 15; break;                                 // runs longer than 63
+                case 1: p.at(x, y) = 15; break;  // runs longer than 63
                 case 2: p.at(x, y) = static_cast<uint8_t>(x % 8 < 2 ? 15 : 0); break;  // 0xC0 bytes
                 default: p.at(x, y) = static_cast<uint8_t>(x == width - 1 ? 9 : 0); break;
             }
@@ -118,10 +121,11 @@ TEST(Pcx_codec, RoundTripsThroughOurDecoderAndBothIndependentReaders) {
     struct Case {
         int width, height, kind;
     };
-    const Case cases[] = {{1, 1, 0},  {7, 3, 0},  {8, 2, 0},   {13, 5, 0}, {16, 4, 2},
-                          {320, 200, 0}, {320, 3, 1}, {248, 2, 1}, {9, 9, 3}, {600, 2, 1}};
+    const Case cases[] = {{1, 1, 0},     {7, 3, 0},   {8, 2, 0},   {13, 5, 0}, {16, 4, 2},
+                          {320, 200, 0}, {320, 3, 1}, {248, 2, 1}, {9, 9, 3},  {600, 2, 1}};
     for (const Case& c : cases) {
-        std::string what = std::to_string(c.width) + " x " + std::to_string(c.height) + " kind " + std::to_string(c.kind);
+        std::string what = std::to_string(c.width) + " x " + std::to_string(c.height) + " kind " +
+                           std::to_string(c.kind);
         Pcx_picture picture = Pattern(c.width, c.height, c.kind);
         std::vector<uint8_t> bytes = Encode_pcx(picture);
         ASSERT_EQ(bytes[0], pcx_manufacturer);
@@ -130,7 +134,8 @@ TEST(Pcx_codec, RoundTripsThroughOurDecoderAndBothIndependentReaders) {
         Pcx_picture back;
         size_t used = 0;
         std::string error;
-        ASSERT_TRUE(Decode_pcx(bytes.data(), bytes.size(), back, used, error)) << what << ": " << error;
+        ASSERT_TRUE(Decode_pcx(bytes.data(), bytes.size(), back, used, error))
+            << what << ": " << error;
         EXPECT_EQ(used, bytes.size()) << what;
         Expect_same_pixels(back, picture, what + " (our decoder)");
         std::string path = Temporary_path("codec.pcx");
@@ -159,8 +164,11 @@ TEST(Pcx_codec, DecoderRefusesDamagedPictures) {
     giant[8] = giant[9] = giant[10] = giant[11] = 0xFF;
     giant[66] = giant[67] = 0xFF;
     giant[128] = 0xFF, giant[129] = 0x00;
-    const Case cases[] = {{"manufacturer", wrong_maker}, {"planes", wrong_planes}, {"short data", cut},
-                          {"size", huge}, {"header only", std::vector<uint8_t>(good.begin(), good.begin() + 100)},
+    const Case cases[] = {{"manufacturer", wrong_maker},
+                          {"planes", wrong_planes},
+                          {"short data", cut},
+                          {"size", huge},
+                          {"header only", std::vector<uint8_t>(good.begin(), good.begin() + 100)},
                           {"size beyond the data", giant}};
     for (const Case& c : cases) {
         Pcx_picture picture;
@@ -172,8 +180,9 @@ TEST(Pcx_codec, DecoderRefusesDamagedPictures) {
 }
 
 TEST(Data_pictures, EveryBackgroundReadsBackAsItsSvgArt) {
-    for (const char* name : {"House", "Hall", "Bed1", "Diningrm", "Bathroom", "Kitchen", "Garden", "Storerm",
-                             "Basement", "Batcave", "Mummyrm", "Lakeroom", "Deadend", "Jail", "The_end", "Lab"}) {
+    for (const char* name :
+         {"House", "Hall", "Bed1", "Diningrm", "Bathroom", "Kitchen", "Garden", "Storerm",
+          "Basement", "Batcave", "Mummyrm", "Lakeroom", "Deadend", "Jail", "The_end", "Lab"}) {
         Screen_sources source = Read_screen_svg(assets + "/screens/" + name + ".svg");
         std::string art = data_dir + "/" + name + ".ART";
         Expect_same_pixels(Read_with(PCXTOPPM, art), source.art, art + " (pcxtoppm)");
@@ -181,7 +190,9 @@ TEST(Data_pictures, EveryBackgroundReadsBackAsItsSvgArt) {
         for (int kind = 0; kind < map_kind_count; ++kind) {
             std::string map = data_dir + "/" + name + map_extensions[kind];
             std::vector<uint8_t> bytes = Read_file(map);
-            EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), source.maps[kind].begin(), source.maps[kind].end())) << map;
+            EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), source.maps[kind].begin(),
+                                   source.maps[kind].end()))
+                << map;
         }
     }
 }
@@ -194,15 +205,18 @@ TEST(Data_pictures, EverySpriteFrameReadsBackAsItsXpmWithTransparentPadding) {
         size_t at = 0;
         int sequence = 0, frame = 0;
         while (at < bytes.size()) {
-            if (!std::ifstream(Frame_path(assets + "/sprites/" + noun, sequence, frame))) ++sequence, frame = 0;
+            if (!std::ifstream(Frame_path(assets + "/sprites/" + noun, sequence, frame)))
+                ++sequence, frame = 0;
             std::string source_path = Frame_path(assets + "/sprites/" + noun, sequence, frame);
             SCOPED_TRACE(source_path);
             Pcx_picture decoded;
             size_t used = 0;
             std::string error;
-            ASSERT_TRUE(Decode_pcx(bytes.data() + at, bytes.size() - at, decoded, used, error)) << error;
+            ASSERT_TRUE(Decode_pcx(bytes.data() + at, bytes.size() - at, decoded, used, error))
+                << error;
             std::string one_frame = Temporary_path(noun + ".pcx");
-            Write_file_whole(one_frame, {bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + used)});
+            Write_file_whole(one_frame, {bytes.begin() + static_cast<long>(at),
+                                         bytes.begin() + static_cast<long>(at + used)});
             Pcx_picture read = Read_with(PCXTOPPM, one_frame);
             std::remove(one_frame.c_str());
 

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "core/main_loop.h"
 #include "display/compositor.h"
 #include "display/pictures.h"
-#include "platform/ega_palette.h"
-#include "core/main_loop.h"
 #include "integration/world/world_run.h"
+#include "platform/ega_palette.h"
 #include "world/screens.h"
 #include "world/world.h"
 
@@ -96,9 +96,11 @@ Overlap Hero_over_scenery() {
             int byte = x / 8, bit = 7 - x % 8;
             bool opaque = !((f.mask[r * f.bytes_per_row + byte] >> bit) & 1);
             int sx = h.x + x, sy = h.y + r;
-            if (!opaque || (maps.overlay_bitmap[sy * 40 + sx / 8] >> (7 - sx % 8) & 1) == 0) continue;
+            if (!opaque || (maps.overlay_bitmap[sy * 40 + sx / 8] >> (7 - sx % 8) & 1) == 0)
+                continue;
             int own = 0;
-            for (int p = 0; p < 4; ++p) own |= ((f.planes[(r * 4 + p) * f.bytes_per_row + byte] >> bit) & 1) << p;
+            for (int p = 0; p < 4; ++p)
+                own |= ((f.planes[(r * 4 + p) * f.bytes_per_row + byte] >> bit) & 1) << p;
             int behind = platform::Pixel_index(clean, sx, sy);
             int seen = platform::Pixel_index(shown, sx, sy);
             if (own == behind) continue;

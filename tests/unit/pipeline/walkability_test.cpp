@@ -39,7 +39,8 @@ std::vector<Pcx_picture> Frames_of(const std::string& noun) {
         Pcx_picture frame;
         size_t used = 0;
         std::string error;
-        EXPECT_TRUE(Decode_pcx(bytes.data() + at, bytes.size() - at, frame, used, error)) << noun << ": " << error;
+        EXPECT_TRUE(Decode_pcx(bytes.data() + at, bytes.size() - at, frame, used, error))
+            << noun << ": " << error;
         if (used == 0) break;
         frames.push_back(frame);
         at += used;
@@ -95,8 +96,14 @@ struct Walk {
 Walk Explore(const Box& hero, Point start) {
     constexpr int step_x = 5;
     constexpr int step_y = 4;
-    const std::array<Point, 8> steps{{{step_x, 0}, {-step_x, 0}, {0, step_y}, {0, -step_y},
-                                      {step_x, step_y}, {step_x, -step_y}, {-step_x, step_y}, {-step_x, -step_y}}};
+    const std::array<Point, 8> steps{{{step_x, 0},
+                                      {-step_x, 0},
+                                      {0, step_y},
+                                      {0, -step_y},
+                                      {step_x, step_y},
+                                      {step_x, -step_y},
+                                      {-step_x, step_y},
+                                      {-step_x, -step_y}}};
     Walk walk;
     std::queue<Point> todo;
     todo.push(start);
@@ -133,9 +140,9 @@ bool Baseline_open(int x1, int x2, int row) {
     return true;
 }
 
-const char* const screen_files[] = {"House", "Hall", "Bed1", "Diningrm", "Bathroom", "Kitchen",
-                                    "Garden", "Storerm", "Basement", "Batcave", "Mummyrm",
-                                    "Lakeroom", "Deadend", "Jail", "The_end", "Lab"};
+const char* const screen_files[] = {
+    "House",    "Hall",    "Bed1",    "Diningrm", "Bathroom", "Kitchen", "Garden",  "Storerm",
+    "Basement", "Batcave", "Mummyrm", "Lakeroom", "Deadend",  "Jail",    "The_end", "Lab"};
 
 // Where the hero is put on a screen (the arrival of an exit or a script), and which hotspots of
 // that screen he must be able to bump into from there; the others must be out of his reach.
@@ -223,8 +230,9 @@ TEST(Walkability, EveryArrivalStandsOnOpenFloorAndReachesItsExits) {
         Walk walk = Explore(hero, a.at);
         for (int i = 0; i < hotspot_count; ++i) {
             if (hotspots[i].screen != a.screen) continue;
-            bool expected = std::find(a.reachable.begin(), a.reachable.end(), i) != a.reachable.end();
-            if (a.screen == 0 && i == 0) expected = false;  // the front door is shut at the start
+            bool expected =
+                std::find(a.reachable.begin(), a.reachable.end(), i) != a.reachable.end();
+            if (a.screen == 0 && i == 0) expected = false;    // the front door is shut at the start
             if (a.screen == 12 && i == 24) expected = false;  // the guard stands in the way
             EXPECT_EQ(Bumps_in(walk, hotspots[i]), expected) << "hotspot " << i;
         }
@@ -261,7 +269,8 @@ TEST(Walkability, TheClosedFrontDoorStopsTheHeroOutsideTheDoorway) {
     const Hotspot& door = hotspots[0];
     for (const Point& p : walk.reached) {
         int fx = p.x + hero.x1, fy = p.y + hero.y2;
-        EXPECT_FALSE(fx >= door.x1 && fx <= door.x2 && fy >= door.y1 && fy <= door.y2) << fx << "," << fy;
+        EXPECT_FALSE(fx >= door.x1 && fx <= door.x2 && fy >= door.y1 && fy <= door.y2)
+            << fx << "," << fy;
     }
 }
 
@@ -276,11 +285,26 @@ struct Scripted_path {
 };
 
 const Scripted_path scripted_paths[] = {
-    {0, "bat", 0, {95, 55}, {{2, -2, 20}, {-1, 1, 20}, {-1, -1, 10}, {-5, 0, 10}}, "the house's bat"},
+    {0,
+     "bat",
+     0,
+     {95, 55},
+     {{2, -2, 20}, {-1, 1, 20}, {-1, -1, 10}, {-5, 0, 10}},
+     "the house's bat"},
     {1, "prof", 0, {150, 55}, {{5, 0, 26}}, "the professor crossing the landing"},
     {3, "butler", 0, {70, 78}, {{3, 0, 32}}, "the butler walking in"},
-    {11, "boat", 1, {230, 118},
-     {{0, -2, 10}, {-5, 0, 10}, {2, 0, 30}, {1, -1, 10}, {-2, -3, 10}, {-3, 0, 30}, {0, -3, 4}, {-1, -1, 3}},
+    {11,
+     "boat",
+     1,
+     {230, 118},
+     {{0, -2, 10},
+      {-5, 0, 10},
+      {2, 0, 30},
+      {1, -1, 10},
+      {-2, -3, 10},
+      {-3, 0, 30},
+      {0, -3, 4},
+      {-1, -1, 3}},
      "the boat crossing the lake"},
     {11, "boat", 1, {137, 43}, {{9, 7, 10}}, "the boat drifting back from the far landing"},
     {12, "guard", 1, {147, 39}, {{-5, 0, 16}}, "the guard walking off"},
@@ -311,11 +335,13 @@ TEST(Walkability, EverythingTheScriptsMoveHasItsPathOpen) {
         int tick = 0;
         for (const auto& [vx, vy, ticks] : path.legs) {
             for (int t = 0; t < ticks; ++t, ++tick) {
-                auto x1 = static_cast<int16_t>(p.x + box.x1), x2 = static_cast<int16_t>(p.x + box.x2);
+                auto x1 = static_cast<int16_t>(p.x + box.x1),
+                     x2 = static_cast<int16_t>(p.x + box.x2);
                 auto row = static_cast<int16_t>(p.y + box.y2);
                 int mx = Clip_x(x1, x2, static_cast<int16_t>(vx), row);
                 int my = Clip_y(x1, x2, static_cast<int16_t>(vy), row);
-                ASSERT_TRUE(mx == vx && my == vy) << "stopped at tick " << tick << ", " << p.x << "," << p.y;
+                ASSERT_TRUE(mx == vx && my == vy)
+                    << "stopped at tick " << tick << ", " << p.x << "," << p.y;
                 p = {p.x + mx, p.y + my};
             }
         }

@@ -1,5 +1,6 @@
 // The headless machine: fed keys with one push-back, the PNG snapshot of the page on view.
 #include <gtest/gtest.h>
+
 #include <png.h>
 #include <unistd.h>
 

@@ -128,7 +128,8 @@ TEST(Layers, WrongWayIncludesAreCaught) {
         {"main.cpp", "core/startup.h", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(!Wrong_way(c.file, c.included).empty(), c.wrong) << c.file << " -> " << c.included;
+        EXPECT_EQ(!Wrong_way(c.file, c.included).empty(), c.wrong)
+            << c.file << " -> " << c.included;
     }
 }
 

@@ -33,7 +33,8 @@ TEST(Posix_files, MatchingFilesAreRegularFilesOfThePatternsFolderInNameOrder) {
         {"missing/*.fon", {}},
         {"", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::Matching_files(c.pattern), c.found) << c.pattern;
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::Matching_files(c.pattern), c.found) << c.pattern;
 }
 
 TEST(Posix_files, ASavedGameIsReadUpToItsLimit) {

@@ -42,15 +42,17 @@ void Write_text(const fs::path& path, const std::string& text) {
 }
 
 TEST(Settings_file, ReadsWhatItWritesAndRefusesDamage) {
-    Settings all{3, true, false, 70, platform::SETTING_SCALE | platform::SETTING_FULLSCREEN |
-                                         platform::SETTING_ASPECT | platform::SETTING_VOLUME};
+    Settings all{3, true, false, 70,
+                 platform::SETTING_SCALE | platform::SETTING_FULLSCREEN | platform::SETTING_ASPECT |
+                     platform::SETTING_VOLUME};
     Settings volume_only{};
     volume_only.volume = 0;
     volume_only.present = platform::SETTING_VOLUME;
     for (const Settings& s : {all, volume_only}) {
         Settings back;
         std::string error;
-        ASSERT_TRUE(platform::sdl::Parse_settings(platform::sdl::Format_settings(s), back, error)) << error;
+        ASSERT_TRUE(platform::sdl::Parse_settings(platform::sdl::Format_settings(s), back, error))
+            << error;
         EXPECT_EQ(back, s);
     }
 
@@ -61,15 +63,20 @@ TEST(Settings_file, ReadsWhatItWritesAndRefusesDamage) {
     };
     const Case cases[] = {
         {"empty", "", nullptr},
-        {"comments, sections, blanks, CRLF", "; a\r\n# b\r\n[window]\r\n\r\n  scale = 4 \r\n", nullptr},
+        {"comments, sections, blanks, CRLF", "; a\r\n# b\r\n[window]\r\n\r\n  scale = 4 \r\n",
+         nullptr},
         {"scale out of range", "scale = 17\n", "line 1: scale must be 1 to 16"},
         {"scale zero", "scale = 0\n", "line 1: scale must be 1 to 16"},
         {"volume not a number", "\nvolume = loud\n", "line 2: volume must be 0 to 100"},
         {"volume with trailing junk", "volume = 50%\n", "line 1: volume must be 0 to 100"},
-        {"fullscreen not a truth", "fullscreen = yes\n", "line 1: fullscreen must be true or false"},
+        {"fullscreen not a truth", "fullscreen = yes\n",
+         "line 1: fullscreen must be true or false"},
         {"unknown name", "colour = 3\n", "line 1: unknown setting colour"},
         {"no equals sign", "scale 3\n", "line 1: not a setting"},
-        {"binary garbage", "\x7f" "ELF\x01\x02", "line 1: not a setting"},
+        {"binary garbage",
+         "\x7f"
+         "ELF\x01\x02",
+         "line 1: not a setting"},
     };
     for (const Case& c : cases) {
         Settings s{2, false, true, 40, 0};
@@ -136,11 +143,12 @@ TEST_F(Window_extras, DamagedSettingsFileIsIgnoredWithOneLine) {
         testing::internal::CaptureStderr();
         Start();
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(said, "glomwick: ignoring the damaged settings file " + Settings_file().string() + " (" +
-                            c.reason + ")\n");
+        EXPECT_EQ(said, "glomwick: ignoring the damaged settings file " + Settings_file().string() +
+                            " (" + c.reason + ")\n");
         EXPECT_EQ(platform::sdl::machine.options.scale, 0) << c.reason << ": nothing of it taken";
         EXPECT_EQ(platform::sdl::machine.options.volume, 50) << c.reason;
-        EXPECT_EQ(Read_text(Settings_file()), c.text) << c.reason << ": left as it was until a setting changes";
+        EXPECT_EQ(Read_text(Settings_file()), c.text)
+            << c.reason << ": left as it was until a setting changes";
         platform::Shutdown();
     }
 }
@@ -159,8 +167,10 @@ TEST_F(Window_extras, VolumeKeysStepByTenWithinRangeAndAreRemembered) {
         int volume;
     };
     const Case cases[] = {
-        {SDL_SCANCODE_UP, SDLK_UP, 100},         {SDL_SCANCODE_UP, SDLK_UP, 100},
-        {SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, 90}, {SDL_SCANCODE_DOWN, SDLK_DOWN, 80},
+        {SDL_SCANCODE_UP, SDLK_UP, 100},
+        {SDL_SCANCODE_UP, SDLK_UP, 100},
+        {SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, 90},
+        {SDL_SCANCODE_DOWN, SDLK_DOWN, 80},
         {SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, 90},
     };
     for (const Case& c : cases) {
@@ -172,8 +182,9 @@ TEST_F(Window_extras, VolumeKeysStepByTenWithinRangeAndAreRemembered) {
     for (int i = 0; i < 12; ++i) Key(SDL_SCANCODE_DOWN, SDLK_DOWN, KMOD_RCTRL);
     Drain();
     EXPECT_EQ(platform::sdl::machine.options.volume, 0);
-    EXPECT_EQ(Read_text(Settings_file()), "# Quib's Glomwick: the window and the sound as last left "
-                                          "(the command line wins)\n[window]\n[sound]\nvolume = 0\n")
+    EXPECT_EQ(Read_text(Settings_file()),
+              "# Quib's Glomwick: the window and the sound as last left "
+              "(the command line wins)\n[window]\n[sound]\nvolume = 0\n")
         << "the volume changed in play is kept; the scale of the command line is not";
     Key(SDL_SCANCODE_UP, SDLK_UP);
     EXPECT_EQ(Drain(), (std::vector<int>{0, 0x48})) << "Up without Ctrl steers";
@@ -208,8 +219,10 @@ TEST_F(Window_extras, ScreenshotKeyWritesThePictureOnViewAt640By480) {
             const int byte = y * platform::bytes_per_line + x / 8;
             const uint8_t bit = static_cast<uint8_t>(0x80 >> (x % 8));
             for (int k = 0; k < platform::plane_count; ++k) {
-                if (colour & (1 << k)) page.planes[k][byte] |= bit;
-                else page.planes[k][byte] &= static_cast<uint8_t>(~bit);
+                if (colour & (1 << k))
+                    page.planes[k][byte] |= bit;
+                else
+                    page.planes[k][byte] &= static_cast<uint8_t>(~bit);
             }
         }
     }
@@ -218,10 +231,12 @@ TEST_F(Window_extras, ScreenshotKeyWritesThePictureOnViewAt640By480) {
     Key(SDL_SCANCODE_F12, SDLK_F12);
     EXPECT_TRUE(Drain().empty()) << "the game gets no key";
     std::vector<fs::path> shots;
-    for (const auto& entry : fs::directory_iterator(home.path() / "pictures")) shots.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(home.path() / "pictures"))
+        shots.push_back(entry.path());
     ASSERT_EQ(shots.size(), 1u);
     const std::string name = shots[0].filename().string();
-    EXPECT_TRUE(name.starts_with("glomwick-") && name.ends_with(".png") && name.size() == 28) << name;
+    EXPECT_TRUE(name.starts_with("glomwick-") && name.ends_with(".png") && name.size() == 28)
+        << name;
     EXPECT_EQ(platform::sdl::machine.notice, "Saved " + name);
     const Png_picture shot = Read_png(shots[0]);
     ASSERT_EQ(shot.width, 640);
@@ -239,7 +254,9 @@ TEST_F(Window_extras, ScreenshotKeyWritesThePictureOnViewAt640By480) {
     EXPECT_EQ(wrong, 0);
     Key(SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN);
     Drain();
-    EXPECT_EQ(std::distance(fs::directory_iterator(home.path() / "pictures"), fs::directory_iterator{}), 2)
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(home.path() / "pictures"), fs::directory_iterator{}),
+        2)
         << "Print Screen takes another, under a name of its own within the same second";
     platform::video.visual_page = 0;
 }

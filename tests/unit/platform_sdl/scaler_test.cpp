@@ -18,7 +18,8 @@ TEST(Sharp_scaler, EverySourceRowGetsTheSameShareOfTheOutput) {
         int source;
         int output;
     };
-    const Case cases[] = {{200, 720}, {200, 240}, {320, 1280}, {200, 1000}, {200, 2160}, {320, 333}};
+    const Case cases[] = {{200, 720},  {200, 240},  {320, 1280},
+                          {200, 1000}, {200, 2160}, {320, 333}};
     for (const Case& c : cases) {
         std::vector<Axis_sample> samples = Sharp_axis(c.source, c.output);
         ASSERT_EQ(samples.size(), static_cast<std::size_t>(c.output));

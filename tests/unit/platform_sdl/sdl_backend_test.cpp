@@ -5,9 +5,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -42,8 +42,18 @@ TEST_F(Sdl_backend, KeysArriveAsThePcCodesOnce) {
         std::vector<int> codes;
     };
     const Case cases[] = {
-        {"letter: key-down and text input", [] { Key(SDL_SCANCODE_A, SDLK_a); Text("a"); }, {'a'}},
-        {"layout's character", [] { Key(SDL_SCANCODE_Q, SDLK_a); Text("A"); }, {'A'}},
+        {"letter: key-down and text input",
+         [] {
+             Key(SDL_SCANCODE_A, SDLK_a);
+             Text("a");
+         },
+         {'a'}},
+        {"layout's character",
+         [] {
+             Key(SDL_SCANCODE_Q, SDLK_a);
+             Text("A");
+         },
+         {'A'}},
         {"non-ASCII text", [] { Text("\xC3\xA9x"); }, {'x'}},
         {"Enter", [] { Key(SDL_SCANCODE_RETURN, SDLK_RETURN); }, {13}},
         {"keypad Enter", [] { Key(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER); }, {13}},
@@ -54,8 +64,15 @@ TEST_F(Sdl_backend, KeysArriveAsThePcCodesOnce) {
         {"Up", [] { Key(SDL_SCANCODE_UP, SDLK_UP); }, {0, 0x48}},
         {"PgDn", [] { Key(SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN); }, {0, 0x51}},
         {"keypad 7, Num Lock off", [] { Key(SDL_SCANCODE_KP_7, SDLK_KP_7); }, {0, 0x47}},
-        {"keypad 7, Num Lock on", [] { Key(SDL_SCANCODE_KP_7, SDLK_KP_7, KMOD_NUM); Text("7"); }, {'7'}},
-        {"Alt+Enter toggles fullscreen", [] { Key(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT); }, {}},
+        {"keypad 7, Num Lock on",
+         [] {
+             Key(SDL_SCANCODE_KP_7, SDLK_KP_7, KMOD_NUM);
+             Text("7");
+         },
+         {'7'}},
+        {"Alt+Enter toggles fullscreen",
+         [] { Key(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT); },
+         {}},
     };
     for (const Case& c : cases) {
         c.send();
@@ -72,7 +89,8 @@ TEST_F(Sdl_backend, CtrlCCtrlBreakAndClosingRaiseTheBreak) {
     const Case cases[] = {
         {"Ctrl-C", [] { Key(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL); }},
         {"Ctrl-Break", [] { Key(SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_RCTRL); }},
-        {"close button", [] {
+        {"close button",
+         [] {
              SDL_Event event{};
              event.type = SDL_QUIT;
              SDL_PushEvent(&event);
@@ -184,7 +202,8 @@ TEST_F(Sdl_backend, ANoteSoundsWithin30MsOfToneOnAfterARest) {
         ASSERT_FALSE(platform::sdl::Voice_playing()) << "the device rests between notes";
         const uint64_t on_ms = SDL_GetTicks64();
         platform::Tone_on();
-        for (int waited = 0; waited < 500 && platform::sdl::Note_heard_ms() < on_ms; ++waited) Idle_for(1);
+        for (int waited = 0; waited < 500 && platform::sdl::Note_heard_ms() < on_ms; ++waited)
+            Idle_for(1);
         ASSERT_GE(platform::sdl::Note_heard_ms(), on_ms) << "note " << note << " never sounded";
         latencies.push_back(platform::sdl::Note_heard_ms() - on_ms);
     }
@@ -215,7 +234,8 @@ TEST_F(Sdl_backend, AFastGameIsDrawnAtTheDisplaysRateAndItsLastPictureShown) {
     EXPECT_LE(presents, elapsed / machine.present_interval_ms + 2);
     EXPECT_GE(presents, 2u) << "drawn while the game runs, not only at its end";
     Idle_for(2 * machine.present_interval_ms + 5);
-    EXPECT_EQ(std::memcmp(&page, &machine.shown_page, sizeof page), 0) << "the last picture is on view";
+    EXPECT_EQ(std::memcmp(&page, &machine.shown_page, sizeof page), 0)
+        << "the last picture is on view";
     EXPECT_FALSE(machine.present_held);
 }
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "saves/save_references.h"
 #include "content/scripts.h"
-#include "support/game_exit.h"
+#include "saves/save_references.h"
 #include "script_fixture.h"
+#include "support/game_exit.h"
 
 namespace {
 
@@ -35,23 +35,29 @@ TEST_F(Interpreter_test, OrdinaryKindsSetTheirFields) {
     standing.y2 = 30;
     Frame walking_up{};
     const Field_case cases[] = {
-        {"animate takes the low byte of cycles", Make_action(ACT_ANIMATE, 0, {1, 0x0103, ANIM_BACKWARD}),
+        {"animate takes the low byte of cycles",
+         Make_action(ACT_ANIMATE, 0, {1, 0x0103, ANIM_BACKWARD}),
          [](const Object& o) { return o.cycles == 3 && o.anim_mode == ANIM_BACKWARD; }},
         {"place", Make_action(ACT_PLACE, 0, {1, -12, 150}),
          [](const Object& o) { return o.x == -12 && o.y == 150; }},
         {"velocity bytes are signed", Make_action(ACT_VELOCITY, 0, {1, 0x00FB, -4}),
          [](const Object& o) { return o.vx == -5 && o.vy == -4; }},
-        {"carry", Make_action(ACT_CARRY, 0, {1, 1}), [](const Object& o) { return o.carried == 1; }},
-        {"set state", Make_action(ACT_SET_STATE, 0, {1, 0x0142}), [](const Object& o) { return o.state == 0x42; }},
+        {"carry", Make_action(ACT_CARRY, 0, {1, 1}),
+         [](const Object& o) { return o.carried == 1; }},
+        {"set state", Make_action(ACT_SET_STATE, 0, {1, 0x0142}),
+         [](const Object& o) { return o.state == 0x42; }},
         {"path with speeds", Make_action(ACT_PATH, 0, {1, PATH_CHASE, 3, -2}),
          [](const Object& o) { return o.path == PATH_CHASE && o.speed_x == 3 && o.speed_y == -2; }},
-        {"set bits", Make_action(ACT_SET_BITS, 0, {1, 0x06}), [](const Object& o) { return o.state == 0x17; }},
-        {"clear bits", Make_action(ACT_CLEAR_BITS, 0, {1, 0x03}), [](const Object& o) { return o.state == 0x10; }},
+        {"set bits", Make_action(ACT_SET_BITS, 0, {1, 0x06}),
+         [](const Object& o) { return o.state == 0x17; }},
+        {"clear bits", Make_action(ACT_CLEAR_BITS, 0, {1, 0x03}),
+         [](const Object& o) { return o.state == 0x10; }},
         {"at hero", Make_action(ACT_AT_HERO, 0, {1}),
          [](const Object& o) { return o.x == 60 && o.y == 70 && o.screen == 4; }},
         {"at feet: the drop point", Make_action(ACT_AT_FEET, 0, {1}),
          [](const Object& o) { return o.x == 59 && o.y == 99 && o.screen == 4; }},
-        {"sequence", Make_action(ACT_SEQUENCE, 0, {1, 3}), [&](const Object& o) { return o.frame == &walking_up; }},
+        {"sequence", Make_action(ACT_SEQUENCE, 0, {1, 3}),
+         [&](const Object& o) { return o.frame == &walking_up; }},
     };
     for (const Field_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,21 +83,35 @@ struct Condition_case {
 
 TEST_F(Interpreter_test, ConditionsQueueOneOfTwoLists) {
     const Condition_case cases[] = {
-        {"state equal", Make_action(ACT_IF_STATE, 0, {1, 5}), [] { world.objects[1].state = 5; }, true},
-        {"state differs", Make_action(ACT_IF_STATE, 0, {1, 5}), [] { world.objects[1].state = 4; }, false},
-        {"bits all set", Make_action(ACT_IF_BITS, 0, {1, 0x05}), [] { world.objects[1].state = 0x0F; }, true},
-        {"bits partly set", Make_action(ACT_IF_BITS, 0, {1, 0x05}), [] { world.objects[1].state = 0x04; }, false},
-        {"mask 0 always matches", Make_action(ACT_IF_BITS, 0, {1, 0}), [] { world.objects[1].state = 0; }, true},
+        {"state equal", Make_action(ACT_IF_STATE, 0, {1, 5}), [] { world.objects[1].state = 5; },
+         true},
+        {"state differs", Make_action(ACT_IF_STATE, 0, {1, 5}), [] { world.objects[1].state = 4; },
+         false},
+        {"bits all set", Make_action(ACT_IF_BITS, 0, {1, 0x05}),
+         [] { world.objects[1].state = 0x0F; }, true},
+        {"bits partly set", Make_action(ACT_IF_BITS, 0, {1, 0x05}),
+         [] { world.objects[1].state = 0x04; }, false},
+        {"mask 0 always matches", Make_action(ACT_IF_BITS, 0, {1, 0}),
+         [] { world.objects[1].state = 0; }, true},
         {"mask above 255 never matches", Make_action(ACT_IF_BITS, 0, {1, 0x100}),
          [] { world.objects[1].state = 0xFF; }, false},
         {"screen equal", Make_action(ACT_IF_SCREEN, 0, {3}), [] { hero().screen = 3; }, true},
         {"screen differs", Make_action(ACT_IF_SCREEN, 0, {3}), [] { hero().screen = 2; }, false},
-        {"carried", Make_action(ACT_IF_CARRIED, 0, {1}), [] { world.objects[1].carried = 1; }, true},
+        {"carried", Make_action(ACT_IF_CARRIED, 0, {1}), [] { world.objects[1].carried = 1; },
+         true},
         {"not carried", Make_action(ACT_IF_CARRIED, 0, {1}), [] {}, false},
         {"foot point on the corner", Make_action(ACT_IF_IN_RECT, 0, {1, 10, 20, 30, 40}),
-         [] { world.objects[1].x = 10; world.objects[1].y = 40; }, true},
+         [] {
+             world.objects[1].x = 10;
+             world.objects[1].y = 40;
+         },
+         true},
         {"foot point one below", Make_action(ACT_IF_IN_RECT, 0, {1, 10, 20, 30, 40}),
-         [] { world.objects[1].x = 10; world.objects[1].y = 41; }, false},
+         [] {
+             world.objects[1].x = 10;
+             world.objects[1].y = 41;
+         },
+         false},
     };
     for (const Condition_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,7 +273,7 @@ TEST_F(Interpreter_test, HeadingCountsFromTheCornersOfTheCurrentFrames) {
     a_frame.x1 = 10;
     a_frame.y1 = 20;
     world.objects[1].frame = &a_frame;
-    world.objects[1].x = 90;   // corner (100, 120)
+    world.objects[1].x = 90;  // corner (100, 120)
     world.objects[1].y = 100;
     world.objects[2].x = 100;  // corner (100, 60): straight above
     world.objects[2].y = 60;

@@ -2,8 +2,8 @@
 // during a run, loops, the pool's limit and the links that hold it together.
 #include <gtest/gtest.h>
 
-#include "support/game_exit.h"
 #include "script_fixture.h"
+#include "support/game_exit.h"
 
 namespace {
 
@@ -163,8 +163,8 @@ TEST_F(Queue_test, FreedRecordsAreReused) {
 TEST_F(Queue_test, FreeingAnEventBehindTheHeadKeepsTheChainWhole) {
     std::vector<Action> actions(4, Make_action(ACT_NOTHING, 0));
     for (Action& a : actions) Queue_action(a);
-    Free_event(Next_event(First_event()));  // the second
-    Free_event(Event_at(queue.queue_tail));        // the last
+    Free_event(Next_event(First_event()));   // the second
+    Free_event(Event_at(queue.queue_tail));  // the last
     EXPECT_EQ(Pending(), (std::vector<const Action*>{&actions[0], &actions[2]}));
     Expect_links_whole();
 }

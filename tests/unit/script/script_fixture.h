@@ -6,10 +6,9 @@
 
 #include <vector>
 
-#include "support/engine_test.h"
-#include "core/game_state.h"
 #include "core/clock.h"
 #include "core/game.h"
+#include "core/game_state.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "input/recording.h"
@@ -19,6 +18,7 @@
 #include "script/event_queue.h"
 #include "script/interpreter.h"
 #include "sound/speaker.h"
+#include "support/engine_test.h"
 #include "world/world.h"
 
 // An Action_list built at run time: the records it refers to and the terminating null.
@@ -51,7 +51,8 @@ protected:
     // The actions pending, from the head.
     static std::vector<const Action*> Pending() {
         std::vector<const Action*> actions;
-        for (const Event* e = First_event(); e != nullptr; e = Next_event(e)) actions.push_back(e->action);
+        for (const Event* e = First_event(); e != nullptr; e = Next_event(e))
+            actions.push_back(e->action);
         return actions;
     }
 };

@@ -80,7 +80,8 @@ std::vector<Segment> Segments_of(const std::vector<int16_t>& samples, int quiet)
 }
 
 // What `sox FILE -n EFFECTS stat` says for `field` ("Maximum amplitude", ...).
-double Sox_stat(const std::string& path, const std::string& field, const std::string& effects = "") {
+double Sox_stat(const std::string& path, const std::string& field,
+                const std::string& effects = "") {
     const std::string command = "sox '" + path + "' -n " + effects + " stat 2>&1";
     FILE* out = popen(command.c_str(), "r");
     if (out == nullptr) return -1;
@@ -193,7 +194,8 @@ pid_t Start_x_server(std::string& display, const fs::path& errors) {
                              "-screen", "0", "1024x768x24"},
                             [&] {
                                 close(fds[0]);
-                                const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                                const int err =
+                                    open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
                                 if (err >= 0) dup2(err, STDERR_FILENO);
                             });
     close(fds[1]);
@@ -210,8 +212,8 @@ pid_t Start_x_server(std::string& display, const fs::path& errors) {
 // not need a device); its standard error goes to `errors`.
 pid_t Start_game(const fs::path& dir, const std::string& display, const fs::path& capture,
                  const fs::path& errors) {
-    return Spawn({std::string(GLOMWICK_BINARY_DIR) + "/glomwick", "--audio-capture=" + capture.string(),
-                  "--volume=" + std::to_string(volume)},
+    return Spawn({std::string(GLOMWICK_BINARY_DIR) + "/glomwick",
+                  "--audio-capture=" + capture.string(), "--volume=" + std::to_string(volume)},
                  [&] {
                      if (chdir(dir.c_str()) != 0) _exit(126);
                      const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -265,7 +267,8 @@ TEST(Real_binary, CapturedOpeningTuneHasItsPitchAndLevel) {
     x_server.Stop();
     ASSERT_FALSE(game_ended && heard.size() < held + 4)
         << "the game ended with " << Describe_status(game_status) << " after " << heard.size()
-        << " notes; its errors:\n" << Read_text(errors);
+        << " notes; its errors:\n"
+        << Read_text(errors);
     ASSERT_GE(heard.size(), held + 4) << "the capture holds too few notes; the game's errors:\n"
                                       << Read_text(errors);
 
@@ -273,18 +276,24 @@ TEST(Real_binary, CapturedOpeningTuneHasItsPitchAndLevel) {
     // the held note's neighbours in the tune, in whole steps. The first steps of the game do not
     // keep the pace (the first wait for a tick returns at once), so the count of stretches
     // before it may differ by one or two.
-    auto steps = [](int samples_count) { return (samples_count + samples_per_step / 2) / samples_per_step; };
+    auto steps = [](int samples_count) {
+        return (samples_count + samples_per_step / 2) / samples_per_step;
+    };
     auto same_around = [&](size_t h, size_t j) {
         for (int m = -2; m <= 2; ++m) {
             const long a = long(h) + m, b = long(j) + m;
-            if (a < 1 || b < 1 || size_t(a + 1) >= tune.size() || size_t(b + 1) >= heard.size()) continue;
+            if (a < 1 || b < 1 || size_t(a + 1) >= tune.size() || size_t(b + 1) >= heard.size())
+                continue;
             if (tune[a].length != steps(heard[b].length)) return false;
-            if (tune[a + 1].start - tune[a].start != steps(heard[b + 1].start - heard[b].start)) return false;
+            if (tune[a + 1].start - tune[a].start != steps(heard[b + 1].start - heard[b].start))
+                return false;
         }
         return true;
     };
     long found = -1;
-    auto nearer = [&](long j) { return found < 0 || std::abs(j - long(held)) < std::abs(found - long(held)); };
+    auto nearer = [&](long j) {
+        return found < 0 || std::abs(j - long(held)) < std::abs(found - long(held));
+    };
     for (long j = 1; j + 1 < long(heard.size()); ++j) {
         if (same_around(held, j) && nearer(j)) found = j;
     }
@@ -311,9 +320,10 @@ TEST(Real_binary, CapturedOpeningTuneHasItsPitchAndLevel) {
     EXPECT_LE(peak, level);
     EXPECT_GE(trough, -level);
     EXPECT_LT(std::abs(mean), 0.001 * level);
-    std::printf("held note: divisor %u, %.2f Hz expected, %.2f Hz measured; level %.4f, peak %.4f, "
-                "trough %.4f, mean %.7f\n",
-                tune[held].divisor, expected_hz, heard_hz, level, peak, trough, mean);
+    std::printf(
+        "held note: divisor %u, %.2f Hz expected, %.2f Hz measured; level %.4f, peak %.4f, "
+        "trough %.4f, mean %.7f\n",
+        tune[held].divisor, expected_hz, heard_hz, level, peak, trough, mean);
 }
 
 }  // namespace

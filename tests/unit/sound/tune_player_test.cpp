@@ -2,10 +2,11 @@
 // that change or end, and the sound switch. What sounds is read from the headless tone log.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "platform/headless/headless.h"
 #include "platform/headless/tone.h"
@@ -99,8 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         Notes_case{"L:C.", "2274 2274 2274 2274 2274 2274 2274 2274 2274 - - -"},
         // Accidentals: Eb is E flat, EB is E then B, E# is the table's own 1755 (F is 1704),
         // B# and Cb are their own values too.
-        Notes_case{"L1Eb", "1916"}, Notes_case{"L1EB", "1805 1205"}, Notes_case{"L1E#F", "1755 1704"},
-        Notes_case{"L1B#Cb", "1171 2342"}, Notes_case{"L1A#AbG#Gb", "1279 1435 1435 1611"},
+        Notes_case{"L1Eb", "1916"}, Notes_case{"L1EB", "1805 1205"},
+        Notes_case{"L1E#F", "1755 1704"}, Notes_case{"L1B#Cb", "1171 2342"},
+        Notes_case{"L1A#AbG#Gb", "1279 1435 1435 1611"},
         // A lowercase letter after a note is no accidental but an unknown character.
         Notes_case{"L1Cd", "2274 2274 2274"},
         // Octaves: halved above 3 (truncating), doubled below (low 16 bits).
@@ -231,7 +233,8 @@ TEST_P(Bad_notes, EndTheProgramWithFatalError7) {
 
 // O8 and O9 are beyond the digits; "/" is just below "0"; a setting at the end of the string
 // meets the NUL, which is below "0" too.
-INSTANTIATE_TEST_SUITE_P(Cases, Bad_notes, ::testing::Values("L1CO8C", "O9", "O/", "L/", "L1CL", "L1CO"));
+INSTANTIATE_TEST_SUITE_P(Cases, Bad_notes,
+                         ::testing::Values("L1CO8C", "O9", "O/", "L/", "L1CL", "L1CO"));
 
 TEST_F(Tune_player, LengthsAboveNineAreNoError) {
     EXPECT_FALSE(Play_to_the_end("L~CLzDO7E").ended);

@@ -1,6 +1,7 @@
 // The speaker's voice measured as a listener would: its pitch, its level at each volume, and
 // no aliases, clicks or DC offset; and the WAV capture of the headless tone generator.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cmath>
@@ -73,7 +74,8 @@ double Largest_thump(const std::vector<double>& x) {
     for (int i = 0; i < taps; ++i) {
         const double u = i - (taps - 1) / 2.0;
         const double sinc =
-            u == 0 ? 2 * cutoff : std::sin(2 * std::numbers::pi * cutoff * u) / (std::numbers::pi * u);
+            u == 0 ? 2 * cutoff
+                   : std::sin(2 * std::numbers::pi * cutoff * u) / (std::numbers::pi * u);
         const double w = 2 * std::numbers::pi * i / (taps - 1);
         total += h[i] = sinc * (0.42 - 0.5 * std::cos(w) + 0.08 * std::cos(2 * w));
     }
@@ -100,7 +102,8 @@ TEST(Voice, PitchIsTheTimerClockOverTheDivisor) {
         const std::vector<double> x = Render(voice, 2 * v::sample_rate);
         const double expected = 1193180.0 / (divisor == 0 ? 65536.0 : divisor);
         EXPECT_NEAR(Measured_hz(x), expected, expected * 0.001);
-        EXPECT_NEAR(Amplitude_at(x, expected), 0.5 * v::square_headroom * 4 / std::numbers::pi, 0.02);
+        EXPECT_NEAR(Amplitude_at(x, expected), 0.5 * v::square_headroom * 4 / std::numbers::pi,
+                    0.02);
     }
 }
 
@@ -158,7 +161,8 @@ std::vector<double> Gated_note(uint16_t divisor, int on, int off, double level, 
         if (band_limited) {
             x.push_back(voice.Next_sample());
         } else {
-            phase = n < on ? 0.0 : std::fmod(phase + v::Tone_frequency(divisor) / v::sample_rate, 1.0);
+            phase =
+                n < on ? 0.0 : std::fmod(phase + v::Tone_frequency(divisor) / v::sample_rate, 1.0);
             x.push_back(n < on || n >= off ? 0.0 : phase < 0.5 ? level : -level);
         }
     }
@@ -187,7 +191,8 @@ TEST(Voice, ChangesOfPitchStayBandLimited) {
     v::Square_voice steady = Sounding_voice(6000, level);
     double edge_step = 0;
     const std::vector<double> s = Render(steady, 4800);
-    for (size_t i = 1; i < s.size(); ++i) edge_step = std::max(edge_step, std::abs(s[i] - s[i - 1]));
+    for (size_t i = 1; i < s.size(); ++i)
+        edge_step = std::max(edge_step, std::abs(s[i] - s[i - 1]));
 
     v::Square_voice voice = Sounding_voice(1075, level);
     std::vector<double> x = Render(voice, 1111);
@@ -231,7 +236,8 @@ TEST(Voice, FundamentalsAboveHearingAreSilent) {
 TEST(Voice, HeadlessCaptureFollowsTheVirtualClock) {
     namespace hl = platform::headless;
     // A name of this process's own: runs of the suite side by side must not share the file.
-    const std::string path = testing::TempDir() + "headless_capture-" + std::to_string(getpid()) + ".wav";
+    const std::string path =
+        testing::TempDir() + "headless_capture-" + std::to_string(getpid()) + ".wav";
     hl::Reset();
     platform::Options options;
     options.volume = 100;

@@ -21,7 +21,9 @@ inline std::vector<int16_t> Read_wav(const std::string& path, bool complete) {
     if (bytes.size() < wav_header_bytes) return {};
     auto u16 = [&](size_t at) { return uint16_t(bytes[at] | bytes[at + 1] << 8); };
     auto u32 = [&](size_t at) { return uint32_t(u16(at)) | uint32_t(u16(at + 2)) << 16; };
-    auto text = [&](size_t at, size_t n) { return std::string(bytes.begin() + at, bytes.begin() + at + n); };
+    auto text = [&](size_t at, size_t n) {
+        return std::string(bytes.begin() + at, bytes.begin() + at + n);
+    };
     EXPECT_EQ(text(0, 4), "RIFF");
     EXPECT_EQ(text(8, 8), "WAVEfmt ");
     EXPECT_EQ(u32(16), 16u);     // format chunk size

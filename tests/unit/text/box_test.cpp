@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "support/game_exit.h"
 #include "platform/headless/tone.h"
+#include "support/game_exit.h"
 #include "text/box.h"
 #include "text/lines.h"
 #include "text_fixture.h"
@@ -52,14 +52,16 @@ protected:
 
     static int Beeps() {
         const auto& log = platform::headless::Tone_log();
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [](const platform::headless::Tone_call& c) {
-            return c.kind == platform::headless::TONE_DIVISOR && c.divisor == 6000;
-        }));
+        return static_cast<int>(
+            std::count_if(log.begin(), log.end(), [](const platform::headless::Tone_call& c) {
+                return c.kind == platform::headless::TONE_DIVISOR && c.divisor == 6000;
+            }));
     }
 
     // A scene on every page so that what a box changes or fails to put back shows.
     static void Fill_scene() {
-        for (int page = 0; page < platform::page_count; ++page) Fill_pattern(platform::video.pages[page], page);
+        for (int page = 0; page < platform::page_count; ++page)
+            Fill_pattern(platform::video.pages[page], page);
     }
 };
 
@@ -87,7 +89,8 @@ TEST_F(Box_test, IsCentredWithItsFrameAndTextWhereTheCellsSay) {
         });
         Box(false, c.text.c_str());
         for (int x : {c.x1, c.x2}) {
-            for (int y : {c.y1, (c.y1 + c.y2) / 2, c.y2}) EXPECT_EQ(Pixel_colour(seen, x, y), 12) << x << "," << y;
+            for (int y : {c.y1, (c.y1 + c.y2) / 2, c.y2})
+                EXPECT_EQ(Pixel_colour(seen, x, y), 12) << x << "," << y;
         }
         for (int y : {c.y1, c.y2}) EXPECT_EQ(Pixel_colour(seen, (c.x1 + c.x2) / 2, y), 12);
         EXPECT_EQ(Pixel_colour(seen, c.x1 + 1, c.y1 + 1), 0) << "black inside";
@@ -103,8 +106,14 @@ TEST_F(Box_test, PutsBackExactlyWhatItCoveredAlsoAtTheLimits) {
     for (int i = 0; i < 22; ++i) lines22 += (i ? "\n" : "") + std::string(i % 5 + 1, 'L');
     std::string wide_and_tall = lines22;
     wide_and_tall.replace(0, 1, line38);
-    const std::string texts[] = {"Ok.", std::string(35, 'a'), std::string(36, 'a'), std::string(37, 'a'),
-                                 line38, lines22, wide_and_tall, "a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn\no\np\nq\nr\ns\nt"};
+    const std::string texts[] = {"Ok.",
+                                 std::string(35, 'a'),
+                                 std::string(36, 'a'),
+                                 std::string(37, 'a'),
+                                 line38,
+                                 lines22,
+                                 wide_and_tall,
+                                 "a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn\no\np\nq\nr\ns\nt"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(Fits_a_box(text.c_str()));
@@ -122,7 +131,8 @@ TEST_F(Box_test, PutsBackExactlyWhatItCoveredAlsoAtTheLimits) {
         for (int p = 0; p < platform::plane_count; ++p) {
             const int above_prompt = 24 * 8 * platform::bytes_per_line;
             EXPECT_EQ(std::memcmp(Page_on_view().planes[p], before.planes[p], above_prompt), 0);
-            EXPECT_EQ(std::memcmp(Hidden_page().planes[p], hidden_before.planes[p], above_prompt), 0)
+            EXPECT_EQ(std::memcmp(Hidden_page().planes[p], hidden_before.planes[p], above_prompt),
+                      0)
                 << "the hidden page is never drawn on";
         }
     }
@@ -130,7 +140,8 @@ TEST_F(Box_test, PutsBackExactlyWhatItCoveredAlsoAtTheLimits) {
 
 TEST_F(Box_test, TheWidestTallestBoxStillShowsAllItsText) {
     std::string text;
-    for (int i = 0; i < 22; ++i) text += (i ? "\n" : "") + std::string(38, static_cast<char>('A' + i % 26));
+    for (int i = 0; i < 22; ++i)
+        text += (i ? "\n" : "") + std::string(38, static_cast<char>('A' + i % 26));
     platform::Page seen{};
     At_first_wait([&] {
         seen = Page_on_view();
@@ -179,29 +190,78 @@ struct Wait_case {
     const char* name;
     bool timed;
     uint8_t playback_on, record_on;
-    std::vector<int> typed_before;  // waiting when the box opens
+    std::vector<int> typed_before;                          // waiting when the box opens
     std::vector<std::pair<int, std::vector<int>>> pressed;  // at these times after it opens
-    int min_ms, max_ms;             // how long the box stays up
+    int min_ms, max_ms;                                     // how long the box stays up
     int beeps;
-    std::vector<int> left;          // keys still waiting afterwards
+    std::vector<int> left;  // keys still waiting afterwards
 };
 
 TEST_F(Box_test, WaitsAsTheModeSaysAndLeavesTheClosingKey) {
     const int step = 108;
     const int slack = 250;  // the tick wait at the end, and the beeps
     const Wait_case cases[] = {
-        {"untimed: earlier keys are dropped, the closing key stays", false, 0, 0, {'a', 'b'},
-         {{0, {'x'}}}, 0, step + slack, 0, {'x'}},
-        {"timed: other keys beep for 24 steps, then any key closes", true, 0, 0, {},
-         {{0, {'q', 'z'}}, {3000, {'w'}}}, 3000, 3000 + step + slack, 2, {'w'}},
-        {"timed: a key after the 24 steps closes at once", true, 0, 0, {}, {{0, {'q'}}, {2900, {'w'}}},
-         24 * step, 2900 + step + slack, 1, {'w'}},
-        {"timed: Enter ends it at once", true, 0, 0, {}, {{0, {13, 'k'}}}, 0, 2 * step + slack, 0, {'k'}},
+        {"untimed: earlier keys are dropped, the closing key stays",
+         false,
+         0,
+         0,
+         {'a', 'b'},
+         {{0, {'x'}}},
+         0,
+         step + slack,
+         0,
+         {'x'}},
+        {"timed: other keys beep for 24 steps, then any key closes",
+         true,
+         0,
+         0,
+         {},
+         {{0, {'q', 'z'}}, {3000, {'w'}}},
+         3000,
+         3000 + step + slack,
+         2,
+         {'w'}},
+        {"timed: a key after the 24 steps closes at once",
+         true,
+         0,
+         0,
+         {},
+         {{0, {'q'}}, {2900, {'w'}}},
+         24 * step,
+         2900 + step + slack,
+         1,
+         {'w'}},
+        {"timed: Enter ends it at once",
+         true,
+         0,
+         0,
+         {},
+         {{0, {13, 'k'}}},
+         0,
+         2 * step + slack,
+         0,
+         {'k'}},
         {"timed: Esc ends it at once", true, 0, 0, {}, {{0, {27}}}, 0, 2 * step + slack, 0, {}},
-        {"playback: closes by itself after (3 + 16) / 4 steps", false, 1, 0, {'a'}, {}, 4 * step,
-         4 * step + slack, 0, {'a'}},
-        {"recording: its steps, a beep, then the waiting key", true, 0, 1, {}, {{0, {'y'}}}, 4 * step,
-         4 * step + slack, 1, {'y'}},
+        {"playback: closes by itself after (3 + 16) / 4 steps",
+         false,
+         1,
+         0,
+         {'a'},
+         {},
+         4 * step,
+         4 * step + slack,
+         0,
+         {'a'}},
+        {"recording: its steps, a beep, then the waiting key",
+         true,
+         0,
+         1,
+         {},
+         {{0, {'y'}}},
+         4 * step,
+         4 * step + slack,
+         1,
+         {'y'}},
     };
     for (const Wait_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,7 +306,9 @@ TEST_F(Box_test, DialogBoxesDrawAnEmptyBoxAndWriteInsideIt) {
 
     Close_box(5, 4, 30, 12);
     for (int p = 0; p < platform::plane_count; ++p) {
-        EXPECT_EQ(std::memcmp(Page_on_view().planes[p], before.planes[p], 24 * 8 * platform::bytes_per_line), 0);
+        EXPECT_EQ(std::memcmp(Page_on_view().planes[p], before.planes[p],
+                              24 * 8 * platform::bytes_per_line),
+                  0);
     }
 }
 

@@ -8,9 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "support/engine_test.h"
-#include "core/game_state.h"
 #include "core/clock.h"
+#include "core/game_state.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "input/recording.h"
@@ -19,6 +18,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "sound/speaker.h"
+#include "support/engine_test.h"
 #include "world/world.h"
 
 inline int Pixel_colour(const platform::Page& page, int x, int y) {
@@ -50,7 +50,8 @@ protected:
 
     // Whether the cells of text row `row` from column `col` on `page` show `text` in `colour`
     // on colour 0: the same text drawn by the graphics library on a scratch page must match.
-    static bool Shows_text(const platform::Page& page, int row, int col, const std::string& text, int colour) {
+    static bool Shows_text(const platform::Page& page, int row, int col, const std::string& text,
+                           int colour) {
         platform::Page& scratch = platform::video.pages[background_page];
         const platform::Page kept = scratch;
         const gfx::Graphics_state kept_state = gfx::state;

@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         Clip_case{"ObstacleUnderRightHalfIgnoredMovingLeft", 10, 20, -5, row, {{18, row}}, -5},
         Clip_case{"ObstacleUnderLeftHalfPushesBackMovingLeft", 10, 20, -5, row, {{12, row}}, 3},
         // Quirk: only each byte's leftmost set pixel counts, so pixel 15 is passed over.
-        Clip_case{"ByteWithLeftmostPixelBeforeBaselineSkipped", 10, 13, 5, row,
-                  {{9, row}, {15, row}}, 5},
+        Clip_case{
+            "ByteWithLeftmostPixelBeforeBaselineSkipped", 10, 13, 5, row, {{9, row}, {15, row}}, 5},
         Clip_case{"RightScreenEdge", 300, 317, 5, row, {}, 2},
         Clip_case{"LeftScreenEdge", 2, 12, -5, row, {}, -2}),
     Case_name);
@@ -117,17 +117,16 @@ TEST_P(Mark_test, SetsExactlyTheBaselineBits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Mark_test,
-    ::testing::Values(
-        Mark_case{"ThreeBytes", 3, 20, 10, {{400, 0x1F}, {401, 0xFF}, {402, 0xF8}}},
-        Mark_case{"WholeBytes", 8, 23, 10, {{401, 0xFF}, {402, 0xFF}}},
-        // Quirk: within one byte the mark starts at the byte's left edge.
-        Mark_case{"OneByteFromByteEdge", 10, 13, 10, {{401, 0xFC}}},
-        Mark_case{"PastLeftEdge", -5, 4, 10, {{400, 0xF8}}},
-        Mark_case{"PastRightEdge", 315, 330, 10, {{439, 0x1F}}},
-        Mark_case{"LastPixel", 312, 319, 199, {{7999, 0xFF}}},
-        Mark_case{"RowAboveScreen", 0, 319, -1, {}},
-        Mark_case{"RowBelowScreen", 0, 319, 200, {}},
-        Mark_case{"FarOutside", -30000, 30000, 32000, {}}),
+    ::testing::Values(Mark_case{"ThreeBytes", 3, 20, 10, {{400, 0x1F}, {401, 0xFF}, {402, 0xF8}}},
+                      Mark_case{"WholeBytes", 8, 23, 10, {{401, 0xFF}, {402, 0xFF}}},
+                      // Quirk: within one byte the mark starts at the byte's left edge.
+                      Mark_case{"OneByteFromByteEdge", 10, 13, 10, {{401, 0xFC}}},
+                      Mark_case{"PastLeftEdge", -5, 4, 10, {{400, 0xF8}}},
+                      Mark_case{"PastRightEdge", 315, 330, 10, {{439, 0x1F}}},
+                      Mark_case{"LastPixel", 312, 319, 199, {{7999, 0xFF}}},
+                      Mark_case{"RowAboveScreen", 0, 319, -1, {}},
+                      Mark_case{"RowBelowScreen", 0, 319, 200, {}},
+                      Mark_case{"FarOutside", -30000, 30000, 32000, {}}),
     Case_name);
 
 TEST_F(Motion_test, ClearLeavesOtherBitsOfTheBytes) {

@@ -14,11 +14,11 @@ Action* const fourth_list[] = {&fourth_action, nullptr};
 
 // Two overlapping rectangles on the test screen, one elsewhere, and one past the end marker.
 const Hotspot overlapping[] = {
-    {test_screen, 100, 100, 120, 110, first_list},   // 0
-    {elsewhere, 100, 100, 120, 110, second_list},    // 1
-    {test_screen, 110, 105, 140, 130, third_list},   // 2
-    {-1, 0, 0, 0, 0, nullptr},                       // end
-    {test_screen, 0, 0, 319, 199, fourth_list},      // never reached
+    {test_screen, 100, 100, 120, 110, first_list},  // 0
+    {elsewhere, 100, 100, 120, 110, second_list},   // 1
+    {test_screen, 110, 105, 140, 130, third_list},  // 2
+    {-1, 0, 0, 0, 0, nullptr},                      // end
+    {test_screen, 0, 0, 319, 199, fourth_list},     // never reached
 };
 
 class Hotspot_test : public Motion_test {
@@ -40,9 +40,10 @@ TEST_F(Hotspot_test, RectanglesAreInclusive) {
         int x, y;
         std::vector<const Action*> queued;
     };
-    for (const Case& c : {Case{100, 100, {&first_action}}, Case{120, 110, {&first_action, &third_action}},
-                          Case{140, 130, {&third_action}}, Case{99, 100, {}},
-                          Case{141, 120, {}}, Case{120, 131, {}}}) {
+    for (const Case& c :
+         {Case{100, 100, {&first_action}}, Case{120, 110, {&first_action, &third_action}},
+          Case{140, 130, {&third_action}}, Case{99, 100, {}}, Case{141, 120, {}},
+          Case{120, 131, {}}}) {
         Init_queue();
         Hero_foot_at(c.x, c.y);
         Test_hotspots(overlapping);
