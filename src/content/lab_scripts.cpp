@@ -27,9 +27,15 @@ constexpr Script<1> professor_away{Hide(OBJ_PROFESSOR)};
 constexpr Script<1> lab_entered{
     If_state(OBJ_GLASS_DOOR, 0, professor_welcomes.list, professor_away.list)};
 
+// While the machine runs, the glass door's state carries this bit beside its count of runs:
+// the state reads 4 or more, so Igor refuses to press another button until the run is over.
+// Two runs at once would need more events than the queue holds.
+constexpr int16_t machine_running = 0x80;
+
 // One run of the machine: the glass door slides shut and open again, the keys are taken
-// meanwhile, and the room flashes yellow, magenta and red, twice.
-constexpr Script<14> machine_runs{
+// meanwhile, and the room flashes yellow, magenta and red, twice. The running mark comes a
+// tick after the start, once the button's own count is set, and goes with the keys' return.
+constexpr Script<16> machine_runs{
     Velocity(OBJ_GLASS_DOOR, 6, 0),                  // 0
     Velocity(OBJ_GLASS_DOOR, 0, 0, 9),               // 1
     Set_path(OBJ_HERO, PATH_SCRIPTED, 0, 0),         // 2
@@ -44,6 +50,8 @@ constexpr Script<14> machine_runs{
     Velocity(OBJ_GLASS_DOOR, -6, 0, 48),             // 11
     Velocity(OBJ_GLASS_DOOR, 0, 0, 57),              // 12
     Set_path(OBJ_HERO, PATH_KEYBOARD, 0, 0, 57),     // 13
+    Set_bits(OBJ_GLASS_DOOR, machine_running, 1),    // 14
+    Clear_bits(OBJ_GLASS_DOOR, machine_running, 57), // 15
 };
 
 // Hotspot 26: walking into the machine's box starts it the first time.

@@ -84,18 +84,20 @@ TEST(ScriptCounts, RecordsPerKind) {
     // bat cave's entry list starts the bats' loop with the loop's own re-queueing record, so
     // that the whistle's cancel stops it for good whenever it is blown. One bit-clearing record
     // in place of a state record: the butler's pending resets clear only his "offering" bit,
-    // so that they cannot undo his "served". 413 records in all.
+    // so that they cannot undo his "served". One bit-setting and one bit-clearing record more:
+    // the machine marks itself running on the glass door, so that Igor starts no second run
+    // on top of one under way. 415 records in all.
     const std::map<int, int> expected = {
         {0, 11},  {1, 63}, {2, 44},  {3, 11},  {4, 12},  {5, 30}, {6, 6},  {7, 5},
         {8, 30},  {9, 19}, {10, 25}, {11, 27}, {12, 71}, {13, 9}, {14, 5}, {15, 1},
-        {16, 16}, {17, 2}, {18, 1},  {20, 1},  {21, 2},  {22, 2}, {23, 1}, {24, 10},
+        {16, 16}, {17, 3}, {18, 2},  {20, 1},  {21, 2},  {22, 2}, {23, 1}, {24, 10},
         {25, 1},  {26, 4}, {27, 1},  {28, 1},  {29, 2},
     };
     const Script_walk w = Walk();
     std::map<int, int> counted;
     for (const Action* a : w.records) ++counted[a->kind];
     EXPECT_EQ(counted, expected);
-    EXPECT_EQ(w.records.size(), 413u);
+    EXPECT_EQ(w.records.size(), 415u);
 }
 
 TEST(ScriptCounts, SharedRecordsAndTables) {

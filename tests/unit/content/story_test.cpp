@@ -461,6 +461,28 @@ TEST_F(Scenes, TheMachineChangesTheHerosLooksUntilTheBlueButton) {
     EXPECT_TRUE(Said_containing("cool down"));
 }
 
+// A push while the machine is still running would start a second run on top of the first:
+// more events than the queue holds, a fatal error (found by the random player). Igor waits
+// for the run to end, for the first run and for a button's.
+TEST_F(Scenes, IgorPressesNoButtonWhileTheMachineRuns) {
+    Place_hero(27, 130);
+    Go_to(SCR_LAB);
+    Passes(50);
+    Place_hero(120, 120);  // feet in the machine's doorway
+    Bump();
+    for (int state : {1, 2}) {
+        Passes(20);
+        Type("push igor");
+        EXPECT_TRUE(Said_containing("cool down")) << "run " << state;
+        Passes(60);
+        EXPECT_EQ(world.objects[OBJ_GLASS_DOOR].state, state);
+        EXPECT_EQ(hero().path, PATH_KEYBOARD);
+        Type("push igor");  // the next button, now that the run is over
+    }
+    Passes(60);
+    EXPECT_EQ(world.objects[OBJ_GLASS_DOOR].state, 3);
+}
+
 TEST_F(Scenes, TheLabKeepsTheHeroWhileHeWearsTheMachinesLooks) {
     world.objects[OBJ_GLASS_DOOR].state = 2;
     Go_to(SCR_LAB);
