@@ -191,7 +191,7 @@ pid_t Start_x_server(std::string& display, const fs::path& errors) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
     const pid_t pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp",
-                             "-screen", "0", "1024x768x24"},
+                             "-noreset", "-screen", "0", "1024x768x24"},
                             [&] {
                                 close(fds[0]);
                                 const int err =
