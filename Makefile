@@ -7,6 +7,7 @@
 # build the browser version too and test it in Chromium.
 # `make sanitize` runs the tests again with the address and undefined-behaviour sanitizers;
 # `make random-play` lets the random player loose on that build for RANDOM_TIME seconds.
+# `make reference-replay` stores the reference replay (tests/reference) again from this build.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -19,7 +20,7 @@ WEB_PORT ?= 8000
 
 .PHONY: all deps configure build play test bench fuzz web web-deps web-serve install uninstall \
         deb clean
-.PHONY: sanitize sanitize-build random-play
+.PHONY: sanitize sanitize-build random-play reference-replay
 
 all: build
 
@@ -44,6 +45,12 @@ play: configure
 test: build $(if $(filter 1,$(WEB)),web)
 	$(if $(filter 1,$(WEB)),GLOMWICK_WEB_SITE=$(abspath $(WEB_SITE)) GLOMWICK_WEB_BUILD=$(abspath $(WEB_BUILD))) \
 	  ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
+
+# The reference replay that `make test` checks, stored again from this build: its recording of
+# the walkthrough and the picture, quit lines and saved game it ends with. A change meant to
+# alter play runs it and commits tests/reference in the same commit, saying why.
+reference-replay: build
+	tests/reference/replay.sh update $(BUILD) $(BUILD)/data .
 
 bench: build
 	cmake --build $(BUILD) --target bench
