@@ -27,6 +27,7 @@
 #include "script/interpreter.h"
 #include "sound/speaker.h"
 #include "world/motion.h"
+#include "world/pointer_walk.h"
 #include "world/world.h"
 
 struct Game_state {
@@ -38,6 +39,7 @@ struct Game_state {
     Queue_state queue;
     Script_state scripts;
     Input_state input;
+    Pointer_walk pointer;
     Keyboard_state keyboard{};
     Scenery_source scenery = Game_scenery();
     Sound_state sound;

@@ -5,13 +5,13 @@
 #include "core/clock.h"
 #include "core/game.h"
 #include "display/compositor.h"
-#include "input/pointer.h"
 #include "parser/keyboard.h"
 #include "platform/platform.h"
 #include "script/event_queue.h"
 #include "sound/speaker.h"
 #include "world/animation.h"
 #include "world/motion.h"
+#include "world/pointer_walk.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "input/input.h"
 
 #include "core/game_state.h"
-#include "input/pointer.h"
 #include "input/recording.h"
 #include "platform/platform.h"
 #include "process/exit.h"
@@ -59,7 +58,6 @@ void Reset_input() {
     Reset_recording();
     fed_keys.clear();
     last_key_fed = false;
-    Reset_pointer();
 }
 
 bool Game_key_ready() {

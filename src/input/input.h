@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <deque>
 
-#include "input/pointer.h"
 #include "input/recording.h"
 #include "platform/platform.h"
 
@@ -32,7 +31,6 @@ struct Input_state {
     Recording_state recording;
     std::deque<int> fed_keys;
     bool last_key_fed = false;  // the code read last was a fed one
-    Pointer_walk pointer;       // the walk the pointer has under way
 
     bool operator==(const Input_state&) const = default;
 };

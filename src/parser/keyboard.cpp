@@ -1,5 +1,5 @@
 // The keys of play: one key per pass, dispatched by the function-key table or as a character;
-// steering of the hero; editing of the command line on the prompt row.
+// the cursor pad steering the hero; editing of the command line on the prompt row.
 #include "parser/keyboard.h"
 
 #include <cstring>
@@ -9,13 +9,15 @@
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "input/input.h"
-#include "input/pointer.h"
 #include "parser/command.h"
 #include "parser/file_calls.h"
 #include "parser/inventory.h"
 #include "process/exit.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
+#include "world/motion.h"
+#include "world/pointer_walk.h"
+#include "world/steering.h"
 #include "world/world.h"
 
 constinit Keyboard_state& keyboard = game.keyboard;
@@ -23,37 +25,6 @@ constinit Keyboard_state& keyboard = game.keyboard;
 namespace {
 
 constexpr uint8_t help_opened = 0;  // remembered instead of F1 once F1 twice opened the help
-
-// The hero's walking sequences.
-enum Hero_sequence : uint8_t {
-    SEQUENCE_RIGHT = 0,
-    SEQUENCE_LEFT = 1,
-    SEQUENCE_DOWN = 2,
-    SEQUENCE_UP = 3,
-};
-
-// Horizontal steps are 5 pixels a tick, vertical ones 4.
-constexpr int8_t step_x = 5;
-constexpr int8_t step_y = 4;
-
-struct Steering {
-    uint8_t scan;
-    int8_t vx;
-    int8_t vy;
-    uint8_t sequence;
-};
-
-constexpr Steering steering[] = {
-    {SCAN_HOME, -step_x, -step_y, SEQUENCE_LEFT},  // 0
-    {SCAN_UP, 0, -step_y, SEQUENCE_UP},            // 1
-    {SCAN_PGUP, step_x, -step_y, SEQUENCE_RIGHT},  // 2
-    {SCAN_LEFT, -step_x, 0, SEQUENCE_LEFT},        // 3
-    {SCAN_RIGHT, step_x, 0, SEQUENCE_RIGHT},       // 4
-    {SCAN_END, -step_x, step_y, SEQUENCE_LEFT},    // 5
-    {SCAN_DOWN, 0, step_y, SEQUENCE_DOWN},         // 6
-    {SCAN_PGDN, step_x, step_y, SEQUENCE_RIGHT},   // 7
-};
-static_assert(std::size(steering) == 8);
 
 // The function keys. Each returns the code that `last_key` remembers.
 uint8_t Key_help(uint8_t scan) {
@@ -101,7 +72,7 @@ uint8_t Key_boss(uint8_t scan) {
 
 uint8_t Key_steer(uint8_t scan) {
     if (!Last_game_key_fed()) Stop_pointer_walk();  // the player's own key takes over
-    Steer_hero(scan);
+    Steer_hero(hero(), motion.hero_direction, scan);
     return scan;
 }
 
@@ -186,28 +157,6 @@ void Do_key() {
     }
     Do_char(static_cast<uint8_t>(code));
     keyboard.last_key = static_cast<uint8_t>(code);
-}
-
-void Steer_hero(uint8_t scan) {
-    Object& h = hero();
-    if (h.path != PATH_KEYBOARD) return;
-    if (h.vx == 0 && h.vy == 0) keyboard.last_direction = 0;
-    if (scan == keyboard.last_direction) {
-        h.vx = 0;
-        h.vy = 0;
-        keyboard.last_direction = 0;
-        h.anim_mode = ANIM_STILL;
-        return;
-    }
-    for (const Steering& s : steering) {
-        if (s.scan != scan) continue;
-        h.vx = s.vx;
-        h.vy = s.vy;
-        h.frame = h.sequences[s.sequence].first;
-        keyboard.last_direction = scan;
-        h.anim_mode = ANIM_FORWARD;
-        return;
-    }
 }
 
 void Erase_char(bool both) {

@@ -1,5 +1,6 @@
 // The keys of play: one key per main-loop pass, the function keys, the quit question on Esc,
-// steering of the hero with the cursor pad, and editing of the command line on the prompt row.
+// the cursor pad handed to the hero's steering, and editing of the command line on the prompt
+// row.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +18,8 @@ struct Keyboard_state {
     // The typed text, zero-terminated. Enter does not clear it: after a command it holds that
     // line, lowercased by the interpreter, which is what F3 recalls.
     char command_line[command_line_size];
-    uint16_t line_length;    // characters typed since the last Enter (0..38)
-    uint8_t last_key;        // the previous key read: its character or scan code; 0 after help
-    uint8_t last_direction;  // the steering key that set the hero's present motion; 0 = none
+    uint16_t line_length;  // characters typed since the last Enter (0..38)
+    uint8_t last_key;      // the previous key read: its character or scan code; 0 after help
 
     bool operator==(const Keyboard_state&) const = default;
 };
@@ -30,10 +30,6 @@ extern Keyboard_state& keyboard;
 // Takes at most one key, from the keyboard or (during playback) the recording, and acts on it.
 // Called by the main loop once per pass, also while the game is over.
 void Do_key();
-
-// Starts, turns or stops the hero for one of the eight cursor-pad scan codes; does nothing
-// while a script steers the hero.
-void Steer_hero(uint8_t scan);
 
 // Blanks the text cell left of the cursor and leaves the cursor there: on display page
 // hidden_page and on the page on view when `both`, else on the page on view only.

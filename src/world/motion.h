@@ -22,6 +22,8 @@ struct Motion_state {
     // Quirk: one value serves every object, so one steering object's choice decides whether the
     // next one turns its picture.
     int16_t last_vx = 0;
+    // The steering key that set the hero's present motion; 0 = none.
+    uint8_t hero_direction = 0;
     // Baselines marked by the current pass, cleared again at its end.
     Marked_baseline marks[object_count];
     // Objects touched since the current pass began.

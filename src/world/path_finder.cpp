@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "display/pictures.h"
-#include "parser/keyboard.h"
 #include "script/action.h"
 #include "world/motion.h"
 #include "world/screens.h"
@@ -21,36 +20,16 @@
 
 namespace {
 
-constexpr uint8_t steering_scans[steering_key_count + 1] = {
-    0, SCAN_HOME, SCAN_UP, SCAN_PGUP, SCAN_LEFT, SCAN_RIGHT, SCAN_END, SCAN_DOWN, SCAN_PGDN};
-
 // Far enough for any way across one screen, short enough to give up on a blocked one quickly.
 constexpr int tick_limit = 600;
 constexpr size_t state_limit = 400000;
 
-struct Velocity {
-    int8_t vx;
-    int8_t vy;
-};
+using Steering_table = std::array<Steering_velocity, steering_key_count + 1>;
 
-using Steering_table = std::array<Velocity, steering_key_count + 1>;
-
-// The velocity of each steering key, taken from the keyboard code itself on a stand-in hero
-// (which is then put back as it was).
+// The velocity of each steering key by its number (0: none).
 Steering_table Steering_velocities() {
     Steering_table table{};
-    const Object saved_hero = hero();
-    const Keyboard_state saved_keys = keyboard;
-    for (int d = 1; d <= steering_key_count; ++d) {
-        hero().path = PATH_KEYBOARD;
-        hero().vx = 0;
-        hero().vy = 0;
-        keyboard.last_direction = 0;
-        Steer_hero(steering_scans[d]);
-        table[d] = {hero().vx, hero().vy};
-    }
-    hero() = saved_hero;
-    keyboard = saved_keys;
+    for (int d = 1; d <= steering_key_count; ++d) table[d] = Velocity_of(Steering_scan(d));
     return table;
 }
 
@@ -183,17 +162,13 @@ Plan Plan_to(const std::vector<Node>& nodes, int last, bool exact) {
 
 }  // namespace
 
-uint8_t Steering_scan(int direction) {
-    return direction >= 1 && direction <= steering_key_count ? steering_scans[direction] : 0;
-}
-
 Hero_motion Current_motion() {
     const Object& h = hero();
     Hero_motion m{h.x, h.y, 0, 0};
     if (h.vx == 0 && h.vy == 0) return m;
     const Steering_table v = Steering_velocities();
     for (int d = 1; d <= steering_key_count; ++d) {
-        if (steering_scans[d] != keyboard.last_direction) continue;
+        if (Steering_scan(d) != motion.hero_direction) continue;
         m.direction = static_cast<uint8_t>(d);
         m.axes = static_cast<uint8_t>((h.vx != 0 && h.vx == v[d].vx ? AXIS_X : 0) |
                                       (h.vy != 0 && h.vy == v[d].vy ? AXIS_Y : 0));

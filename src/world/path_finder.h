@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/object.h"
+#include "world/steering.h"
 
 // The hero's motion between two passes: where he stands, the steering key that set his motion
 // (0 = none) and which of its two components are still running after walls cut them.
@@ -22,12 +23,8 @@ struct Hero_motion {
 
 constexpr uint8_t AXIS_X = 1;
 constexpr uint8_t AXIS_Y = 2;
-constexpr int steering_key_count = 8;
 
-// The scan code of steering key `direction` (1..8).
-uint8_t Steering_scan(int direction);
-
-// The hero's motion now, read from the world and the keyboard state.
+// The hero's motion now, read from the world and the motion state.
 Hero_motion Current_motion();
 
 enum Goal_kind : uint8_t {

@@ -24,7 +24,6 @@
 #include "display/pictures.h"
 #include "game_run.h"
 #include "input/input.h"
-#include "input/pointer.h"
 #include "input/recording.h"
 #include "parser/keyboard.h"
 #include "platform/headless/headless.h"
@@ -32,6 +31,7 @@
 #include "script/action.h"
 #include "text/box.h"
 #include "world/motion.h"
+#include "world/pointer_walk.h"
 #include "world/screens.h"
 #include "world/world.h"
 
@@ -151,7 +151,7 @@ public:
         hero().x = static_cast<int16_t>(x);
         hero().y = static_cast<int16_t>(y);
         hero().vx = hero().vy = 0;
-        keyboard.last_direction = 0;
+        motion.hero_direction = 0;
         Pass();
     }
 
@@ -272,7 +272,7 @@ TEST_F(Pointer_play, ASteeringKeyOrANewClickTakesOver) {
     platform::headless::Feed_extended(SCAN_UP);
     Pass();
     EXPECT_FALSE(Pointer_walking()) << "the player's own key";
-    EXPECT_EQ(keyboard.last_direction, SCAN_UP);
+    EXPECT_EQ(motion.hero_direction, SCAN_UP);
     const Spot before = Feet();
     platform::headless::Feed_click(300, 180);
     int passes = 0;
@@ -366,6 +366,7 @@ TEST(Pointer_recording, AStretchPlayedWithThePointerReplaysWithoutIt) {
         << recorded.score << ", tick " << recorded.ticks;
     Close_key_source();
     Reset_input();
+    Reset_pointer();
     platform::headless::Set_idle_hook(nullptr);
     ASSERT_EQ(chdir(GLOMWICK_DATA_DIR), 0);
     fs::remove_all(dir);

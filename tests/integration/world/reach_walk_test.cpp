@@ -215,7 +215,7 @@ void Set_up(int screen, Setup setup, const Arrival& a) {
     h.vx = 0;
     h.vy = 0;
     Show_at_rest(h, h.sequences[0].first);
-    keyboard.last_direction = 0;
+    motion.hero_direction = 0;
     // Drawn where they stand, so that the motion pass's unmarking finds their baselines.
     for (int i = 0; i < object_count; ++i) {
         Obj(i).drawn_x = Obj(i).x;
@@ -347,12 +347,12 @@ Walk Walk_to(const Target& t, const Arrival& from) {
     std::vector<uint8_t> tried;
     int tried_x = -1, tried_y = -1;
     auto press = [&](uint8_t key) {
-        Steer_hero(key);
+        Steer_hero(hero(), motion.hero_direction, key);
         ++walk.presses;
     };
     for (walk.passes = 0; walk.passes < pass_limit; ++walk.passes) {
         if (t.goal == REACH && Reached(t)) {
-            if (hero().vx != 0 || hero().vy != 0) press(keyboard.last_direction);  // stop
+            if (hero().vx != 0 || hero().vy != 0) press(motion.hero_direction);  // stop
             walk.done = true;
             return walk;
         }
@@ -393,9 +393,9 @@ Walk Walk_to(const Target& t, const Arrival& from) {
             // A way aside is kept until the wanted key changes, or for a few steps.
             if (wanted != detour_from || ++detour_passes >= 40) {
                 detour = 0;
-                if (keyboard.last_direction != wanted) press(wanted);
+                if (motion.hero_direction != wanted) press(wanted);
             }
-        } else if (keyboard.last_direction != wanted) {
+        } else if (motion.hero_direction != wanted) {
             press(wanted);
         }
         // One motion step, as the main loop takes it; a way out that the step enters queues

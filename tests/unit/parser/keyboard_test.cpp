@@ -54,25 +54,25 @@ TEST_F(Keyboard_test, SteeringKeysSetVelocityAndWalkingSequence) {
         EXPECT_EQ(hero().vy, c.vy) << c.scan;
         EXPECT_EQ(hero().frame, &walk[c.sequence]) << c.scan;
         EXPECT_EQ(hero().anim_mode, ANIM_FORWARD) << c.scan;
-        EXPECT_EQ(keyboard.last_direction, c.scan);
+        EXPECT_EQ(motion.hero_direction, c.scan);
         EXPECT_EQ(keyboard.last_key, c.scan);
     }
 }
 
 TEST_F(Keyboard_test, TheSameKeyStopsAndStartsAgainAfterAnObstacle) {
-    Steer_hero(SCAN_RIGHT);
-    Steer_hero(SCAN_UP);
+    Steer_hero(hero(), motion.hero_direction, SCAN_RIGHT);
+    Steer_hero(hero(), motion.hero_direction, SCAN_UP);
     EXPECT_EQ(hero().vx, 0) << "a new direction replaces the old one";
     EXPECT_EQ(hero().vy, -4);
-    Steer_hero(SCAN_UP);
+    Steer_hero(hero(), motion.hero_direction, SCAN_UP);
     EXPECT_EQ(hero().vx, 0);
     EXPECT_EQ(hero().vy, 0);
     EXPECT_EQ(hero().anim_mode, ANIM_STILL);
-    EXPECT_EQ(keyboard.last_direction, 0);
+    EXPECT_EQ(motion.hero_direction, 0);
 
-    Steer_hero(SCAN_LEFT);
+    Steer_hero(hero(), motion.hero_direction, SCAN_LEFT);
     hero().vx = 0;  // stopped by a wall
-    Steer_hero(SCAN_LEFT);
+    Steer_hero(hero(), motion.hero_direction, SCAN_LEFT);
     EXPECT_EQ(hero().vx, -5) << "starts again";
     EXPECT_EQ(hero().anim_mode, ANIM_FORWARD);
 }
@@ -80,10 +80,10 @@ TEST_F(Keyboard_test, TheSameKeyStopsAndStartsAgainAfterAnObstacle) {
 TEST_F(Keyboard_test, NoSteeringWhileAScriptMovesTheHero) {
     hero().path = PATH_SCRIPTED;
     hero().vx = 2;
-    Steer_hero(SCAN_DOWN);
+    Steer_hero(hero(), motion.hero_direction, SCAN_DOWN);
     EXPECT_EQ(hero().vx, 2);
     EXPECT_EQ(hero().vy, 0);
-    EXPECT_EQ(keyboard.last_direction, 0);
+    EXPECT_EQ(motion.hero_direction, 0);
 }
 
 TEST_F(Keyboard_test, TypingBackspaceAndTheLimit) {

@@ -11,7 +11,7 @@
 
 #include "world/path_finder.h"
 
-// The walk under way, part of the game's state (Input_state).
+// The walk under way, part of the game's state (core/game_state.h).
 struct Pointer_walk {
     bool active = false;
     int screen = 0;

@@ -1,7 +1,7 @@
 // Playing with the pointer: clicks become walks, each walk a plan of the path finder fed as
 // steering keys one pass at a time and planned again whenever the hero is not where the plan
 // said.
-#include "input/pointer.h"
+#include "world/pointer_walk.h"
 
 #include <cstdlib>
 
@@ -9,7 +9,6 @@
 #include "core/game_state.h"
 #include "display/pictures.h"
 #include "input/input.h"
-#include "parser/keyboard.h"
 #include "platform/platform.h"
 #include "world/path_finder.h"
 #include "world/screens.h"
@@ -17,6 +16,8 @@
 #include "world/world.h"
 
 namespace {
+
+using enum platform::Scan_code;
 
 constexpr int glyph_rows = 8;
 constexpr int status_line_bottom = glyph_rows;                         // rows 0..7
@@ -32,7 +33,7 @@ constexpr int control_wait_limit = 200;  // for a script to hand the hero back
 constexpr int replan_limit = 40;         // for the hero to be pushed off his way
 constexpr int screen_change_limit = 10;  // for an entered way out to change the screen
 
-constinit Pointer_walk& walk = game.input.pointer;
+constinit Pointer_walk& walk = game.pointer;
 
 bool Wall_at(int x, int y) {
     if (x < 0 || y < 0 || x >= platform::screen_width || y >= platform::screen_height) return true;
