@@ -1,14 +1,33 @@
-// The break request and the quit dialogue that answers it.
+// The quit question, and the quit dialogue that answers a break request.
 #include "core/break_handler.h"
 
+#include "base/game_exit.h"
 #include "display/pictures.h"
 #include "display/video_mode.h"
 #include "input/input.h"
 #include "platform/platform.h"
-#include "process/exit.h"
 #include "text/box.h"
 #include "text/lines.h"
 #include "world/world.h"
+
+namespace {
+
+constexpr const char* quit_question = "Are you sure you want to QUIT?";
+
+}  // namespace
+
+void Ask_quit(Quit_answer answer) {
+    Box(false, quit_question);
+    const auto read = answer == ANSWER_PLAY_KEY ? Read_game_key : Read_player_key;
+    const int key = read();
+    // Hardened: a cursor or function key answers no and is dropped whole, as line input drops
+    // it; its scan code left queued would reach the prompt as a character.
+    if (key == platform::KEY_EXTENDED || key == platform::KEY_EXTENDED_ALT) {
+        read();
+        return;
+    }
+    if (key == 'y' || key == 'Y') Quit_game();
+}
 
 void Install_break_handler() { platform::Watch_break_signals(); }
 

@@ -1,6 +1,18 @@
-// The break key (Ctrl-C, Ctrl-Break, the window's close button): the signal handler only
-// records the request; the main loop runs the quit dialogue at the start of its next pass.
+// The quit question, asked by Esc or "quit" in play and by the break key (Ctrl-C, Ctrl-Break,
+// the window's close button). For the break key the signal handler only records the request;
+// the main loop runs the quit dialogue at the start of its next pass.
 #pragma once
+
+#include <cstdint>
+
+// Where the answer to the quit question comes from.
+enum Quit_answer : uint8_t {
+    ANSWER_PLAY_KEY,    // a key of play: Esc or "quit" typed in play (recorded, played back)
+    ANSWER_PLAYER_KEY,  // the player's own key: the break key, Esc during a playback
+};
+
+// Asks "Are you sure you want to QUIT?" in a box and quits on y or Y; returns otherwise.
+void Ask_quit(Quit_answer answer);
 
 // Lets the abort signal, then the interrupt signal raise the break request. Start-up step 6.
 void Install_break_handler();

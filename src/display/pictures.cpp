@@ -9,9 +9,9 @@
 #include <memory>
 #include <new>
 
+#include "base/game_exit.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
-#include "process/exit.h"
 #include "world/story.h"
 #include "world/world.h"
 

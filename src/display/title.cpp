@@ -4,12 +4,13 @@
 
 #include <cstdio>
 #include <iterator>
+#include <string>
 #include <string_view>
 
+#include "base/game_exit.h"
 #include "core/game_state.h"
 #include "display/graphics.h"
 #include "files/startup_file.h"
-#include "process/exit.h"
 
 constinit Title_state& title = game.title;
 
@@ -32,8 +33,6 @@ constexpr int16_t colour_magenta = 5;
 constexpr int16_t colour_light_magenta = 13;
 
 constexpr int font_option_size = 20;
-constexpr int distributor_line_size = 80;
-constexpr const char* maker_distributor = "Vanterm";
 constexpr const char* maker_notice_line = "Free software: share it and change it as you like.";
 
 constexpr int16_t screen_right = 319, screen_bottom = 199;
@@ -90,12 +89,9 @@ void Draw_title() {
     gfx::_setcolor(colour_light_magenta);
     Set_title_font(face_tms_rmn, 10, 5);
     Center_text(176, maker_notice_line);
-    char line[distributor_line_size];
-    std::string_view distributor = Distributor();
-    std::snprintf(line, sizeof line, "Distributed by %.*s.", static_cast<int>(distributor.size()),
-                  distributor.data());
     gfx::_setcolor(colour_magenta);
-    if (!Equal_ignoring_case(distributor, maker_distributor)) Center_text(75, line);
+    const std::string distributor_line = Distributor_line();
+    if (!distributor_line.empty()) Center_text(75, distributor_line.c_str());
     Set_title_font(face_script, 24, 16);
     Center_text(20, "Quib's");
     gfx::_setcolor(colour_light_magenta);

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "base/game_exit.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "platform/platform.h"
-#include "process/exit.h"
 
 namespace {
 

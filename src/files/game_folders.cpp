@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/game_exit.h"
 #include "build_settings.h"
 #include "files/startup_file.h"
 #include "input/recording.h"
 #include "platform/platform.h"
-#include "process/exit.h"
 
 Folder_state folders;
 

@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "base/game_exit.h"
 #include "input/input.h"
 #include "platform/platform.h"
-#include "process/exit.h"
 #include "text/box.h"
 
 namespace {

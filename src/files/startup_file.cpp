@@ -6,8 +6,8 @@
 #include <cstring>
 #include <new>
 
+#include "base/game_exit.h"
 #include "build_settings.h"
-#include "process/exit.h"
 
 Startup_header startup_header;
 
@@ -40,12 +40,20 @@ std::string_view Field_text(const char* field, std::size_t size) {
     Fatal_error(FATAL_FILE, startup_file_name);
 }
 
+constexpr std::string_view maker_distributor = "Vanterm";
+
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
 std::string_view Switch_word() { return Field_text(startup_header.switch_word, switch_word_size); }
 std::string_view Distributor() { return Field_text(startup_header.distributor, distributor_size); }
+
+std::string Distributor_line() {
+    const std::string_view distributor = Distributor();
+    if (Equal_ignoring_case(distributor, maker_distributor)) return "";
+    return "Distributed by " + std::string(distributor) + ".";
+}
 
 bool Equal_ignoring_case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

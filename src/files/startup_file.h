@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,10 @@ extern Startup_header startup_header;
 // The fields as text, never reaching past their field.
 std::string_view Switch_word();
 std::string_view Distributor();
+
+// "Distributed by <distributor>." for the title and the quit lines; empty when the distributor
+// is the maker ("Vanterm" in any case).
+std::string Distributor_line();
 
 // Opens, reads, unscrambles and checks the header; ends the program through Fatal_error when
 // the file is missing, short (code 1, "QUIB.BSF") or fails its check (code 0). Called first.

@@ -2,10 +2,10 @@
 // the player's own keys straight from the keyboard.
 #include "input/input.h"
 
+#include "base/game_exit.h"
 #include "core/game_state.h"
 #include "input/recording.h"
 #include "platform/platform.h"
-#include "process/exit.h"
 
 namespace {
 

@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "base/game_exit.h"
+#include "core/break_handler.h"
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/game_state.h"
 #include "files/game_folders.h"
 #include "input/input.h"
 #include "platform/platform.h"
-#include "process/exit.h"
 #include "text/box.h"
 #include "text/lines.h"
 

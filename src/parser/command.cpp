@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "core/break_handler.h"
 #include "core/game.h"
 #include "core/game_state.h"
 #include "input/input.h"
@@ -12,7 +13,6 @@
 #include "parser/lowercase.h"
 #include "parser/messages.h"
 #include "parser/object_verbs.h"
-#include "process/exit.h"
 #include "sound/speaker.h"
 #include "text/box.h"
 #include "text/lines.h"

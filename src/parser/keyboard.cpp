@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "core/break_handler.h"
 #include "core/game_state.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
@@ -12,7 +13,6 @@
 #include "parser/command.h"
 #include "parser/file_calls.h"
 #include "parser/inventory.h"
-#include "process/exit.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
 #include "world/motion.h"

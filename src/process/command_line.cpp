@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/game_exit.h"
 #include "files/startup_file.h"
 #include "input/input.h"
 #include "platform/parse_int.h"
-#include "process/exit.h"
 #include "sound/speaker.h"
 
 namespace {

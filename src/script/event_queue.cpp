@@ -1,9 +1,9 @@
 // The event queue: a doubly linked list sorted by due tick, on a fixed pool of 32 records.
 #include "script/event_queue.h"
 
+#include "base/game_exit.h"
 #include "core/clock.h"
 #include "core/game_state.h"
-#include "process/exit.h"
 #include "script/interpreter.h"
 
 constinit Queue_state& queue = game.queue;

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <utility>
 
+#include "base/game_exit.h"
 #include "core/game.h"
 #include "core/game_state.h"
 #include "display/graphics.h"
 #include "parser/line_input.h"
-#include "process/exit.h"
 #include "saves/save_references.h"
 #include "sound/speaker.h"
 #include "text/box.h"

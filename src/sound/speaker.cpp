@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "base/game_exit.h"
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
-#include "process/exit.h"
 
 constinit Sound_state& sound = game.sound;
 

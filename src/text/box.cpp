@@ -6,13 +6,13 @@
 #include <new>
 #include <string>
 
+#include "base/game_exit.h"
 #include "core/clock.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/video_mode.h"
 #include "input/input.h"
 #include "platform/platform.h"
-#include "process/exit.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
 

@@ -6,11 +6,11 @@
 #include <new>
 #include <string>
 
+#include "base/game_exit.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "input/input.h"
 #include "parser/keyboard.h"
-#include "process/exit.h"
 #include "sound/speaker.h"
 #include "text/box.h"
 #include "world/world.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "process/exit.h"
+#include "base/game_exit.h"
 
 namespace fuzz {
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "process/exit.h"
+#include "core/run_to_exit.h"
 
 struct Child_result {
     int status = -1;  // exit status; -1 when the child did not exit normally

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "process/exit.h"
+#include "core/run_to_exit.h"
 
 struct Exit_seen {
     bool ended = false;  // false when the routine returned without ending the game

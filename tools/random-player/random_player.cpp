@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "base/game_exit.h"
 #include "content/tables.h"
 #include "content/vocabulary.h"
 #include "core/clock.h"
@@ -48,7 +49,6 @@
 #include "parser/keyboard.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "process/exit.h"
 #include "saves/save_dialog.h"
 #include "saves/save_game.h"
 #include "saves/save_references.h"

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <string>
 
+#include "core/run_to_exit.h"
 #include "game_run.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "process/exit.h"
 
 namespace {
 

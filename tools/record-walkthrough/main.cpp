@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "content/tables.h"
+#include "core/run_to_exit.h"
 #include "game_run.h"
 #include "input/recording.h"
 #include "play_steps.h"
-#include "process/exit.h"
 #include "step_trials.h"
 #include "walkthrough_script.h"
 #include "world/world.h"

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "core/run_to_exit.h"
 #include "files/startup_file.h"
 #include "input/input.h"
 #include "input/recording.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/tone.h"
 #include "platform/platform.h"
-#include "process/exit.h"
 #include "support/game_exit.h"
 #include "support/temp_dir.h"
 

@@ -1,24 +1,10 @@
-// Fatal errors and the orderly quit: the table of error messages, the exit lines and statuses,
-// and the quit question.
-#include "process/exit.h"
+// The two ways out: the table of fatal error messages and the throw that unwinds the game.
+#include "base/game_exit.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string_view>
-
-#include "build_settings.h"
-#include "display/video_mode.h"
-#include "files/startup_file.h"
-#include "input/input.h"
-#include "platform/platform.h"
-#include "sound/speaker.h"
-#include "text/box.h"
-
-const char* const maker_notice = "version " GLOMWICK_VERSION;
 
 namespace {
 
@@ -51,42 +37,10 @@ constexpr Fatal_message fatal_messages[] = {
 static_assert(std::size(fatal_messages) == FATAL_NO_WINDOW + 1);
 
 constexpr std::string_view fatal_prefix = "Fatal error: ";
-constexpr const char* quit_question = "Are you sure you want to QUIT?";
-constexpr std::string_view maker_distributor = "Vanterm";
-constexpr int quit_line_width = 80;
-constexpr int distributor_line_size = 82;
 
 // Hardened: the C library's message for error number 0 reads as if nothing went wrong; a short
 // read is reported as what it is.
 constexpr const char* short_read_reason = "Unexpected end of file";
-
-void Print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-
-// The machine as the player found it: speaker silent, text mode.
-void Leave_machine() {
-    Speaker_off();
-    Set_text_mode();
-}
-
-int End_process(int status) {
-    std::fflush(stdout);
-    platform::Shutdown();
-    return status;
-}
-
-void Print_quit_lines() {
-    std::printf("QUIB'S GLOMWICK %s\n", maker_notice);
-    std::string_view distributor = Distributor();
-    if (!Equal_ignoring_case(distributor, maker_distributor)) {
-        char line[distributor_line_size];
-        int n = std::snprintf(line, sizeof line, "Distributed by %.*s.\n",
-                              static_cast<int>(distributor.size()), distributor.data());
-        n = std::min(n, distributor_line_size - 1);
-        for (int i = 0; i < (quit_line_width - n) / 2; ++i) Print(" ");
-        Print(std::string_view(line, n));
-    }
-    Print_exit_text();
-}
 
 }  // namespace
 
@@ -122,36 +76,3 @@ void Fatal_error(int code, const char* text) {
 }
 
 void Quit_game() { throw Game_exit{}; }
-
-int Finish_game(const Game_exit& exit) {
-    Leave_machine();
-    if (exit.fatal) {
-        if (exit.on_stderr) {
-            std::fputs(exit.message.c_str(), stderr);
-        } else {
-            Print(exit.message);
-        }
-        Close_key_source();
-        return End_process(exit.status);
-    }
-    Close_key_source();
-    try {
-        Print_quit_lines();
-    } catch (const Game_exit& failure) {
-        return Finish_game(failure);
-    }
-    return End_process(exit_status_quit);
-}
-
-void Ask_quit(Quit_answer answer) {
-    Box(false, quit_question);
-    const auto read = answer == ANSWER_PLAY_KEY ? Read_game_key : Read_player_key;
-    const int key = read();
-    // Hardened: a cursor or function key answers no and is dropped whole, as line input drops
-    // it; its scan code left queued would reach the prompt as a character.
-    if (key == platform::KEY_EXTENDED || key == platform::KEY_EXTENDED_ALT) {
-        read();
-        return;
-    }
-    if (key == 'y' || key == 'Y') Quit_game();
-}

@@ -1,9 +1,7 @@
-// The program's two ways out: Fatal_error after a condition the game cannot survive, and
-// Quit_game in good order. Neither returns: both unwind to the routine that runs the game
-// (Game_main, a tool, a test), which hands what it caught to Finish_game. That silences the
-// speaker, returns to text mode, closes the keystroke recording, prints the exit's lines on
-// standard output and gives the process's exit status, for the caller to return.
-// And the one quit question, which ends in Quit_game when the answer is yes.
+// The program's two ways out, at the bottom of the engine so every folder may take them:
+// Fatal_error after a condition the game cannot survive, and Quit_game in good order. Neither
+// returns: both throw a Game_exit that unwinds to the routine that runs the game (Game_main, a
+// tool, a test), which hands it to Finish_game (core/run_to_exit.h).
 #pragma once
 
 #include <cstdint>
@@ -43,36 +41,6 @@ struct Game_exit {
 // ended too early. Callable from any state, also before the window exists.
 [[noreturn]] void Fatal_error(int code, const char* text);
 
-// Ends the game with status 0: the title line, the distributor line (unless the distributor
-// is the maker) and the exit text. Called after a confirmed quit and by the quit action.
+// Ends the game with status 0: Finish_game prints the quit lines. Called after a confirmed
+// quit and by the quit action.
 [[noreturn]] void Quit_game();
-
-// Finishes the game that threw `exit`: leaves the machine as the player found it (speaker
-// silent, text mode), prints the exit's lines, closes the recording and shuts the platform
-// down. Returns the exit status (a fatal error met while printing the quit lines ends the
-// game as that error).
-int Finish_game(const Game_exit& exit);
-
-// Runs `game` to its end by Quit_game or Fatal_error and returns the exit status (that of a
-// quit when `game` returns).
-template <class Routine>
-int Run_to_exit(Routine game) {
-    try {
-        game();
-    } catch (const Game_exit& exit) {
-        return Finish_game(exit);
-    }
-    return exit_status_quit;
-}
-
-// Where the answer to the quit question comes from.
-enum Quit_answer : uint8_t {
-    ANSWER_PLAY_KEY,    // a key of play: Esc or "quit" typed in play (recorded, played back)
-    ANSWER_PLAYER_KEY,  // the player's own key: the break key, Esc during a playback
-};
-
-// Asks "Are you sure you want to QUIT?" in a box and quits on y or Y; returns otherwise.
-void Ask_quit(Quit_answer answer);
-
-// The maker's one-line notice on the title line.
-extern const char* const maker_notice;
