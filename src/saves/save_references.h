@@ -1,49 +1,14 @@
-// The numbering of static content that saved games use in place of memory references: the
-// objects' name lists, descriptions, verb tables and near triggers, every Action_list and every
-// Action record reachable from the content's owners, and frames by sequence and position.
+// How saved games write references to static content: by the story's numbering
+// (world/story_index.h), and frames by their sequence and position in their object.
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
-#include <vector>
 
 #include "parser/words.h"
 #include "script/action.h"
 #include "world/object.h"
 
-// One family of references: its records in a fixed order, and each record's index.
-template <class T>
-struct Reference_table {
-    std::vector<T> records;
-    std::unordered_map<T, uint16_t> index;
-
-    // Adds `record` when it is new (null never is); returns whether it was.
-    bool Add(T record) {
-        if (record == nullptr || index.contains(record)) return false;
-        index.emplace(record, static_cast<uint16_t>(records.size()));
-        records.push_back(record);
-        return true;
-    }
-};
-
-// The numbering, built once from the content tables (the objects table, the hotspots, the
-// entry lists and, through them, every list and record the scripts can reach). The order is
-// the tables' own, so a build numbers the content the same way every run.
-struct Save_references {
-    bool built = false;
-    Reference_table<const Word_list*> names;
-    Reference_table<const char*> descriptions;
-    Reference_table<Verb_table> verb_tables;
-    Reference_table<Action_list> lists;
-    Reference_table<const Action*> actions;
-};
-
-extern Save_references save_references;
-
-// Builds the numbering when it is not built yet and returns it.
-const Save_references& References();
-
-// A reference that is never null: its index. One that may be null: index + 1, 0 for none.
+// A reference that is never null: its number. One that may be null: number + 1, 0 for none.
 // A record outside the numbering (it cannot come from the content) counts as none.
 uint16_t Names_reference(const Word_list* names);
 uint16_t Description_reference(const char* description);

@@ -12,12 +12,12 @@
 #include "core/game_state.h"
 #include "display/graphics.h"
 #include "parser/line_input.h"
-#include "saves/save_references.h"
 #include "sound/speaker.h"
 #include "text/box.h"
 #include "text/lines.h"
 #include "world/screens.h"
 #include "world/story.h"
+#include "world/story_index.h"
 #include "world/world.h"
 
 namespace {
@@ -186,9 +186,9 @@ void Cancel_kind(Action_context& c) {  // 20
     const int16_t kind = c.action.n[0];
     for (Event* e = First_event(); e != nullptr; e = Next_event(e)) {
         if (Kind_in_play(*e->action) != kind) continue;
-        const uint16_t reference = Action_reference(e->action);
-        if (reference == 0 || reference > script_record_limit) Bad_action();
-        script_state.cancelled.set(reference - 1);
+        const int number = The_story_index().actions.Number_of(e->action);
+        if (number < 0 || number >= script_record_limit) Bad_action();
+        script_state.cancelled.set(number);
     }
 }
 
@@ -348,8 +348,8 @@ void Reset_scripts() { script_state = Script_state{}; }
 
 int16_t Kind_in_play(const Action& a) {
     if (script_state.cancelled.none()) return a.kind;
-    const uint16_t reference = Action_reference(&a);
-    if (reference != 0 && script_state.cancelled.test(reference - 1)) return ACT_NOTHING;
+    const int number = The_story_index().actions.Number_of(&a);
+    if (number >= 0 && script_state.cancelled.test(number)) return ACT_NOTHING;
     return a.kind;
 }
 

@@ -8,8 +8,8 @@
 #include "script/action.h"
 #include "script/event_queue.h"
 
-// Room for every script record of the content, by its number in the saved games' numbering
-// (Action_reference); a test holds the content to it.
+// Room for every script record of the content, by its number in the story's index
+// (world/story_index.h); a test holds the content to it.
 constexpr int script_record_limit = 1024;
 
 // What the scripts of one game have changed about themselves: the records a cancel action

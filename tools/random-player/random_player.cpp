@@ -51,11 +51,11 @@
 #include "platform/platform.h"
 #include "saves/save_dialog.h"
 #include "saves/save_game.h"
-#include "saves/save_references.h"
 #include "script/event_queue.h"
 #include "script/interpreter.h"
 #include "text/lines.h"
 #include "world/screens.h"
+#include "world/story_index.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;
@@ -253,7 +253,9 @@ struct Child {
         ++passes;
     }
 
-    static long Action_reference_number(const Action* action) { return Action_reference(action); }
+    static long Action_reference_number(const Action* action) {
+        return The_story_index().actions.Number_of(action) + 1;
+    }
 
     // What the player does before a pass.
     void Choose_input() {

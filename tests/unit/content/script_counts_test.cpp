@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "content/tables.h"
-#include "saves/save_references.h"
 #include "world/screens.h"
+#include "world/story_index.h"
 #include "world/world.h"
 
 namespace {
@@ -39,8 +39,8 @@ struct Script_walk {
                 ++verb_entries_with_lists;
             }
         }
-        // Every list and record the scripts can reach, as the saved games number them.
-        const Save_references& numbering = References();
+        // Every list and record the scripts can reach, as the story's index numbers them.
+        const Story_index& numbering = The_story_index();
         lists.insert(numbering.lists.records.begin(), numbering.lists.records.end());
         records.insert(numbering.actions.records.begin(), numbering.actions.records.end());
     }

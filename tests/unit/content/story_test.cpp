@@ -13,6 +13,7 @@
 #include "sound/tunes.h"
 #include "story_fixture.h"
 #include "support/game_exit.h"
+#include "world/story_index.h"
 
 namespace story {
 namespace {
@@ -267,13 +268,14 @@ TEST_F(Scenes, ANewGameAfterTheWhistleStartsAsTheProgramDoes) {
     Passes(40);
     ASSERT_TRUE(world.bonuses[6].awarded);
     int cancelled = 0;
-    for (const Action* a : References().actions.records) cancelled += Kind_in_play(*a) != a->kind;
+    for (const Action* a : The_story_index().actions.records)
+        cancelled += Kind_in_play(*a) != a->kind;
     ASSERT_GT(cancelled, 0) << "the whistle cancels the bats' loop";
 
     New_game();
     EXPECT_TRUE(game == *std::make_unique<Game_state>()) << "the fresh game is the program's";
     Start_new_game();
-    for (const Action* a : References().actions.records) {
+    for (const Action* a : The_story_index().actions.records) {
         EXPECT_EQ(Kind_in_play(*a), a->kind) << Action_name(a->kind) << " record cancelled";
     }
     const Comparable_game restarted_copy = Without_frames(game);

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "content/tables.h"
-#include "saves/save_references.h"
 #include "script/interpreter.h"
 #include "sound/tunes.h"
 #include "text/box.h"
 #include "world/screens.h"
+#include "world/story_index.h"
 #include "world/world.h"
 
 namespace {
 
 // Every record reachable from the owners, as the saved games number them.
-const std::vector<const Action*>& All_records() { return References().actions.records; }
+const std::vector<const Action*>& All_records() { return The_story_index().actions.records; }
 
 TEST(ScriptTexts, MessagesAndQuestionsFitABox) {
     for (const Action* a : All_records()) {

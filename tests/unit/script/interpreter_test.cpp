@@ -9,9 +9,9 @@
 #include <string>
 
 #include "content/scripts.h"
-#include "saves/save_references.h"
 #include "script_fixture.h"
 #include "support/game_exit.h"
+#include "world/story_index.h"
 
 namespace {
 
@@ -179,7 +179,8 @@ TEST_F(Interpreter_test, CancellingKind0EndsALoopForGood) {
 }
 
 TEST_F(Interpreter_test, EveryScriptRecordHasRoomInTheCancelledSet) {
-    EXPECT_LE(References().actions.records.size(), static_cast<std::size_t>(script_record_limit));
+    EXPECT_LE(The_story_index().actions.records.size(),
+              static_cast<std::size_t>(script_record_limit));
 }
 
 TEST_F(Interpreter_test, SwappingLooksTwiceRestoresBothAndClearsTheSwap) {
