@@ -118,6 +118,9 @@ void Wait_for_event(int ms) {
     if (due >= 0 && due < ms) ms = due;
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, ms)) sdl::Handle_event(event);
+    // The wait asked the display last: what else came meanwhile is in the queue.
+    sdl::machine.pumped = true;
+    sdl::machine.last_pump_ms = sdl::Now_ms();
     sdl::Pump_events();
     if (sdl::Refresh_due_in_ms() == 0) sdl::Refresh(false);
 }
@@ -154,8 +157,20 @@ void Handle_event(const SDL_Event& event) {
 
 void Pump_events() {
     if (!machine.video_ready) return;
+    // Asking the display for its events costs system calls (a dozen under X11), and the game
+    // looks for events several times a pass, many passes a millisecond when it runs flat out:
+    // the display is asked at most once a millisecond, and the queue is then drained without
+    // asking it again at every event. Events already in SDL's queue are taken at every call.
+    const uint64_t now = Now_ms();
+    if (!machine.pumped || now != machine.last_pump_ms) {
+        SDL_PumpEvents();
+        machine.pumped = true;
+        machine.last_pump_ms = now;
+        ++machine.pump_count;
+    }
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle_event(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+        Handle_event(event);
     Hold_while_paused();
 }
 

@@ -40,6 +40,11 @@ struct Machine {
     std::vector<uint8_t> changed_rows;  // source rows changed since they were last shown
     std::vector<uint8_t> written_rows;  // picture rows the last scaling wrote
     Key_fifo keys;
+    // When the display was last asked for its events (at most once a millisecond), and how
+    // often it was asked by Pump_events since the start.
+    bool pumped = false;
+    uint64_t last_pump_ms = 0;
+    uint64_t pump_count = 0;
     // When the window is drawn: when the page on view changed, at most once a refresh of the
     // display; a change that comes sooner is held back until then.
     uint64_t last_present_ms = 0;

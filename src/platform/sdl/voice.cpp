@@ -46,6 +46,7 @@ struct Voice_state {
     // the device so.
     bool resting = false;
     bool left_resting = false;
+    bool subsystem_left = false;  // the audio subsystem is up without a device
     // When the callback last began a note after silence, in ms on SDL's clock.
     std::atomic<uint64_t> note_heard_ms{0};
     std::atomic<bool> muted{false};     // the game is paused: silent whatever the gate
@@ -143,7 +144,10 @@ void Open_device(double level) {
     state.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (state.device == 0) {
         Report_no_sound(quiet);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Quitting the audio subsystem now would wait for the sound library's hot-plug thread,
+        // which sleeps 100 ms at a time: it is left to the process's end, or to the next
+        // Open_voice.
+        state.subsystem_left = true;
         return;
     }
     SDL_PauseAudioDevice(state.device, 0);
@@ -173,6 +177,10 @@ void Running_flat_out(bool on) {
 namespace sdl {
 
 void Open_voice(const Options& options) {
+    if (state.subsystem_left) {
+        state.subsystem_left = false;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     if (state.left_resting) {
         // The device the last Close_voice left: closed now, properly.
         if (state.resting) SDL_UnlockAudioDevice(state.device);
@@ -230,7 +238,7 @@ void Close_voice() {
     state.left_resting = true;
 }
 
-bool Voice_left_resting() { return state.left_resting; }
+bool Voice_left_resting() { return state.left_resting || state.subsystem_left; }
 
 }  // namespace sdl
 

@@ -36,7 +36,7 @@ void Set_voice_volume(int volume);
 // whole (Voice_left_resting).
 void Close_voice();
 
-// Whether Close_voice left a device to be closed later.
+// Whether Close_voice left a device to be closed later, or a failed open the audio subsystem.
 bool Voice_left_resting();
 
 }  // namespace platform::sdl

@@ -393,8 +393,9 @@ void Shutdown() {
     machine.window = nullptr;
     machine.surface = nullptr;
     machine.graphics_on = false;
-    // The audio device left resting is closed by the next Init or with the process: quitting
-    // the audio subsystem now would wait for its thread. It keeps SDL's event queue too, which
+    // The audio device left resting (or the audio subsystem a failed open left up) is closed by
+    // the next Init or with the process: quitting the audio subsystem now would wait for its
+    // threads. It keeps SDL's event queue too, which
     // is emptied as quitting would.
     if (sdl::Voice_left_resting()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

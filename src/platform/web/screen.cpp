@@ -85,7 +85,10 @@ void Refresh(bool now) {
 
 void Reset_video() { Reset_video_memory(video); }
 
-void Visual_page_changed() { web::Refresh(true); }
+// A fast playback flips pages by the thousand a second, and the browser shows the canvas only
+// when the game gives it its turn: the canvas is drawn at most once a refresh, and a change
+// held back is drawn at the next wait (or the end).
+void Visual_page_changed() { web::Refresh(false); }
 
 bool Set_graphics(bool on) {
     // The last picture stays in the canvas, whole, under the text screen.
@@ -111,6 +114,7 @@ void Init(const Options& options) {
 }
 
 void Shutdown() {
+    if (web::machine.refresh_pending) web::Refresh(true);
     Tone_off();
     std::fflush(stdout);
 }

@@ -239,4 +239,25 @@ TEST_F(Sdl_backend, AFastGameIsDrawnAtTheDisplaysRateAndItsLastPictureShown) {
     EXPECT_FALSE(machine.present_held);
 }
 
+// A game running flat out looks for events several times a pass, many passes a millisecond:
+// the display is asked for them at most once a millisecond, and an event already in SDL's
+// queue is still taken at the very next look.
+TEST_F(Sdl_backend, TheDisplayIsAskedForEventsAtMostOnceAMillisecond) {
+    using platform::sdl::machine;
+    const uint64_t pumps_before = machine.pump_count;
+    const uint64_t start = platform::sdl::Now_ms();
+    int looks = 0;
+    for (; platform::sdl::Now_ms() - start < 20; ++looks) {
+        platform::Key_ready();
+        platform::Read_clock();
+    }
+    const uint64_t elapsed = platform::sdl::Now_ms() - start;
+    EXPECT_GT(looks, 1000) << "many looks a millisecond";
+    EXPECT_LE(machine.pump_count - pumps_before, elapsed + 2);
+    EXPECT_GE(machine.pump_count - pumps_before, elapsed / 2) << "asked while the game runs";
+    Text("q");
+    EXPECT_TRUE(platform::Key_ready()) << "a key in the queue is seen at the next look";
+    EXPECT_EQ(Drain(), std::vector<int>{'q'});
+}
+
 }  // namespace
