@@ -16,4 +16,6 @@ constinit const Story the_story{
     .global_scenery = global_scenery,
     .screen_scenery = screen_scenery,
     .answer_key = answer_key,
+    .painted_things = painted_things,
+    .painted_exits = painted_exits,
 };

@@ -35,5 +35,11 @@ extern const char opening_tune[];
 extern const char mummy_tune[];
 extern const char whistle_tune[];
 
+// Where the pictures paint the things without a sprite, ended by a negative object.
+extern const Painted_thing painted_things[];
+
+// Where the pictures paint the ways out, hotspot by hotspot, ended by a negative hotspot.
+extern const Painted_exit painted_exits[];
+
 // One signed byte per character position of a typed answer.
 extern const int8_t answer_key[answer_key_size];

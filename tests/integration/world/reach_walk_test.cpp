@@ -14,6 +14,7 @@
 
 #include "content/script.h"
 #include "content/tables.h"
+#include "display/pictures.h"
 #include "parser/keyboard.h"
 #include "parser/object_verbs.h"
 #include "platform/platform.h"
@@ -420,6 +421,52 @@ Walk Walk_to(const Target& t, const Arrival& from) {
     return walk;
 }
 
+// Reach where a player stands: the floor just in front of a thing as its picture shows it, below
+// its drawn base (its sprite's bottom row, or where the picture paints a thing without one) and
+// centred on it, a band two steps deep and a step either side wide.
+constexpr int band_half_width = 5;  // a horizontal step
+constexpr int band_depth = 8;       // two vertical steps
+// How far below its base the floor in front of a thing may begin (a shelf, a cupboard's inside).
+constexpr int front_search = 48;
+
+struct Painted_box {
+    int x1, x2, base;
+};
+
+Painted_box Painted_box_of(int object) {
+    const Object& o = Obj(object);
+    if (o.sequence_count != 0 && o.frame != nullptr) {
+        return {o.x + o.frame->x1, o.x + o.frame->x2, o.y + o.frame->y2};
+    }
+    for (const Painted_thing* p = painted_things; p->object >= 0; ++p) {
+        if (p->object == object) return {p->x1, p->x2, p->y2};
+    }
+    ADD_FAILURE() << "object " << object << " has neither a sprite nor a painted place";
+    return {o.x, o.x, o.y};
+}
+
+// Whether the hero's foot line, its middle at x, lies on open floor at `baseline`.
+bool Feet_fit(int x, int baseline) {
+    const Frame& f = *hero().sequences[0].first;
+    const int left = x - (f.x2 - f.x1) / 2;
+    for (int c = left; c <= left + (f.x2 - f.x1); ++c) {
+        if (c < 0 || c >= platform::screen_width || baseline < 0 ||
+            baseline >= platform::screen_height)
+            return false;
+        if (maps.boundary_bitmap[baseline * platform::bytes_per_line + c / 8] & (0x80 >> (c % 8)))
+            return false;
+    }
+    return true;
+}
+
+// Stands the hero with the middle of his feet at x on `baseline`.
+void Stand_hero(int x, int baseline) {
+    Object& h = hero();
+    const Frame& f = *h.frame;
+    h.x = static_cast<int16_t>(x - f.x1 - (f.x2 - f.x1) / 2);
+    h.y = static_cast<int16_t>(baseline - f.y2);
+}
+
 class Reach_walk_test : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { Start_world_run(); }
@@ -445,6 +492,169 @@ TEST_F(Reach_walk_test, EveryThingAndEveryWayOutIsFoundByWalkingAtIt) {
     }
     std::printf("key presses per target, one figure per arrival point (%d walks):\n%s", walks,
                 figures.c_str());
+}
+
+TEST_F(Reach_walk_test, TheFloorInFrontOfEveryThingIsInItsReach) {
+    std::string figures;
+    for (const Target& t : targets) {
+        if (t.goal != REACH) continue;
+        Start_world_run();  // every thing where a new game has it
+        Set_up(t.screen, t.setup, Arrivals(t.screen).front());
+        const Painted_box box = Painted_box_of(t.index);
+        const int middle = (box.x1 + box.x2) / 2;
+        int front = box.base + 1;
+        while (front <= box.base + front_search && !Feet_fit(middle, front)) ++front;
+        int spots = 0, in_reach = 0;
+        std::string missed;
+        for (int y = front; y < front + band_depth; ++y) {
+            for (int x = middle - band_half_width; x <= middle + band_half_width; ++x) {
+                if (!Feet_fit(x, y)) continue;
+                ++spots;
+                Stand_hero(x, y);
+                if (Reached(t)) {
+                    ++in_reach;
+                } else if (missed.size() < 60) {
+                    missed += " " + std::to_string(x) + "," + std::to_string(y);
+                }
+            }
+        }
+        const int band = band_depth * (2 * band_half_width + 1);
+        EXPECT_GE(spots, band / 2) << t.what << ": little floor in front of it, row " << front;
+        EXPECT_EQ(in_reach, spots)
+            << t.what << ": out of reach at (feet's middle, baseline)" << missed;
+        std::string line = t.what;
+        line.resize(26, ' ');
+        figures += line + " " + std::to_string(in_reach) + " of " + std::to_string(spots) +
+                   " spots in reach, from row " + std::to_string(front) + "\n";
+    }
+    std::printf("the band in front of each thing:\n%s", figures.c_str());
+}
+
+// A way out is entered by walking straight at it: from each point of a grid of the floor in
+// front of it as its picture shows it (for one walked into up or down, the hero's whole body in
+// front of its opening; for one in a side wall, his feet on the rows of its threshold), up to
+// seven steps away, one press of the key that walks into it and nothing more.
+constexpr int grid_steps = 7;
+
+struct Straight_walks {
+    int tried = 0;
+    int through = 0;
+    int stopped_by_things = 0;  // stopped by a figure or a thing lying there, not by a wall
+    std::string missed;
+};
+
+const Painted_exit& Painted_exit_of(int hotspot) {
+    const Painted_exit* p = painted_exits;
+    while (p->hotspot >= 0 && p->hotspot != hotspot) ++p;
+    return *p;
+}
+
+// Whether one press of the way out's key from the foot point (fx, baseline) walks the hero into
+// it.
+bool Walks_straight_in(const Target& t, int fx, int baseline) {
+    Init_queue();
+    Object& h = hero();
+    h.x = static_cast<int16_t>(fx - h.frame->x1);
+    h.y = static_cast<int16_t>(baseline - h.frame->y2);
+    h.vx = 0;
+    h.vy = 0;
+    motion.hero_direction = 0;
+    for (int i = 0; i < object_count; ++i) {
+        Obj(i).drawn_x = Obj(i).x;
+        Obj(i).drawn_y = Obj(i).y;
+    }
+    Steer_hero(h, motion.hero_direction, t.towards);
+    for (int pass = 0; pass < grid_steps * 4; ++pass) {
+        const int x = h.x + h.frame->x1, y = Baseline(h);
+        Move_objects();
+        for (int i = 0; i < object_count; ++i) {
+            Obj(i).drawn_x = Obj(i).x;
+            Obj(i).drawn_y = Obj(i).y;
+        }
+        if (First_event() != nullptr) {
+            const Hotspot& way = hotspots[t.index];
+            return x >= way.x1 && x <= way.x2 && y >= way.y1 && y <= way.y2;
+        }
+        if (h.vx == 0 && h.vy == 0) return false;
+    }
+    return false;
+}
+
+bool In_any_hotspot(int screen, int fx, int fy) {
+    for (const Hotspot* h = hotspots; h->screen >= 0; ++h) {
+        if (h->screen == screen && fx >= h->x1 && fx <= h->x2 && fy >= h->y1 && fy <= h->y2)
+            return true;
+    }
+    return false;
+}
+
+// Every object but the hero off the screen.
+void Clear_the_floor() {
+    for (int i = 1; i < object_count; ++i) Obj(i).anim_mode = ANIM_HIDDEN;
+}
+
+Straight_walks Walk_straight_from_the_grid(const Target& t) {
+    Straight_walks walks;
+    const Hotspot& way = hotspots[t.index];
+    const Painted_exit& painted = Painted_exit_of(t.index);
+    const Heading k = Heading_of(t.towards);
+    const Frame& f = *hero().sequences[0].first;
+    const int feet = f.x2 - f.x1;  // the foot line runs from the foot point this far right
+    const bool across_x = k.h == 0;
+    // Across the way out: the foot point every 3 pixels, or the baseline every 2 rows.
+    const int from = across_x ? painted.x1 : std::max<int>(way.y1, painted.y1);
+    const int to = across_x ? painted.x2 - feet : std::min<int>(way.y2, painted.y2);
+    const int step = across_x ? 3 : 2;
+    const int away_step = across_x ? 4 : 5;  // a step of the key
+    Start_world_run();
+    Set_up(t.screen, t.setup, {t.screen, 0, 0, t.side});
+    for (int a = from; a <= to; a += step) {
+        for (int d = 1; d <= grid_steps; ++d) {
+            int fx = a, fy = a;
+            if (across_x) {
+                fy = k.v < 0 ? way.y2 + d * away_step : way.y1 - d * away_step;
+            } else {
+                fx = k.h < 0 ? way.x2 + d * away_step : way.x1 - d * away_step;
+            }
+            if (!Feet_fit(fx + feet / 2, fy) || In_any_hotspot(t.screen, fx, fy)) continue;
+            if (t.side == far_shore && fy > 100) continue;  // the near shore is another floor
+            ++walks.tried;
+            if (Walks_straight_in(t, fx, fy)) {
+                ++walks.through;
+                continue;
+            }
+            // Walked again with the figures and things out of the way.
+            const Game_state kept = game;
+            Clear_the_floor();
+            if (Walks_straight_in(t, fx, fy)) {
+                ++walks.stopped_by_things;
+            } else if (walks.missed.size() < 80) {
+                walks.missed += " " + std::to_string(fx) + "," + std::to_string(fy);
+            }
+            game = kept;
+        }
+    }
+    return walks;
+}
+
+TEST_F(Reach_walk_test, EveryWayOutIsEnteredByWalkingStraightAtIt) {
+    std::string figures;
+    for (const Target& t : targets) {
+        if (t.goal != EXIT) continue;
+        const Straight_walks w = Walk_straight_from_the_grid(t);
+        EXPECT_GT(w.tried, 0) << t.what << ": no floor in front of it";
+        EXPECT_EQ(w.through + w.stopped_by_things, w.tried)
+            << t.what << ": not through from (foot point)" << w.missed;
+        std::string line = t.what;
+        line.resize(26, ' ');
+        figures += line + " " + std::to_string(w.through) + " of " + std::to_string(w.tried) +
+                   " straight walks through";
+        if (w.stopped_by_things != 0) {
+            figures += ", " + std::to_string(w.stopped_by_things) + " stopped by a thing there";
+        }
+        figures += "\n";
+    }
+    std::printf("walking straight at each way out:\n%s", figures.c_str());
 }
 
 }  // namespace
