@@ -46,7 +46,8 @@ bool Occurs(const Word_list& list, const char* line) {
     return false;
 }
 
-// This screen's scenery table; none for a screen number outside the game.
+// This screen's scenery table.
+// Hardened: none for a screen number outside the game, instead of reading past the table.
 const Background* Screen_table() {
     const int screen = current_screen();
     return (screen >= 0 && screen < screen_count) ? scenery.screen_tables[screen] : nullptr;

@@ -21,6 +21,8 @@ constexpr int closing_length = sizeof closing - 1;
 
 void Show_inventory() {
     // Carried objects in table order: even numbers on the left, odd ones on the right.
+    // Hardened: the text grows as needed instead of filling a fixed buffer of 1000
+    // characters; the box still refuses a text beyond its limits.
     std::vector<const char*> names;
     for (const Object& object : world.objects) {
         if (object.carried && object.names != nullptr) names.push_back(object.names->canonical());

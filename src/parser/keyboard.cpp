@@ -161,7 +161,7 @@ void Do_key() {
 
 void Erase_char(bool both) {
     const gfx::rccoord at = gfx::_gettextposition();
-    // Nothing lies left of the first column.
+    // Hardened: nothing lies left of the first column, so there it does nothing.
     if (at.col <= 1) return;
     const int16_t col = static_cast<int16_t>(at.col - 1);
     if (both) {

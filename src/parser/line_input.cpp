@@ -9,10 +9,13 @@
 #include "text/lines.h"
 
 int Get_line(char* buffer, int max_length, bool both) {
+    // Hardened: a negative length limit counts as 0.
     if (max_length < 0) max_length = 0;
     int count = 0;
     for (;;) {
         const int code = Read_game_key();
+        // Hardened: 0xE0 leads an extended key as 0 does (as in the keyboard's dispatch), so
+        // that a recorded cursor key never lands in the answer as a letter.
         if (code == KEY_EXTENDED || code == KEY_EXTENDED_ALT) {
             Read_game_key();
             Beep();

@@ -32,6 +32,7 @@ bool Names(const Word_list* list, const char* word) {
 // The bottom row of an object's frame; an object without a frame counts it as 0.
 int Frame_bottom(const Object& o) { return o.frame != nullptr ? o.frame->y2 : 0; }
 
+// Hardened: the refusal is copied within its buffer of refusal_size characters.
 void Copy_refusal(char* refusal, const char* text) {
     std::strncpy(refusal, text, refusal_size - 1);
     refusal[refusal_size - 1] = '\0';
@@ -48,6 +49,7 @@ bool In_reach(const char* verb, const char* noun, const Object& object, char* re
         return false;
     }
     const Object& h = hero();
+    // Hardened: the distances are taken in int, without 16-bit wrapping.
     const int hero_baseline = h.y + Frame_bottom(h);
     int dx = 0;
     int dy = 0;

@@ -237,8 +237,8 @@ void Run_list(Action_context& c) {  // 0
 
 void Ask(Action_context& c) {  // 3
     Box(false, c.action.text[0]);
-    // The answer is typed on an empty prompt; a command half typed before the question comes
-    // back behind the prompt once it is answered.
+    // Hardened: the answer is typed on an empty prompt; a command half typed before the
+    // question comes back behind the prompt once it is answered.
     Clear_prompt();
     char typed[answer_max_length + 1] = {};
     Get_line(typed, answer_max_length, true);

@@ -200,6 +200,8 @@ void Box(bool timed, const char* text) {
     Write_text(work, c, r);
     Hold_box(timed, work.size());
     Restore_box_region(c, r, w, h);
+    // Hardened: a line half typed when the box came writes itself again on the prompt row,
+    // the cursor behind it, so that what is shown is what Enter runs.
     Redraw_line();
     Wait_tick();
 }
@@ -211,6 +213,7 @@ void Open_box(int16_t col, int16_t row, int16_t width, int16_t height) {
 
 void Close_box(int16_t col, int16_t row, int16_t width, int16_t height) {
     Restore_box_region(col, row, width, height);
+    // Hardened: the half-typed line comes back as after a message box.
     Redraw_line();
     Wait_tick();
 }
