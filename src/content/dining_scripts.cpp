@@ -61,23 +61,17 @@ constexpr Script<2> butler_asks{
 // The butler's near trigger: he speaks only while his state is 0.
 constexpr Script<1> butler_near{If_state(OBJ_BUTLER, 0, butler_asks.list, nullptr)};
 
-// Screen 3 entry. The butler walks in and makes for the hero; once he has served the chop he
-// walks about instead.
+// Screen 3 entry. The butler walks in and makes for the hero, served or not; his near trigger
+// says nothing once he has served the chop.
 // Hardened: he is ready to offer the chop again ten seconds after walking in, as after a
 // refusal, so that leaving the room before a refusal's reset does not leave him silent for
 // good (the game could not be won without the chop).
-constexpr Script<4> butler_comes{
+constexpr Script<4> butler_enters{
     Animate(OBJ_BUTLER, ENDLESS, ANIM_FORWARD, 32),  // 0
     Velocity(OBJ_BUTLER, 3, 0, 32),                   // 1
     Set_path(OBJ_BUTLER, PATH_CHASE, 3, 2, 64),       // 2
     Use(butler_refuses.records[2]),                   // 3
 };
-constexpr Script<2> butler_idles{
-    Use(butler_comes.records[0]),   // 0
-    Use(butler_serves.records[3]),  // 1
-};
-constexpr Script<1> butler_enters{
-    If_state(OBJ_BUTLER, BUTLER_SERVED, butler_idles.list, butler_comes.list)};
 
 constexpr Script<5> red_eyes_blink{
     Hide(OBJ_RED_EYES, 0),          // 0

@@ -156,7 +156,10 @@ constexpr Script<6> mask_taken_off_and_put_down{
 };
 
 // On the way into the laboratory and down the trapdoor the mask stays behind.
+// Hardened: the mask falls before the message says so. The message's box moves the clock on a
+// tick, and a drop queued after it came behind the laboratory's screen change, which discarded
+// it: the mask stayed carried and worn under a message saying it fell.
 constexpr Script<2> mask_left_behind{
-    Say("Your mask catches on something\nand falls to the floor!"),             // 0
-    If_state(OBJ_MASK, 1, mask_taken_off_and_put_down.list, mask_put_down.list),  // 1
+    If_state(OBJ_MASK, 1, mask_taken_off_and_put_down.list, mask_put_down.list),  // 0
+    Say("Your mask catches on something\nand falls to the floor!"),             // 1
 };

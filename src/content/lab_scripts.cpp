@@ -128,8 +128,13 @@ constexpr Script<1> lab_exit_not_green{
     If_state(OBJ_GLASS_DOOR, 3, lab_exit_barred.list, lab_left.list)};
 constexpr Script<1> lab_exit_not_yellow{
     If_state(OBJ_GLASS_DOOR, 2, lab_exit_barred.list, lab_exit_not_green.list)};
-constexpr Script<1> lab_exit{
+constexpr Script<1> lab_exit_after_runs{
     If_state(OBJ_GLASS_DOOR, 1, lab_exit_barred.list, lab_exit_not_yellow.list)};
+// Hardened: barred too while the machine runs (its running mark makes the state read 0x81 to
+// 0x84, which the tests above take for no look of the machine's): leaving mid-run would
+// discard the events that give the keys back and swap the looks.
+constexpr Script<1> lab_exit{
+    If_bits(OBJ_GLASS_DOOR, machine_running, lab_exit_barred.list, lab_exit_after_runs.list)};
 
 // "plug bung": it goes into the hole of the boat.
 constexpr Script<2> bung_plugged{

@@ -49,12 +49,18 @@ constexpr Script<12> lake_crossing{
 };
 
 // Pushed from the far shore, the boat drifts back; the hero goes with it only if aboard.
-constexpr Script<1> hero_back{Place(OBJ_HERO, 230, 132)};
-constexpr Script<4> boat_drifts_back{
+// Hardened: the drift ends with the boat stopped at its mooring and the hero beside it, within
+// the boat's reach, so that he can get out (or cross again). Left to the walls, the old man's
+// feet cut the drift and it stopped in open water, the hero hidden aboard with the keys taken
+// and every command "not close enough"; and at 230,132 his feet stood 42 rows below the boat's.
+constexpr Script<1> hero_back{Place(OBJ_HERO, 230, 118)};
+constexpr Script<6> boat_drifts_back{
     Velocity(OBJ_BOAT, 9, 7),                                  // 0
     Velocity(OBJ_BOAT, 1, 1, 10),                              // 1
-    If_state(OBJ_HERO, 1, hero_back.list, nullptr, 13),        // 2
-    Set_state(OBJ_BOAT, 0, 13),                                // 3
+    Velocity(OBJ_BOAT, 0, 0, 13),                              // 2
+    Place(OBJ_BOAT, 230, 118, 13),                             // 3
+    If_state(OBJ_HERO, 1, hero_back.list, nullptr, 13),        // 4
+    Set_state(OBJ_BOAT, 0, 13),                                // 5
 };
 
 constexpr Script<1> boat_under_way{Say("You're on your way already!")};

@@ -274,6 +274,16 @@ constexpr Action Clear_bits(int16_t object, int16_t bits, int16_t delay = 0) {
     return a;
 }
 
+constexpr Action If_bits(int16_t object, int16_t bits, Action_list all_set, Action_list other,
+                         int16_t delay = 0) {
+    Action a = Record(ACT_IF_BITS, delay);
+    a.n[0] = object;
+    a.n[1] = bits;
+    a.list[0] = all_set;
+    a.list[1] = other;
+    return a;
+}
+
 constexpr Action Cancel_kind(int16_t kind, int16_t delay = 0) {
     Action a = Record(ACT_CANCEL_KIND, delay);
     a.n[0] = kind;

@@ -24,7 +24,7 @@ extern const Script<5> house_lightning;
 extern const Script<7> house_bat;
 extern const Script<9> hall_eyes;
 extern const Script<2> professor_passes;
-extern const Script<1> butler_enters;
+extern const Script<4> butler_enters;
 extern const Script<5> red_eyes_blink;
 extern const Script<2> lips_move;
 extern const Script<2> arm_moves;

@@ -28,9 +28,15 @@ constexpr Object_verb knock = {
     .verb_list = &verb_knock, .need_state = ANY_STATE, .new_state = 0, .reply = "Nobody answers!"};
 
 // 1 front door: state 0 locked, 1 unlocked, 2 open.
+// Hardened: "lock" on the open door also closes it, as "close" does: it answered "Ok." and set
+// the state to locked while the door stood open to walk through (and "open" then said it was
+// locked).
+// Quirk: locking takes the open door only, so on a closed door that is unlocked it answers
+// "It is already locked" (and the door stays unlocked), as the table's one state text says.
 constexpr Object_verb front_door_lock = {
     .verb_list = &verb_lock, .needed = needs_key, .missing_text = "You don't have the key",
-    .need_state = 2, .new_state = 0, .state_text = "It is already locked", .reply = "Ok."};
+    .need_state = 2, .new_state = 0, .state_text = "It is already locked", .reply = "Ok.",
+    .actions = front_door_closes.list};
 constexpr Object_verb front_door_unlock = {
     .verb_list = &verb_unlock, .needed = needs_key, .missing_text = "You don't have the key",
     .need_state = 0, .new_state = 1, .state_text = "It is already unlocked", .reply = "Ok."};

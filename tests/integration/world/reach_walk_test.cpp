@@ -49,7 +49,7 @@ constexpr Arrival scripted_arrivals[] = {
     {SCR_BATHROOM, 135, 115, 0},     // through the bathroom door
     {SCR_BASEMENT, 80, 42, 0},       // down the trapdoor
     {SCR_LAKE, 142, 25, far_shore},  // the boat's crossing
-    {SCR_LAKE, 230, 132, 0},         // the boat drifting back
+    {SCR_LAKE, 230, 118, 0},         // the boat drifting back
 };
 
 // The first action of `list` of the given kind.

@@ -63,10 +63,14 @@ TEST(ScriptCounts, ListsPerOwner) {
     EXPECT_EQ(w.hotspot.size(), 27u);
     EXPECT_EQ(w.near.size(), 4u);
     EXPECT_EQ(w.verb.size(), 29u);
-    EXPECT_EQ(w.verb_entries_with_lists, 37);
+    // One entry more than the design's 37: locking the open front door closes it as well.
+    EXPECT_EQ(w.verb_entries_with_lists, 38);
     EXPECT_EQ(w.Direct().size(), 77u);
-    EXPECT_EQ(w.lists.size(), 155u);
-    EXPECT_EQ(w.lists.size() - w.Direct().size(), 78u);
+    // One list fewer than the design's 155: the butler walks in and makes for the hero whether
+    // or not he has served the chop, so the two lists that chose a served butler's walk are
+    // gone; one more: the laboratory's way out tests the machine's running mark first.
+    EXPECT_EQ(w.lists.size(), 154u);
+    EXPECT_EQ(w.lists.size() - w.Direct().size(), 77u);
 }
 
 TEST(ScriptCounts, EntryListsPerScreen) {
@@ -86,18 +90,21 @@ TEST(ScriptCounts, RecordsPerKind) {
     // in place of a state record: the butler's pending resets clear only his "offering" bit,
     // so that they cannot undo his "served". One bit-setting and one bit-clearing record more:
     // the machine marks itself running on the glass door, so that Igor starts no second run
-    // on top of one under way. 415 records in all.
+    // on top of one under way. One place and one velocity record more: the boat's drift back
+    // ends stopped at its mooring. One condition record fewer: the butler's entry no longer
+    // asks whether he has served. One bit-testing record: the laboratory's way out stays
+    // barred while the machine runs. 417 records in all.
     const std::map<int, int> expected = {
-        {0, 11},  {1, 63}, {2, 44},  {3, 11},  {4, 12},  {5, 30}, {6, 6},  {7, 5},
-        {8, 30},  {9, 19}, {10, 25}, {11, 27}, {12, 71}, {13, 9}, {14, 5}, {15, 1},
-        {16, 16}, {17, 3}, {18, 2},  {20, 1},  {21, 2},  {22, 2}, {23, 1}, {24, 10},
-        {25, 1},  {26, 4}, {27, 1},  {28, 1},  {29, 2},
+        {0, 11},  {1, 63}, {2, 45},  {3, 11},  {4, 12},  {5, 31}, {6, 6},  {7, 5},
+        {8, 30},  {9, 19}, {10, 25}, {11, 26}, {12, 71}, {13, 9}, {14, 5}, {15, 1},
+        {16, 16}, {17, 3}, {18, 2},  {19, 1},  {20, 1},  {21, 2}, {22, 2}, {23, 1},
+        {24, 10}, {25, 1}, {26, 4},  {27, 1},  {28, 1},  {29, 2},
     };
     const Script_walk w = Walk();
     std::map<int, int> counted;
     for (const Action* a : w.records) ++counted[a->kind];
     EXPECT_EQ(counted, expected);
-    EXPECT_EQ(w.records.size(), 415u);
+    EXPECT_EQ(w.records.size(), 417u);
 }
 
 TEST(ScriptCounts, SharedRecordsAndTables) {
@@ -158,6 +165,7 @@ TEST(ScriptCounts, OperandsAreInRange) {
             case ACT_SEQUENCE:
             case ACT_SET_BITS:
             case ACT_CLEAR_BITS:
+            case ACT_IF_BITS:
             case ACT_AT_HERO:
             case ACT_IF_IN_RECT:
             case ACT_ADD_POINTS:

@@ -2,6 +2,7 @@
 // meets them, one scene per test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,22 @@ TEST_F(Scenes, HouseEntryLoopsStartAndRestartOnReEntry) {
     Passes(1);
     EXPECT_EQ(world.objects[OBJ_HOUSE_BAT].x, 95);  // placed again and flying off
     EXPECT_EQ(world.objects[OBJ_HOUSE_BAT].vx, 2);
+}
+
+TEST_F(Scenes, LockingTheOpenFrontDoorClosesIt) {
+    Carry(OBJ_KEY);
+    Place_hero(26, 107);  // at the front door
+    Passes(30);           // the entry list has closed it
+    Type("unlock door");
+    Type("open door");
+    Passes(30);
+    Object& door = world.objects[OBJ_FRONT_DOOR];
+    ASSERT_EQ(door.state, 2);
+    ASSERT_NE(door.frame, door.sequences[0].first) << "open";
+    Type("lock door");
+    Passes(30);
+    EXPECT_EQ(door.state, 0);
+    EXPECT_EQ(door.frame, door.sequences[0].first) << "closed";
 }
 
 TEST_F(Scenes, TheProfessorCrossesTheHallAndStaysGone) {
@@ -94,12 +111,16 @@ TEST_F(Butler, ServesTheChopToAMaskedHero) {
     EXPECT_TRUE(world.objects[OBJ_CHOP].carried);
     EXPECT_EQ(world.score, 8);  // the chop's points
     EXPECT_EQ(world.objects[OBJ_BUTLER].path, PATH_WANDER);
-    // Served for good: walking in again, he no longer makes for the hero.
+    // Walking in again he makes for the hero as on every visit, and reaching him offers
+    // nothing more: the chop was served once.
     Go_to(SCR_HALL);
+    Place_hero(140, 130);
     Go_to(SCR_DINING_ROOM);
     Passes(100);
-    EXPECT_EQ(world.objects[OBJ_BUTLER].path, PATH_WANDER);
+    EXPECT_EQ(world.objects[OBJ_BUTLER].path, PATH_CHASE);
+    EXPECT_EQ(std::count(transcript_.begin(), transcript_.end(), "Care for a chop, sir?"), 1);
     EXPECT_EQ(world.objects[OBJ_CHOP].carried, 1);
+    EXPECT_EQ(world.score, 8);
 }
 
 // Once served, he never serves again: not when the hero said yes soon after he walked in
@@ -493,10 +514,34 @@ TEST_F(Scenes, TheLabKeepsTheHeroWhileHeWearsTheMachinesLooks) {
     Passes(2);
     EXPECT_EQ(current_screen(), SCR_LAB);
     EXPECT_TRUE(Said_containing("Igor bars the way."));
+    // While a run is under way (its mark beside the count of runs) the way is barred too.
+    for (int16_t running : {0x81, 0x82, 0x83, 0x84}) {
+        world.objects[OBJ_GLASS_DOOR].state = running;
+        Bump();
+        Passes(2);
+        EXPECT_EQ(current_screen(), SCR_LAB) << "state " << running;
+    }
     world.objects[OBJ_GLASS_DOOR].state = 4;
     Bump();
     Passes(2);
     EXPECT_EQ(current_screen(), SCR_HALL);
+}
+
+TEST_F(Scenes, TheMaskFallsInTheHallOnTheWayIntoTheLaboratory) {
+    Carry(OBJ_MASK);
+    Type("wear mask");
+    Go_to(SCR_HALL);
+    Passes(30);                                 // the professor is gone
+    Place_hero(270, 99 - (figure_height - 1));  // the foot point inside the way in
+    Bump();
+    Passes(3);
+    EXPECT_EQ(current_screen(), SCR_LAB);
+    EXPECT_TRUE(Said("Your mask catches on something\nand falls to the floor!"));
+    const Object& mask = world.objects[OBJ_MASK];
+    EXPECT_FALSE(mask.carried);
+    EXPECT_EQ(mask.screen, SCR_HALL);
+    EXPECT_EQ(mask.state, 0) << "taken off";
+    EXPECT_EQ(world.swapped_with, 0);
 }
 
 TEST_F(Scenes, TheJailEndsTheGameWithGoodbye) {

@@ -180,7 +180,7 @@ const Arrival arrivals[] = {
     {10, {50, 132}, {19, 20}, "from the bat cave"},
     {10, {261, 77}, {19, 20}, "from the lake"},
     {11, {76, 130}, {21}, "from the mummy's room: the shore"},
-    {11, {230, 132}, {21}, "the boat drifted back"},
+    {11, {230, 118}, {21}, "the boat drifted back"},
     {11, {291, 42}, {22}, "from the dead end: the far side"},
     {11, {142, 25}, {22}, "after the crossing"},
     {12, {216, 134}, {23, 24}, "from the lake"},

@@ -1,0 +1,100 @@
+// Stretches of the story played on the built data as a player plays them, from the demo's own
+// walkthrough up to a point, then off its way.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/script.h"
+#include "content/tables.h"
+#include "core/game.h"
+#include "game_run.h"
+#include "play_steps.h"
+#include "support/temp_dir.h"
+#include "walkthrough_script.h"
+#include "world/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The demo's walkthrough up to and including its line `last`, then `more`: one script, whose
+// answers are numbered on from the walkthrough's.
+std::vector<Step> Walkthrough_then(const std::string& last, const std::string& more) {
+    std::ifstream file(GLOMWICK_SOURCE_DIR "/assets/walkthrough.txt");
+    std::string text, line;
+    bool found = false;
+    while (!found && std::getline(file, line)) {
+        text += line + "\n";
+        found = line == last;
+    }
+    EXPECT_TRUE(found) << "the walkthrough has no line " << last;
+    std::istringstream in(text + more);
+    return Parse_walkthrough(in);
+}
+
+class Story_play : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const fs::directory_entry& e : fs::directory_iterator(GLOMWICK_DATA_DIR)) {
+            if (e.path().extension() == ".sav" || e.path().filename() == "playback.dat") continue;
+            fs::create_symlink(e.path(), work_ / e.path().filename());
+        }
+        Start_game(RUN_RECORD);
+    }
+    Temp_dir work_{Temp_dir::ENTER, "glomwick-story-play"};
+
+    // Plays the steps from `next` on up to the one on script line `until` (or to the end),
+    // failing the test with the script line where one goes wrong.
+    static bool Play(const std::vector<Step>& steps, size_t& next, int until = 1 << 30) {
+        try {
+            for (; next < steps.size() && steps[next].line <= until; ++next) {
+                Give_answers_ahead(steps, next + 1);
+                Play_step(steps[next]);
+            }
+            return true;
+        } catch (const Step_failure& f) {
+            ADD_FAILURE() << "line " << f.line << ": " << f.what() << " (tick " << Ticks_now()
+                          << ", on " << screen_names[current_screen()] << ", hero at " << hero().x
+                          << "," << hero().y << ")";
+            return false;
+        }
+    }
+};
+
+// A hero who fails the old man's quiz pushes the boat back: it drifts to its mooring and he
+// gets out beside it, walks off along the shore, and can make the crossing again.
+TEST_F(Story_play, TheBoatPushedBackFromTheFarShoreLetsTheHeroOutAndOn) {
+    const std::vector<Step> steps = Walkthrough_then("type push boat", R"(
+wait 110
+type talk to the old man
+answer key
+answer bone
+wait 10
+type push boat
+wait 20
+type get out of boat
+walk to 150,170
+walk to boat
+type get in boat
+type push boat
+wait 110
+)");
+    size_t next = 0;
+    ASSERT_TRUE(Play(steps, next, steps[steps.size() - 6].line));
+    const Object& boat = world.objects[OBJ_BOAT];
+    EXPECT_EQ(boat.x, 230);
+    EXPECT_EQ(boat.y, 118);
+    ASSERT_TRUE(Play(steps, next));
+    EXPECT_EQ(boat.state, 1) << "across once more";
+    EXPECT_EQ(hero().x, 142);
+    EXPECT_EQ(hero().y, 25);
+}
+
+}  // namespace
