@@ -13,9 +13,12 @@ constexpr Script<3> chop_eaten{
     Hide(OBJ_CHOP),                                     // 2
 };
 
+// The dog's state: 1 once he has been thrown the chop, which calms him for good.
+constexpr int16_t DOG_FED = 1;
+
 // Hardened: the dog makes off with the chop when he settles down to gnaw it. Left lying, the
 // chop could be taken again and again, adding its points each time.
-constexpr Script<9> chop_for_the_dog{
+constexpr Script<10> chop_for_the_dog{
     Place(OBJ_CHOP, 51, 155),                       // 0
     Show(OBJ_CHOP),                                 // 1
     Carry(OBJ_CHOP, 0),                             // 2
@@ -25,6 +28,7 @@ constexpr Script<9> chop_for_the_dog{
     Set_sequence(OBJ_DOG, 2, 32),                       // 6
     Say("The dog forgets all about you\nand settles down to gnaw the\nchop.", 40),  // 7
     Hide(OBJ_CHOP, 32),                             // 8
+    Set_state(OBJ_DOG, DOG_FED),                    // 9
 };
 
 constexpr Script<3> chop_lost{
@@ -36,8 +40,10 @@ constexpr Script<3> chop_lost{
 constexpr Script<1> chop_thrown{
     If_screen(SCR_STORE_ROOM, chop_for_the_dog.list, chop_lost.list)};
 
-// Screen 7 entry: the whistle tune, and the dog, which goes for the hero unless it has been
-// busy with the chop for long enough for the trapdoor's bolt to be drawn.
+// Screen 7 entry: the whistle tune, and the dog, which goes for the hero until he has thrown
+// it the chop.
+// Hardened: a dog that has had the chop stays calm whenever the hero comes back (the way up
+// from the basement would otherwise lead to certain death).
 constexpr Script<5> dog_attacks{
     Animate(OBJ_DOG, ENDLESS, ANIM_FORWARD),   // 0
     Set_path(OBJ_DOG, PATH_CHASE, 10, 8),      // 1
@@ -49,7 +55,7 @@ constexpr Script<1> dog_gnaws{Use(chop_for_the_dog.records[6])};
 
 constexpr Script<2> store_room_entered{
     Tune(whistle_tune),                                             // 0
-    If_state(OBJ_BOLT, 2, dog_gnaws.list, dog_attacks.list),        // 1
+    If_state(OBJ_DOG, DOG_FED, dog_gnaws.list, dog_attacks.list),   // 1
 };
 
 // Moving the carpet uncovers the trapdoor.

@@ -1,5 +1,5 @@
 // Stretches of the story played on the built data as a player plays them, from the demo's own
-// walkthrough up to a point, then off its way.
+// walkthrough up to a point, then off its way: going back over the lake, the store room's dog.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -95,6 +95,37 @@ wait 110
     EXPECT_EQ(boat.state, 1) << "across once more";
     EXPECT_EQ(hero().x, 142);
     EXPECT_EQ(hero().y, 25);
+}
+
+// Without the chop the store room's dog runs at the hero wherever he is: standing at the
+// trapdoor, on the far side of the crates from where the dog comes in, he is bitten.
+TEST_F(Story_play, TheDogBitesAHeroAtTheTrapdoorWithoutTheChop) {
+    const std::vector<Step> steps = Walkthrough_then("walk into Storerm", "");
+    size_t next = 0;
+    ASSERT_TRUE(Play(steps, next));
+    const Object& trapdoor = world.objects[OBJ_TRAPDOOR];
+    hero().x = trapdoor.x;
+    hero().y = static_cast<int16_t>(trapdoor.y + 12 - hero().frame->y2);
+    hero().vx = hero().vy = 0;
+    for (int pass = 0; pass < 80 && !core.game_over; ++pass) Pass();
+    EXPECT_EQ(core.game_over, 1);
+    EXPECT_GE(world.objects[OBJ_DEAD_HERO].anim_mode, ANIM_STILL) << "the dead hero shown";
+}
+
+// Once thrown the chop, the dog stays calm when the hero comes back, though the trapdoor's bolt
+// is not drawn yet.
+TEST_F(Story_play, TheDogThatHadTheChopStaysCalm) {
+    const std::vector<Step> steps = Walkthrough_then("type throw chop", R"(
+wait 40
+walk into Kitchen
+walk into Storerm
+wait 80
+walk to carpet
+)");
+    size_t next = 0;
+    ASSERT_TRUE(Play(steps, next));
+    EXPECT_EQ(core.game_over, 0);
+    EXPECT_NE(world.objects[OBJ_BOLT].state, 2);
 }
 
 }  // namespace

@@ -93,10 +93,11 @@ TEST(ScriptCounts, RecordsPerKind) {
     // on top of one under way. One place and one velocity record more: the boat's drift back
     // ends stopped at its mooring. One condition record fewer: the butler's entry no longer
     // asks whether he has served. One bit-testing record: the laboratory's way out stays
-    // barred while the machine runs. 417 records in all.
+    // barred while the machine runs. One state record more: the dog is marked as fed when he
+    // is thrown the chop, which calms him for good. 418 records in all.
     const std::map<int, int> expected = {
         {0, 11},  {1, 63}, {2, 45},  {3, 11},  {4, 12},  {5, 31}, {6, 6},  {7, 5},
-        {8, 30},  {9, 19}, {10, 25}, {11, 26}, {12, 71}, {13, 9}, {14, 5}, {15, 1},
+        {8, 30},  {9, 20}, {10, 25}, {11, 26}, {12, 71}, {13, 9}, {14, 5}, {15, 1},
         {16, 16}, {17, 3}, {18, 2},  {19, 1},  {20, 1},  {21, 2}, {22, 2}, {23, 1},
         {24, 10}, {25, 1}, {26, 4},  {27, 1},  {28, 1},  {29, 2},
     };
@@ -104,7 +105,7 @@ TEST(ScriptCounts, RecordsPerKind) {
     std::map<int, int> counted;
     for (const Action* a : w.records) ++counted[a->kind];
     EXPECT_EQ(counted, expected);
-    EXPECT_EQ(w.records.size(), 417u);
+    EXPECT_EQ(w.records.size(), 418u);
 }
 
 TEST(ScriptCounts, SharedRecordsAndTables) {

@@ -1,8 +1,10 @@
 // The graybox on the real engine: the two scenes whose outcome the walls decide (the mummy,
 // pulled towards the hero, stays pinned in its alcove while he walks past it to the lake; the
-// store room's dog, chasing him, is held by the crates while he works at the trap), and the
+// store room's dog, chasing him, runs past the crates to him at the trap), and the
 // overlay maps hiding the hero behind the dining table and not in front of it.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "core/game.h"
 #include "core/main_loop.h"
@@ -66,15 +68,16 @@ TEST_F(Graybox_scene, TheMummyStaysInItsAlcoveWhileTheHeroWalksToTheLake) {
     }
 }
 
-TEST_F(Graybox_scene, TheCratesHoldTheDogWhileTheHeroWorksAtTheTrap) {
+TEST_F(Graybox_scene, TheDogRunsPastTheCratesToTheHeroAtTheTrap) {
+    Object& dog = world.objects[29];
+    dog.near_actions = nullptr;   // watched, not bitten
     Enter(store_room, 255, 107);  // the kitchen's arrival
-    Wait(40);
-    Walk(-step_x, 0, 215, 0);  // to the trapdoor and its bolt
-    Wait(200);
-    EXPECT_EQ(core.game_over, 0);
-    EXPECT_EQ(current_screen(), store_room);
-    const Object& dog = world.objects[29];
-    EXPECT_LT(dog.x, 150) << "the dog is held on the far side of the crates";
+    Walk(-step_x, 0, 215, 0);     // to the trapdoor and its bolt
+    Wait(60);
+    const Point hero_foot = Foot_point(hero());
+    const Point dog_foot = Foot_point(dog);
+    EXPECT_LE(std::abs(dog_foot.x - hero_foot.x), dog.near_radius);
+    EXPECT_LE(std::abs(dog_foot.y - hero_foot.y), dog.near_radius);
 }
 
 // Over the pixels where the hero's frame is opaque and the screen has foreground scenery:
