@@ -8,6 +8,7 @@
 
 #include "core/startup.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "saves/save_game.h"
 
 namespace {
@@ -17,10 +18,10 @@ bool Write_game_at_exit(const char* path) {
     uint8_t bytes[saved_game_size];
     Mark_frames();
     Encode_saved_game("at the exit", bytes);
-    std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
-    return std::fclose(file) == 0 && written;
+    platform::File file;
+    if (platform::Open_for_writing(path, file)) return false;
+    const bool written = !platform::Write_bytes(file, bytes, sizeof bytes);
+    return !platform::Close_file(file) && written;
 }
 
 }  // namespace

@@ -42,10 +42,7 @@ constexpr std::string_view fatal_prefix = "Fatal error: ";
 // read is reported as what it is.
 constexpr const char* short_read_reason = "Unexpected end of file";
 
-}  // namespace
-
-void Fatal_error(int code, const char* text) {
-    int error_number = errno;
+[[noreturn]] void Throw_fatal(int code, const char* text, const std::string& reason) {
     if (!text) text = "";
     Game_exit exit{true, std::string(fatal_prefix)};
     bool known = code >= 0 && code < static_cast<int>(std::size(fatal_messages));
@@ -58,7 +55,7 @@ void Fatal_error(int code, const char* text) {
         case FORM_SYSTEM_REPORT:
             exit.message += text;
             exit.message += ": ";
-            exit.message += error_number == 0 ? short_read_reason : std::strerror(error_number);
+            exit.message += reason;
             exit.message += "\n";
             break;
         case FORM_PREFIXED:
@@ -73,6 +70,17 @@ void Fatal_error(int code, const char* text) {
             break;
     }
     throw exit;
+}
+
+}  // namespace
+
+void Fatal_error(int code, const char* text) {
+    const int error_number = errno;
+    Throw_fatal(code, text, error_number == 0 ? short_read_reason : std::strerror(error_number));
+}
+
+void Fatal_error(int code, const char* text, const std::string& reason) {
+    Throw_fatal(code, text, reason);
 }
 
 void Quit_game() { throw Game_exit{}; }

@@ -40,6 +40,8 @@ struct Game_exit {
 // caller that met a short read sets errno to 0 first, and the report then says that the file
 // ended too early. Callable from any state, also before the window exists.
 [[noreturn]] void Fatal_error(int code, const char* text);
+// The same with the reason given (a file error's words) in place of errno's.
+[[noreturn]] void Fatal_error(int code, const char* text, const std::string& reason);
 
 // Ends the game with status 0: Finish_game prints the quit lines. Called after a confirmed
 // quit and by the quit action.

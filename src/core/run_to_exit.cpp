@@ -26,9 +26,10 @@ void Leave_machine() {
     Set_text_mode();
 }
 
+// A quit whose audio capture could not be written ends with the status of a failure.
 int End_process(int status) {
     std::fflush(stdout);
-    platform::Shutdown();
+    if (!platform::Shutdown() && status == exit_status_quit) return exit_status_fatal;
     return status;
 }
 

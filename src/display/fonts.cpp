@@ -9,10 +9,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
+#include <vector>
 
+#include "base/game_exit.h"
 #include "display/graphics.h"
 #include "display/page_pixels.h"
 #include "platform/platform.h"
@@ -25,8 +25,9 @@ namespace {
 
 constexpr int16_t no_files = -1;
 constexpr int16_t no_fonts = -2;
-constexpr long max_faces_per_file = 64;  // more resources than any font file needs
-constexpr int max_glyph_size = 255;      // rows or columns of one character
+constexpr long max_faces_per_file = 64;           // more resources than any font file needs
+constexpr std::size_t font_file_limit = 1 << 20;  // read of a font file; ours are a few KB
+constexpr int max_glyph_size = 255;               // rows or columns of one character
 
 bool Same_face(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -63,9 +64,11 @@ bool Copy_glyph(FT_Face face, unsigned code, Glyph& glyph) {
 }
 
 // Reads face `index` of a font file; false when it is not a usable Windows bitmap font.
-bool Read_face(FT_Library library, const char* path, FT_Long index, Registered_font& font) {
+bool Read_face(FT_Library library, const std::vector<uint8_t>& file, FT_Long index,
+               Registered_font& font) {
     FT_Face face;
-    if (FT_New_Face(library, path, index, &face)) return false;
+    if (FT_New_Memory_Face(library, file.data(), static_cast<FT_Long>(file.size()), index, &face))
+        return false;
     FT_WinFNT_HeaderRec header;
     bool ok = FT_Get_WinFNT_Header(face, &header) == 0 && face->num_fixed_sizes > 0 &&
               face->num_charmaps > 0 && header.pixel_height > 0 &&
@@ -84,15 +87,21 @@ bool Read_face(FT_Library library, const char* path, FT_Long index, Registered_f
 }
 
 // Registers every face of one file; returns how many.
+// Hardened: a font file that cannot be read is fatal error 1 with its name and the reason; it
+// was passed over, and the title was then drawn in the other font, off the screen.
 int Register_file(FT_Library library, const std::string& path) {
+    std::vector<uint8_t> file;
+    if (const platform::File_error error = platform::Read_whole_file(path, font_file_limit, file))
+        Fatal_error(FATAL_FILE, path.c_str(), platform::Describe(error));
     FT_Face probe;
-    if (FT_New_Face(library, path.c_str(), -1, &probe)) return 0;
+    if (FT_New_Memory_Face(library, file.data(), static_cast<FT_Long>(file.size()), -1, &probe))
+        return 0;
     const FT_Long faces = std::min(probe->num_faces, max_faces_per_file);
     FT_Done_Face(probe);
     int registered = 0;
     for (FT_Long i = 0; i < faces; ++i) {
         Registered_font font;
-        if (!Read_face(library, path.c_str(), i, font)) continue;
+        if (!Read_face(library, file, i, font)) continue;
         font_registry.fonts.push_back(std::move(font));
         ++registered;
     }

@@ -40,15 +40,10 @@ constexpr int background_bytes = scanline_bytes * platform::screen_height;
 constexpr int file_name_size = 80;
 constexpr int scanline_pages = 3;  // Write_scanline writes pages 0, 1 and 2
 
-struct File_closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, File_closer>;
-
-File Open_picture(const char* file_name) {
-    File file(std::fopen(file_name, "rb"));
-    if (!file) Fatal_error(FATAL_FILE, file_name);
-    return file;
+// Opens a picture or map file into `file`; fatal error 1 with the reason when it cannot be.
+void Open_picture(const char* file_name, platform::Scoped_file& file) {
+    if (const platform::File_error error = platform::Open_for_reading(file_name, file.file))
+        Fatal_error(FATAL_FILE, file_name, platform::Describe(error));
 }
 
 // The file's bytes through a 2500-byte block: a block is read whenever the last one is used
@@ -57,14 +52,16 @@ File Open_picture(const char* file_name) {
 // of decoding the block's old bytes again.
 class Block_reader {
 public:
-    Block_reader(std::FILE* file, const char* file_name) : file_(file), file_name_(file_name) {}
+    Block_reader(platform::File file, const char* file_name) : file_(file), file_name_(file_name) {}
 
     uint8_t Next() {
         if (position_ == filled_) {
-            filled_ = std::fread(block_, 1, block_size, file_);
+            const platform::File_error error =
+                platform::Read_bytes(file_, block_, block_size, filled_);
             position_ = 0;
-            // A read that fails (a directory in the file's place) says why, like an open.
-            if (filled_ == 0 && std::ferror(file_)) Fatal_error(FATAL_FILE, file_name_);
+            // A read that fails says why, like an open.
+            if (filled_ == 0 && error.fault == platform::FILE_SYSTEM)
+                Fatal_error(FATAL_FILE, file_name_, platform::Describe(error));
             if (filled_ == 0) Fatal_error(FATAL_CORRUPT_IMAGE, file_name_);
         }
         return block_[position_++];
@@ -75,7 +72,7 @@ public:
     }
 
 private:
-    std::FILE* file_;
+    platform::File file_;
     const char* file_name_;
     uint8_t block_[block_size];
     size_t filled_ = 0;
@@ -197,8 +194,9 @@ uint8_t Rightmost_pixel(uint8_t b) {
 
 void Read_image(const char* file_name, Object& object) {
     if (object.sequence_count == 0) return;
-    File file = Open_picture(file_name);
-    Block_reader in(file.get(), file_name);
+    platform::Scoped_file file;
+    Open_picture(file_name, file);
+    Block_reader in(file.file, file_name);
     const int sequence_count = std::min<int>(object.sequence_count, std::size(object.sequences));
     Frame* last = nullptr;
     for (int s = 0; s < sequence_count; ++s) {
@@ -229,8 +227,9 @@ void Read_object_picture(Object& object) {
 }
 
 void Read_background(const char* file_name) {
-    File file = Open_picture(file_name);
-    Block_reader in(file.get(), file_name);
+    platform::Scoped_file file;
+    Open_picture(file_name, file);
+    Block_reader in(file.file, file_name);
     uint8_t header[header_size];
     Read_header(in, header, file_name);
     uint8_t line[scanline_bytes];
@@ -243,7 +242,7 @@ void Read_background(const char* file_name) {
             filled = 0;
         }
     });
-    file.reset();
+    platform::Close_file(file.file);
     Copy_page(0, 1);
     Copy_page(0, 2);
 }
@@ -252,10 +251,12 @@ void Read_background(const char* file_name) {
 // 1 with the system's reason, like the pictures; no empty file is created in the data
 // directory.
 void Read_bitmap(const char* file_name, uint8_t (&buffer)[map_bytes]) {
-    File file(std::fopen(file_name, "rb"));
-    if (!file) Fatal_error(FATAL_FILE, file_name);
-    (void)std::fread(buffer, 1, map_bytes, file.get());
-    if (std::ferror(file.get())) Fatal_error(FATAL_FILE, file_name);
+    platform::Scoped_file file;
+    Open_picture(file_name, file);
+    std::size_t done = 0;
+    const platform::File_error error = platform::Read_bytes(file.file, buffer, map_bytes, done);
+    if (error.fault == platform::FILE_SYSTEM)
+        Fatal_error(FATAL_FILE, file_name, platform::Describe(error));
 }
 
 void Load_screen_pictures(int screen) {

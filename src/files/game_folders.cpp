@@ -1,9 +1,8 @@
 // The data directory's lookup, the player's save folder and the player's own directory.
 #include "files/game_folders.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "base/game_exit.h"
 #include "build_settings.h"
@@ -15,39 +14,22 @@ Folder_state folders;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* data_environment = "GLOMWICK_DATA";
 constexpr const char* xdg_data_environment = "XDG_DATA_HOME";
 constexpr const char* own_folder = "glomwick";
 constexpr const char* default_data_home = ".local/share";
 
-bool Is_folder(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && fs::is_directory(path, error);
-}
+bool Is_folder(const std::string& path) { return platform::Kind_of(path) == platform::PATH_FOLDER; }
 
 bool Holds_startup_file(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && fs::is_regular_file(fs::path(path) / startup_file_name, error);
-}
-
-// Whether `folder` is `tree` or lies below it (a tool's or a test's folder in the build tree).
-bool Inside(const std::string& folder, const std::string& tree) {
-    if (folder.empty() || tree.empty()) return false;
-    std::error_code error;
-    const fs::path inner = fs::weakly_canonical(folder, error);
-    if (error) return false;
-    const fs::path outer = fs::weakly_canonical(tree, error);
-    if (error) return false;
-    const fs::path relative = inner.lexically_relative(outer);
-    return !relative.empty() && *relative.begin() != "..";
+    return !path.empty() &&
+           platform::Kind_of(platform::Join_path(path, startup_file_name)) == platform::PATH_FILE;
 }
 
 // A path the player gave, taken from `base` when it is relative.
 std::string From(const std::string& base, const std::string& path) {
-    if (path.empty() || fs::path(path).is_absolute() || base.empty()) return path;
-    return (fs::path(base) / path).lexically_normal().string();
+    if (path.empty() || platform::Is_absolute_path(path) || base.empty()) return path;
+    return platform::Normal_path(platform::Join_path(base, path));
 }
 
 }  // namespace
@@ -68,7 +50,7 @@ Data_found Find_data_directory(const Data_lookup& lookup) {
         take(lookup.data_environment, data_environment, Is_folder(lookup.data_environment), true);
         return found;
     }
-    if (Inside(lookup.program_folder, lookup.build_folder)) {
+    if (platform::Is_inside(lookup.program_folder, lookup.build_folder)) {
         found.build_tree = true;
         if (take(lookup.current_folder, "the current directory",
                  Holds_startup_file(lookup.current_folder), false)) {
@@ -81,9 +63,8 @@ Data_found Find_data_directory(const Data_lookup& lookup) {
         return found;
     }
     if (!lookup.program_folder.empty() && !lookup.installed_relative.empty()) {
-        const std::string beside = (fs::path(lookup.program_folder) / lookup.installed_relative)
-                                       .lexically_normal()
-                                       .string();
+        const std::string beside = platform::Normal_path(
+            platform::Join_path(lookup.program_folder, lookup.installed_relative));
         if (take(beside, "installed with the program", Is_folder(beside), false)) return found;
     }
     if (!lookup.installed_data.empty()) {
@@ -104,18 +85,18 @@ std::string No_data_message(const Data_found& found) {
 
 std::string Default_save_folder(const char* xdg_data_home, const std::string& home) {
     // A relative $XDG_DATA_HOME is not to be used, as the base directory rules say.
-    if (xdg_data_home && fs::path(xdg_data_home).is_absolute()) {
-        return (fs::path(xdg_data_home) / own_folder).string();
+    if (xdg_data_home && platform::Is_absolute_path(xdg_data_home)) {
+        return platform::Join_path(xdg_data_home, own_folder);
     }
     if (home.empty()) return "";
-    return (fs::path(home) / default_data_home / own_folder).string();
+    return platform::Join_path(platform::Join_path(home, default_data_home), own_folder);
 }
 
 void Reset_folders() { folders = Folder_state{}; }
 
 bool Enter_data_directory(const Folder_choices& choices, bool required) {
-    std::error_code error;
-    const std::string start = fs::current_path(error).string();
+    platform::File_error error;
+    const std::string start = platform::Current_folder(error);
     const char* environment = std::getenv(data_environment);
     Data_lookup lookup{
         .data_option = From(start, choices.data_dir),
@@ -132,11 +113,9 @@ bool Enter_data_directory(const Folder_choices& choices, bool required) {
         if (!required) return false;
         Fatal_error(FATAL_MESSAGE, No_data_message(found).c_str());
     }
-    fs::current_path(found.directory, error);
-    if (error) {
+    if (const platform::File_error entered = platform::Enter_folder(found.directory)) {
         if (!required) return false;
-        errno = error.value();
-        Fatal_error(FATAL_FILE, found.directory.c_str());
+        Fatal_error(FATAL_FILE, found.directory.c_str(), platform::Describe(entered));
     }
     folders.player_directory = start;
     if (!choices.save_dir.empty()) {
@@ -151,7 +130,7 @@ bool Enter_data_directory(const Folder_choices& choices, bool required) {
 
 std::string Player_file(const std::string& name) {
     if (folders.save_folder.empty()) return name;
-    return (fs::path(folders.save_folder) / name).string();
+    return platform::Join_path(folders.save_folder, name);
 }
 
 bool Make_save_folder() {
@@ -165,6 +144,5 @@ std::string Recording_file(bool for_writing) {
 
 void Enter_player_directory() {
     if (folders.player_directory.empty()) return;
-    std::error_code ignored;
-    fs::current_path(folders.player_directory, ignored);
+    (void)platform::Enter_folder(folders.player_directory);
 }

@@ -1,7 +1,7 @@
 // The help viewer: reads "help.dat" page by page into a fixed buffer and shows each page.
 #include "files/help_file.h"
 
-#include <cerrno>
+#include <cstddef>
 #include <cstdio>
 
 #include "base/game_exit.h"
@@ -19,11 +19,11 @@ constexpr int key_escape = 27;
 // The help text as the viewer reads it, one character at a time.
 class Help_text {
 public:
-    explicit Help_text(std::FILE* file) : file_(file) {}
-    Help_text(const Help_text&) = delete;
-    Help_text& operator=(const Help_text&) = delete;
-    ~Help_text() {
-        if (file_ != nullptr) std::fclose(file_);
+    // Opens the help file; fatal error 1 with the reason when it cannot be.
+    Help_text() {
+        if (const platform::File_error error =
+                platform::Open_for_reading(help_file_name, file_.file))
+            Fatal_error(FATAL_FILE, help_file_name, platform::Describe(error));
     }
 
     // The next character with the text translation of line ends: a carriage return followed
@@ -50,23 +50,37 @@ private:
     // error 1 with the system's reason instead of looking like the end.
     int Raw() {
         if (ended_) return EOF;
-        const int c = std::fgetc(file_);
-        if (c == EOF && std::ferror(file_)) {
-            const int error = errno;
-            std::fclose(file_);
-            file_ = nullptr;
-            errno = error;
-            Fatal_error(FATAL_FILE, help_file_name);
-        }
+        const int c = Read_char();
         if (c == EOF || c == '\0') {
             ended_ = true;
             return EOF;
         }
         return c;
     }
-    void Unget(int c) { std::ungetc(c, file_); }
+    void Unget(int c) { pushed_back_ = c; }
 
-    std::FILE* file_;
+    int Read_char() {
+        if (pushed_back_ != EOF) {
+            const int c = pushed_back_;
+            pushed_back_ = EOF;
+            return c;
+        }
+        if (position_ == filled_) {
+            const platform::File_error error =
+                platform::Read_bytes(file_.file, block_, sizeof block_, filled_);
+            position_ = 0;
+            if (error.fault == platform::FILE_SYSTEM)
+                Fatal_error(FATAL_FILE, help_file_name, platform::Describe(error));
+            if (filled_ == 0) return EOF;
+        }
+        return static_cast<unsigned char>(block_[position_++]);
+    }
+
+    platform::Scoped_file file_;
+    char block_[512];
+    std::size_t filled_ = 0;
+    std::size_t position_ = 0;
+    int pushed_back_ = EOF;
     bool ended_ = false;
 };
 
@@ -111,9 +125,7 @@ bool Player_leaves() {
 }  // namespace
 
 void Show_help_file() {
-    std::FILE* f = std::fopen(help_file_name, "rb");
-    if (f == nullptr) Fatal_error(FATAL_FILE, help_file_name);
-    Help_text text(f);
+    Help_text text;
     char page[help_page_size];
     while (!text.At_end()) {
         const bool ended = Read_page(text, page);

@@ -8,6 +8,7 @@
 
 #include "base/game_exit.h"
 #include "build_settings.h"
+#include "platform/platform.h"
 
 Startup_header startup_header;
 
@@ -32,12 +33,18 @@ std::string_view Field_text(const char* field, std::size_t size) {
     return std::string_view(field, strnlen(field, size));
 }
 
-// A read that came up short: the system's reason when the read failed, none at the file's end.
-[[noreturn]] void Fail_reading(std::FILE* file) {
-    int error_number = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    errno = error_number;
-    Fatal_error(FATAL_FILE, startup_file_name);
+// Opens the startup file into `file`; fatal error 1 with the reason when it cannot be.
+void Open_or_fail(platform::Scoped_file& file) {
+    if (const platform::File_error error = platform::Open_for_reading(startup_file_name, file.file))
+        Fatal_error(FATAL_FILE, startup_file_name, platform::Describe(error));
+}
+
+// Reads `size` bytes or ends the program: fatal error 1 with the system's reason, or saying
+// that the file ended too early.
+void Read_or_fail(platform::File file, void* into, std::size_t size) {
+    std::size_t done = 0;
+    if (const platform::File_error error = platform::Read_bytes(file, into, size, done))
+        Fatal_error(FATAL_FILE, startup_file_name, platform::Describe(error));
 }
 
 constexpr std::string_view maker_distributor = "Vanterm";
@@ -105,56 +112,43 @@ bool Decode_startup_header(const uint8_t* stored, Startup_header& header) {
 }
 
 void Read_startup_file() {
-    std::FILE* file = std::fopen(startup_file_name, "rb");
-    if (!file) Fatal_error(FATAL_FILE, startup_file_name);
+    platform::Scoped_file file;
+    Open_or_fail(file);
     uint8_t stored[startup_header_size];
-    if (std::fread(stored, 1, startup_header_size, file) != startup_header_size) {
-        Fail_reading(file);
-    }
-    if (!Decode_startup_header(stored, startup_header)) {
-        std::fclose(file);
+    Read_or_fail(file.file, stored, startup_header_size);
+    if (!Decode_startup_header(stored, startup_header))
         Fatal_error(FATAL_MESSAGE, "Program startup file invalid");
-    }
     // Hardened: the exit text must be whole already at start-up, not only found cut short at
     // the quit after the whole game has been played. It is read again then.
     std::vector<uint8_t> exit_text(startup_header.exit_text_length);
-    if (std::fread(exit_text.data(), 1, exit_text.size(), file) != exit_text.size()) {
-        Fail_reading(file);
-    }
-    std::fclose(file);
+    Read_or_fail(file.file, exit_text.data(), exit_text.size());
 }
 
 bool Read_startup_header(Startup_header& header) {
-    std::FILE* file = std::fopen(startup_file_name, "rb");
-    if (!file) return false;
+    platform::Scoped_file file;
+    if (platform::Open_for_reading(startup_file_name, file.file)) return false;
     uint8_t stored[startup_header_size];
-    const bool whole = std::fread(stored, 1, startup_header_size, file) == startup_header_size;
-    std::fclose(file);
+    std::size_t done = 0;
+    const bool whole = !platform::Read_bytes(file.file, stored, startup_header_size, done);
     return whole && Decode_startup_header(stored, header);
 }
 
 void Print_exit_text() {
-    std::FILE* file = std::fopen(startup_file_name, "rb");
-    if (!file) Fatal_error(FATAL_FILE, startup_file_name);
+    platform::Scoped_file file;
+    Open_or_fail(file);
     std::size_t n = startup_header.exit_text_length;
     std::vector<uint8_t> text;
     try {
         text.resize(n + 1);
     } catch (const std::bad_alloc&) {
-        std::fclose(file);
         return;
     }
-    if (std::fseek(file, static_cast<long>(startup_header_size), SEEK_SET) != 0) {
-        int error_number = errno;
-        std::fclose(file);
-        errno = error_number;
-        Fatal_error(FATAL_FILE, startup_file_name);
-    }
-    if (std::fread(text.data(), 1, n, file) != n) Fail_reading(file);
+    if (const platform::File_error error = platform::Seek_to(file.file, startup_header_size))
+        Fatal_error(FATAL_FILE, startup_file_name, platform::Describe(error));
+    Read_or_fail(file.file, text.data(), n);
     Scramble(text.data(), n);
     text[n] = 0;
     // Printed as a string: plain text, ended by its terminator.
     std::fwrite(text.data(), 1, strnlen(reinterpret_cast<const char*>(text.data()), n), stdout);
     std::fputs("\n", stdout);
-    std::fclose(file);
 }

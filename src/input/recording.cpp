@@ -44,8 +44,11 @@ bool Damaged_tick(uint32_t time) {
 // is damaged (playback has then ended). A read that fails is a fatal error naming the file.
 bool Read_record() {
     uint8_t bytes[key_record_size];
-    if (std::fread(bytes, 1, key_record_size, recording.file) != key_record_size) {
-        if (std::ferror(recording.file)) Fatal_error(FATAL_FILE, Recording_file(false).c_str());
+    std::size_t done = 0;
+    if (const platform::File_error error =
+            platform::Read_bytes(recording.file, bytes, key_record_size, done)) {
+        if (error.fault == platform::FILE_SYSTEM)
+            Fatal_error(FATAL_FILE, Recording_file(false).c_str(), platform::Describe(error));
         End_playback();
         return false;
     }
@@ -71,7 +74,7 @@ void Write_record(const Key_record& r) {
         static_cast<uint8_t>(r.time),       static_cast<uint8_t>(r.time >> 8),
         static_cast<uint8_t>(r.time >> 16), static_cast<uint8_t>(r.time >> 24),
     };
-    std::fwrite(bytes, 1, key_record_size, recording.file);
+    (void)platform::Write_bytes(recording.file, bytes, key_record_size);
 }
 
 // The real keyboard during playback: Esc asks whether to quit (with playback off for the
@@ -107,22 +110,19 @@ void Reset_recording() {
 void Open_recording() {
     if (recording.playback_on) {
         const std::string name = Recording_file(false);
-        recording.file = std::fopen(name.c_str(), "rb");
-        if (!recording.file) Fatal_error(FATAL_FILE, name.c_str());
+        if (const platform::File_error error = platform::Open_for_reading(name, recording.file))
+            Fatal_error(FATAL_FILE, name.c_str(), platform::Describe(error));
         if (recording.fast) Set_virtual_clock(true);
     } else if (recording.record_on) {
         const std::string name = Recording_file(true);
-        recording.file = Make_save_folder() ? std::fopen(name.c_str(), "wb") : nullptr;
-        if (!recording.file) Fatal_error(FATAL_FILE, name.c_str());
+        if (!Make_save_folder()) Fatal_error(FATAL_FILE, name.c_str());
+        if (const platform::File_error error = platform::Open_for_writing(name, recording.file))
+            Fatal_error(FATAL_FILE, name.c_str(), platform::Describe(error));
     }
     recording.pending.time = 0;
 }
 
-void Close_recording() {
-    if (!recording.file) return;
-    std::fclose(recording.file);
-    recording.file = nullptr;
-}
+void Close_recording() { (void)platform::Close_file(recording.file); }
 
 bool Recorded_key_ready() {
     if (!recording.playback_on) return platform::Key_ready();
@@ -146,7 +146,7 @@ int Next_key() {
 }
 
 void Record_key(int key) {
-    if (recording.file == nullptr) return;
+    if (!recording.file) return;
     recording.pending = Key_record{static_cast<uint16_t>(key), Get_ticks(false)};
     Write_record(recording.pending);
 }

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+
+#include "platform/platform.h"
 
 constexpr const char* recording_file_name = "playback.dat";
 constexpr int key_record_size = 6;
@@ -19,9 +20,9 @@ struct Key_record {
 
 struct Recording_state {
     uint8_t playback_on = 0;
-    uint8_t record_on = 0;      // set by the hidden --record option
-    uint8_t fast = 0;           // --fast: during playback the clock's ticks pass without waiting
-    std::FILE* file = nullptr;  // open from start-up to exit when either flag is set
+    uint8_t record_on = 0;  // set by the hidden --record option
+    uint8_t fast = 0;       // --fast: during playback the clock's ticks pass without waiting
+    platform::File file;    // open from start-up to exit when either flag is set
     Key_record pending;
     uint32_t last_time = 0;  // the tick of the last record read that was not 0
 

@@ -1,6 +1,6 @@
 // The machine the game runs on: video memory and the monitor showing it, the wall clock, the
-// keyboard, the break key, the speaker's tone generator, the text screen, folders and the shell,
-// the store of saved games and the listing of files.
+// keyboard, the break key, the speaker's tone generator, the text screen, files and folders, and
+// the shell.
 // Three backends implement it: sdl/ (a real window with sound), headless/ (tests and tools)
 // and web/ (the browser); posix/ holds what they share on a system with files and signals.
 // Nothing outside src/platform/ includes SDL or calls the operating system directly;
@@ -91,7 +91,9 @@ struct Options {
 void Init(const Options& options);
 
 // Closes the window and the audio device; called by the exit routines before the process ends.
-void Shutdown();
+// False when a file the backend was asked to write as it ran (the audio capture) could not be
+// written whole; the reason is on standard error already.
+bool Shutdown();
 
 // ---------------------------------------------------------------------------------------------
 // Wall clock: whole seconds (a count that does not wrap at midnight) and milliseconds within
@@ -201,7 +203,109 @@ void Tone_on();
 void Tone_off();
 
 // ---------------------------------------------------------------------------------------------
-// Folders (one implementation for every backend, in posix/).
+// Files and folders (one implementation for every backend on a system with files, in posix/;
+// a port to another system implements this section and nothing above it changes). Every file
+// the game reads or writes goes through here. A failure comes back as a File_error value: the
+// callers decide what it means (a fatal error naming the file, a box, a notice).
+
+enum File_fault : uint8_t {
+    FILE_OK = 0,
+    FILE_SYSTEM,       // the system refused: `number` is its error number (errno)
+    FILE_NOT_REGULAR,  // a FIFO, a device or a folder where a file was to be read
+    FILE_ENDED,        // the file ended before the bytes asked for
+};
+
+struct File_error {
+    File_fault fault = FILE_OK;
+    int number = 0;  // the system's error number, for FILE_SYSTEM
+
+    explicit operator bool() const { return fault != FILE_OK; }
+    bool operator==(const File_error&) const = default;
+};
+
+// The reason in words, to follow a file's name: the system's own message, "Not a regular
+// file", "Unexpected end of file"; "" for FILE_OK.
+std::string Describe(const File_error& error);
+
+// A file open for reading or writing, or none (`handle` null). A plain value: copies name the
+// same open file, and Close_file closes it once.
+struct File {
+    void* handle = nullptr;
+
+    explicit operator bool() const { return handle != nullptr; }
+    bool operator==(const File&) const = default;
+};
+
+// Opens `path` for reading. Only a regular file (or a link to one) opens: a FIFO, a device or
+// a folder is refused with FILE_NOT_REGULAR at once, never waited on.
+File_error Open_for_reading(const std::string& path, File& file);
+
+// Creates `path` (mode 0666 less the umask), or empties it, for writing.
+File_error Open_for_writing(const std::string& path, File& file);
+
+// Reads `size` bytes into `into` from where the file stands; `done` is how many came.
+// FILE_ENDED when the file ended first (`done` then tells how far it reached).
+File_error Read_bytes(File file, void* into, std::size_t size, std::size_t& done);
+
+// Writes `size` bytes at the file's end. They may be buffered until Close_file.
+File_error Write_bytes(File file, const void* bytes, std::size_t size);
+
+// Moves to byte `offset` from the start of a file open for reading.
+File_error Seek_to(File file, std::uint64_t offset);
+
+// Closes `file` and makes it none; does nothing for none. A write still buffered that fails
+// fails here.
+File_error Close_file(File& file);
+
+// A file closed when it goes out of scope, for a reader that may unwind (a fatal error).
+struct Scoped_file {
+    File file;
+
+    Scoped_file() = default;
+    Scoped_file(const Scoped_file&) = delete;
+    Scoped_file& operator=(const Scoped_file&) = delete;
+    ~Scoped_file() { Close_file(file); }
+};
+
+// Reads the regular file `path` whole, at most `limit` bytes of it (a caller that wants to know
+// whether there was more asks for one byte more than it takes).
+File_error Read_whole_file(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes);
+
+// Replaces the file `path` with `bytes` as one step, through a temporary file beside it that
+// is renamed over it once it is on the disk: the old file stays whole until the new one is
+// completely stored, and stays as it was on failure. A file the user protected from writing is
+// refused (EACCES); a file that is a link stays a link and the file it points to is replaced,
+// keeping its permissions. Saved games are written this way.
+File_error Write_through_temporary(const std::string& path, const uint8_t* bytes, std::size_t size);
+
+// Lists a folder: the regular files of the pattern's folder whose names match its last part (a
+// shell pattern, letter case ignored), as paths in name order; none when the folder cannot be
+// read.
+std::vector<std::string> Matching_files(std::string_view pattern);
+
+// What `path` names, links followed.
+enum Path_kind : uint8_t {
+    PATH_NONE,    // nothing, or nothing this user may look at
+    PATH_FILE,    // a regular file
+    PATH_FOLDER,  // a folder
+    PATH_OTHER,   // a FIFO, a device, a socket
+};
+Path_kind Kind_of(const std::string& path);
+
+// Paths as this system writes them.
+// `name` inside `folder` ("a/b" and "c" give "a/b/c"); `name` alone when `folder` is "".
+std::string Join_path(const std::string& folder, const std::string& name);
+bool Is_absolute_path(const std::string& path);
+// The path without "." and "x/.." parts and doubled separators, by its letters alone.
+std::string Normal_path(const std::string& path);
+// Whether `folder` is `tree` or lies below it, links resolved; false when either is "" or
+// cannot be resolved.
+bool Is_inside(const std::string& folder, const std::string& tree);
+
+// The current folder; "" (and `error` set) when the system cannot tell.
+std::string Current_folder(File_error& error);
+// Makes `path` the current folder.
+File_error Enter_folder(const std::string& path);
 
 // The folder that holds the running program; "" when the system does not tell.
 std::string Program_folder();
@@ -210,24 +314,6 @@ std::string Home_folder();
 // Makes the folder `path` and every missing folder above it, each open to this user only
 // (mode 0700, less the umask). True when `path` is a folder afterwards; errno tells why not.
 bool Make_private_folder(const std::string& path);
-
-// ---------------------------------------------------------------------------------------------
-// Saved games, kept by name (the slot's path among the player's files) where the platform
-// stores them: files here. Both report failure with errno telling why.
-
-// Reads saved game `name` into `bytes`, at most `limit` bytes of it.
-bool Read_saved_game(const char* name, std::size_t limit, std::vector<uint8_t>& bytes);
-
-// Replaces saved game `name` with `bytes` as one step: the old game stays whole until the new
-// one is completely stored, and stays as it was on failure. A game the user protected from
-// writing is refused (EACCES); a file that is a link stays a link and the file it points to is
-// replaced, keeping its permissions.
-bool Write_saved_game(const char* name, const uint8_t* bytes, std::size_t size);
-
-// ---------------------------------------------------------------------------------------------
-// Files: the regular files of the pattern's directory whose names match its last part (a shell
-// pattern, letter case ignored), as paths in name order.
-std::vector<std::string> Matching_files(std::string_view pattern);
 
 // ---------------------------------------------------------------------------------------------
 // The command interpreter (boss key): runs the user's shell in the terminal the game was

@@ -3,8 +3,10 @@
 // backends; it does not need an audio device.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/voice_synth.h"
@@ -18,20 +20,38 @@ public:
     Voice_capture& operator=(const Voice_capture&) = delete;
     ~Voice_capture() { Close(); }
 
-    // Creates the file and writes its header; false (and no file) when it cannot be created.
+    // Creates the file and writes its header. When it cannot be created or written, says so on
+    // standard error (with the file's name and the reason), leaves no file open and returns
+    // false; Failed() then holds.
     bool Open(const std::string& path, double level) {
         Close();
+        path_ = path;
+        failed_ = false;
         file_ = std::fopen(path.c_str(), "wb");
-        if (file_ == nullptr) return false;
+        if (file_ == nullptr) {
+            Fail(errno);
+            return false;
+        }
         voice_ = Square_voice{};
         voice_.Set_level(level);
         rendered_ = 0;
         Write_header();
-        std::fflush(file_);
-        return true;
+        Flush();
+        return file_ != nullptr;
     }
 
     bool Is_open() const { return file_ != nullptr; }
+
+    // Hardened: a capture that could not be written whole (a full disk, /dev/full) stops at the
+    // first failure, which is said on standard error, and this tells the backend's Shutdown, so
+    // that the run does not end as if the file were good.
+    bool Failed() const { return failed_; }
+
+    // No capture and no failure: the state of a run that asks for none.
+    void Reset() {
+        Close();
+        failed_ = false;
+    }
 
     // Renders the voice up to `sample` (counted from the opening); the next tone change then
     // takes effect there. A time earlier than what is rendered already renders nothing.
@@ -58,8 +78,10 @@ public:
     void Close() {
         if (file_ == nullptr) return;
         Advance_to(rendered_ + gate_ramp_samples + blep_span);
-        std::fclose(file_);
+        if (file_ == nullptr) return;
+        std::FILE* file = file_;
         file_ = nullptr;
+        if (std::fclose(file) != 0) Fail(errno);
     }
 
 private:
@@ -107,10 +129,29 @@ private:
         std::fseek(file_, 0, SEEK_SET);  // writes out the buffered samples first
         Write_header();
         std::fseek(file_, 0, SEEK_END);  // writes the header out in one piece
-        std::fflush(file_);
+        Flush();
+    }
+
+    // Passes what is written on to the system; a failure ends the capture.
+    void Flush() {
+        if (std::fflush(file_) == 0 && !std::ferror(file_)) return;
+        const int error = errno;
+        std::fclose(file_);
+        file_ = nullptr;
+        Fail(error);
+    }
+
+    void Fail(int error) {
+        if (!failed_) {
+            std::fprintf(stderr, "glomwick: cannot write the audio capture %s: %s\n", path_.c_str(),
+                         std::strerror(error));
+        }
+        failed_ = true;
     }
 
     std::FILE* file_ = nullptr;
+    std::string path_;
+    bool failed_ = false;
     Square_voice voice_;
     uint64_t rendered_ = 0;
 };

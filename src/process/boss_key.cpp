@@ -1,9 +1,6 @@
 // The boss key: text mode and the user's shell, then back to the game as it was.
 #include "process/boss_key.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "display/pictures.h"
 #include "display/video_mode.h"
 #include "files/game_folders.h"
@@ -17,11 +14,11 @@ void Boss_key() {
     Set_text_mode();
     // Hardened: the current directory (the data directory) is kept whole (a path of any
     // length) and made current again after the shell, which starts in the player's own.
-    std::error_code error;
-    const std::filesystem::path directory = std::filesystem::current_path(error);
+    platform::File_error error;
+    const std::string directory = platform::Current_folder(error);
     Enter_player_directory();
     platform::Run_shell();
-    if (!error) std::filesystem::current_path(directory, error);
+    if (!error) (void)platform::Enter_folder(directory);
     Set_graphics_mode();
     Freeze_display();
     Load_screen_pictures(current_screen());

@@ -67,8 +67,7 @@ void Scan_slot(int k, Slot& slot) {
     char name[slot_name_size];
     Slot_file_name(k, name);
     std::vector<uint8_t> bytes;
-    if (!platform::Read_saved_game(Player_file(name).c_str(), saved_tag_size + description_size,
-                                   bytes))
+    if (platform::Read_whole_file(Player_file(name), saved_tag_size + description_size, bytes))
         return;
     if (bytes.size() < saved_tag_size ||
         std::memcmp(bytes.data(), saved_game_tag, saved_tag_size) != 0)
@@ -184,8 +183,13 @@ bool Save_game(const char* file_name, const char* description) {
     // Hardened: the new game goes to a temporary file beside the slot, which replaces the old
     // file only once it is completely on the disk; a failure leaves the old game in its slot.
     // A read-only slot is refused; a slot that is a link keeps it.
-    if (!Make_save_folder() || !platform::Write_saved_game(file_name, bytes, saved_game_size)) {
+    if (!Make_save_folder()) {
         Tell(save_failed, file_name, std::strerror(errno));
+        return false;
+    }
+    if (const platform::File_error error =
+            platform::Write_through_temporary(file_name, bytes, saved_game_size)) {
+        Tell(save_failed, file_name, platform::Describe(error));
         return false;
     }
     return true;
@@ -195,8 +199,9 @@ bool Restore_game(const char* file_name, char* description) {
     // Hardened: a file that cannot be read answers with a box instead of ending the program.
     // One byte more than a saved game is read, so that a longer file shows.
     std::vector<uint8_t> bytes;
-    if (!platform::Read_saved_game(file_name, saved_game_size + 1, bytes)) {
-        Tell(restore_failed, file_name, std::strerror(errno));
+    if (const platform::File_error error =
+            platform::Read_whole_file(file_name, saved_game_size + 1, bytes)) {
+        Tell(restore_failed, file_name, platform::Describe(error));
         return false;
     }
     if (const char* bad = Restore_saved_bytes(bytes.data(), bytes.size(), description)) {

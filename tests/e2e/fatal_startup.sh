@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real game binary with no data directory, with a missing, short or damaged QUIB.BSF, and
-# with playback asked for without its recording: standard output byte for byte and exit
-# status 1.
+# The real game binary with no data directory, with a missing, short or damaged QUIB.BSF (or a
+# directory or a FIFO in its place), and with playback asked for without its recording: standard
+# output byte for byte and exit status 1. A run that hangs is ended after 30 s and fails.
 #   fatal_startup.sh BUILD_DIR DATA_DIR SOURCE_DIR
 set -u
 build=$1
@@ -17,7 +17,7 @@ expect() {
   local name=$1 status=$2 expected=$3; shift 3
   local actual
   actual=$(cd "$work/run" && env -u DISPLAY -u WAYLAND_DISPLAY -u GLOMWICK_DATA \
-           SDL_AUDIODRIVER=dummy "$build/glomwick" --data-dir=. "$@" </dev/null 2>/dev/null
+           SDL_AUDIODRIVER=dummy timeout 30 "$build/glomwick" --data-dir=. "$@" </dev/null 2>/dev/null
            echo "|$?")
   if [ "$actual" != "$expected|$status" ]; then
     echo "FAIL $name"; echo "  expected: $(printf '%q' "$expected|$status")"
@@ -54,6 +54,9 @@ expect playback-missing 1 $'Fatal error: playback.dat: No such file or directory
 
 mkdir "$work/run/QUIB.BSF.d" && rm "$work/run/QUIB.BSF" && mv "$work/run/QUIB.BSF.d" "$work/run/QUIB.BSF"
 expect directory 1 $'Fatal error: QUIB.BSF: Is a directory\n'
+
+rm -r "$work/run/QUIB.BSF" && mkfifo "$work/run/QUIB.BSF"
+expect fifo 1 $'Fatal error: QUIB.BSF: Not a regular file\n'
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -22,6 +22,7 @@
 #include "core/run_to_exit.h"
 #include "game_run.h"
 #include "input/recording.h"
+#include "platform/posix/c_stream.h"
 #include "play_steps.h"
 #include "step_trials.h"
 #include "walkthrough_script.h"
@@ -93,8 +94,8 @@ bool Play(const std::vector<Step>& steps, const fs::path& work, bool log) {
     bool returned = false;
     const int status = Run_to_exit([&] {
         Start_game(RUN_RECORD, log);
-        std::fclose(recording.file);
-        recording.file = open_memstream(&capture.bytes, &capture.size);
+        platform::Close_file(recording.file);
+        recording.file = platform::posix::File_of(open_memstream(&capture.bytes, &capture.size));
         Play_on_from(steps, 0, Final_check);
         returned = true;
     });

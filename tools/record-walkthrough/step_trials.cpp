@@ -11,6 +11,7 @@
 #include "game_run.h"
 #include "input/recording.h"
 #include "platform/headless/headless.h"
+#include "platform/posix/c_stream.h"
 #include "play_steps.h"
 #include "world/world.h"
 
@@ -35,7 +36,7 @@ std::unique_ptr<Kept_game> Keep_game() {
     kept->game = game;
     kept->machine = platform::headless::Copy_machine();
     kept->run = run;
-    if (recording.file != nullptr) kept->recorded = std::ftell(recording.file);
+    if (recording.file) kept->recorded = std::ftell(platform::posix::C_stream(recording.file));
     return kept;
 }
 
@@ -43,7 +44,8 @@ void Go_back_to(const Kept_game& kept) {
     game = kept.game;
     platform::headless::Restore_machine(*kept.machine);
     run = kept.run;
-    if (recording.file != nullptr) std::fseek(recording.file, kept.recorded, SEEK_SET);
+    if (recording.file)
+        std::fseek(platform::posix::C_stream(recording.file), kept.recorded, SEEK_SET);
 }
 
 void Report(const Step_failure& f, bool again) {

@@ -64,11 +64,11 @@ std::string Graphics_failure() { return {}; }
 void Init(const Options& options) { headless::Tone_init(options); }
 // A whole run of the program can leave its last picture for a test to compare: with
 // GLOMWICK_HEADLESS_SNAPSHOT naming a file, the page on view is written there at the end.
-void Shutdown() {
+bool Shutdown() {
     if (const char* snapshot = std::getenv("GLOMWICK_HEADLESS_SNAPSHOT")) {
         headless::Write_snapshot(snapshot);
     }
-    headless::Tone_shutdown();
+    return headless::Tone_shutdown();
 }
 
 Wall_time Read_clock() {

@@ -83,12 +83,9 @@ std::string Tone_log_text() {
 }
 
 void Tone_init(const Options& options) {
+    capture.Reset();
     if (options.audio_capture.empty()) return;
-    if (!capture.Open(options.audio_capture, voice::Volume_level(options.volume))) {
-        std::fprintf(stderr, "glomwick: cannot write the audio capture %s: %s\n",
-                     options.audio_capture.c_str(), std::strerror(errno));
-        return;
-    }
+    if (!capture.Open(options.audio_capture, voice::Volume_level(options.volume))) return;
     // The capture starts at time 0 of the virtual clock, so that its sample positions are the
     // clock's milliseconds times 48.
     capture.Advance_to(Now_ms() * samples_per_ms);
@@ -96,9 +93,10 @@ void Tone_init(const Options& options) {
     capture.Set_gate(tone.sounding);
 }
 
-void Tone_shutdown() {
+bool Tone_shutdown() {
     capture.Advance_to(Now_ms() * samples_per_ms);
     capture.Close();
+    return !capture.Failed();
 }
 
 }  // namespace headless

@@ -44,8 +44,9 @@ std::string Tone_log_text();
 
 // The WAV capture: `Tone_init` opens it when `options.audio_capture` names a file (at the level
 // of `options.volume`) and `Tone_shutdown` finishes it. Called by the backend's Init and
-// Shutdown. A file that cannot be created is reported on standard error; the run goes on.
+// Shutdown. A file that cannot be created or written is reported on standard error; the run
+// goes on, and Tone_shutdown returns false.
 void Tone_init(const Options& options);
-void Tone_shutdown();
+bool Tone_shutdown();
 
 }  // namespace platform::headless

@@ -1,5 +1,5 @@
-// Folders on a POSIX system, for both backends: where the running program lies, the user's
-// home, and a folder made private to the user.
+// Folders on a POSIX system, for every backend: the current folder, where the running program
+// lies, the user's home, and a folder made private to the user.
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +12,18 @@
 #include "platform/platform.h"
 
 namespace platform {
+
+std::string Current_folder(File_error& error) {
+    std::error_code code;
+    const std::filesystem::path folder = std::filesystem::current_path(code);
+    error = code ? File_error{FILE_SYSTEM, code.value()} : File_error{};
+    return code ? std::string() : folder.string();
+}
+
+File_error Enter_folder(const std::string& path) {
+    if (chdir(path.c_str()) != 0) return {FILE_SYSTEM, errno};
+    return {};
+}
 
 std::string Program_folder() {
     std::error_code error;

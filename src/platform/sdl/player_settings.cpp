@@ -1,9 +1,11 @@
 // The player's settings as the window keeps them: read at start, written when the player
 // changes one in play. What the command line gave is for this game only and is not written.
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/extras.h"
 #include "platform/sdl/sdl_machine.h"
@@ -36,13 +38,19 @@ void Load_player_settings(Options& options) {
     machine.settings_written = Settings{};
     machine.settings_path = options.remember_settings ? Settings_path() : std::string();
     if (machine.settings_path.empty()) return;
-    std::ifstream in(machine.settings_path, std::ios::binary);
-    if (!in) return;  // none yet
     // A few lines; anything much longer is not a settings file.
-    constexpr std::streamsize size_limit = 4096;
-    std::string text(size_limit + 1, '\0');
-    in.read(text.data(), size_limit + 1);
-    text.resize(static_cast<size_t>(in.gcount()));
+    constexpr std::size_t size_limit = 4096;
+    std::vector<uint8_t> bytes;
+    const File_error read = Read_whole_file(machine.settings_path, size_limit + 1, bytes);
+    if (read == File_error{FILE_SYSTEM, ENOENT}) return;  // none yet
+    // Hardened: a settings file that cannot be read (a directory, a FIFO, no permission) is
+    // ignored with a word and the reason, as a damaged one is, and the defaults hold.
+    if (read) {
+        std::fprintf(stderr, "glomwick: ignoring the settings file %s: %s\n",
+                     machine.settings_path.c_str(), Describe(read).c_str());
+        return;
+    }
+    const std::string text(bytes.begin(), bytes.end());
     Settings file;
     std::string error;
     const bool too_long = text.size() > static_cast<size_t>(size_limit);

@@ -105,14 +105,17 @@ std::string Settings_path() {
 }
 
 bool Write_settings_file(const std::string& path, const std::string& text, std::string& error) {
-    // The folder is the player's own; the file replaces the old one as one step (the
-    // platform's write of a saved game), so a crash never leaves half a file.
+    // The folder is the player's own; the file replaces the old one as one step (as a saved
+    // game does), so a crash never leaves half a file.
     const size_t slash = path.rfind('/');
-    const bool ok =
-        (slash == std::string::npos || slash == 0 || Make_private_folder(path.substr(0, slash))) &&
-        Write_saved_game(path.c_str(), reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    if (!ok) error = std::strerror(errno);
-    return ok;
+    if (slash != std::string::npos && slash != 0 && !Make_private_folder(path.substr(0, slash))) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const File_error written =
+        Write_through_temporary(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (written) error = Describe(written);
+    return !written;
 }
 
 }  // namespace platform::sdl

@@ -192,13 +192,9 @@ void Open_voice(const Options& options) {
     const double level = voice::Volume_level(options.volume);
     // The band-limited edge's table is made beside the start-up, well before the first note.
     std::thread([] { voice::Blep_table::Shared(); }).detach();
+    state.capture.Reset();
     if (!options.audio_capture.empty()) {
-        if (state.capture.Open(options.audio_capture, level)) {
-            state.capture_start = Clock::now();
-        } else {
-            std::fprintf(stderr, "glomwick: cannot write the audio capture %s: %s\n",
-                         options.audio_capture.c_str(), std::strerror(errno));
-        }
+        if (state.capture.Open(options.audio_capture, level)) state.capture_start = Clock::now();
     }
     Open_device(level);
 }
@@ -223,12 +219,13 @@ void Set_voice_volume(int volume) {
     state.level.store(voice::Volume_level(volume), std::memory_order_relaxed);
 }
 
-void Close_voice() {
+bool Close_voice() {
     if (state.capture.Is_open()) {
         state.capture.Advance_to(Capture_now());
         state.capture.Close();
     }
-    if (state.device == 0) return;
+    const bool captured = !state.capture.Failed();
+    if (state.device == 0) return captured;
     // SDL's close would wait for the device's thread to finish its buffer and sleep through two
     // more (some 30 ms at every exit) without a callback between, so what is heard is the same:
     // the device is left resting instead, its thread asleep on the lock, until the next
@@ -236,6 +233,7 @@ void Close_voice() {
     if (!state.resting) SDL_LockAudioDevice(state.device);
     state.resting = true;
     state.left_resting = true;
+    return captured;
 }
 
 bool Voice_left_resting() { return state.left_resting || state.subsystem_left; }

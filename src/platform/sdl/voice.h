@@ -33,8 +33,8 @@ void Set_voice_volume(int volume);
 
 // Finishes the capture and stops the audio device: no more of the voice is played. The device
 // is closed by the next Open_voice (or with the process); until then SDL must not be quit
-// whole (Voice_left_resting).
-void Close_voice();
+// whole (Voice_left_resting). False when the capture could not be written whole.
+bool Close_voice();
 
 // Whether Close_voice left a device to be closed later, or a failed open the audio subsystem.
 bool Voice_left_resting();

@@ -386,9 +386,9 @@ void Init(const Options& options) {
 
 std::string Graphics_failure() { return sdl::machine.video_failure; }
 
-void Shutdown() {
+bool Shutdown() {
     using sdl::machine;
-    sdl::Close_voice();
+    const bool captured = sdl::Close_voice();
     if (machine.window) SDL_DestroyWindow(machine.window);
     machine.window = nullptr;
     machine.surface = nullptr;
@@ -403,6 +403,7 @@ void Shutdown() {
     } else {
         SDL_Quit();
     }
+    return captured;
 }
 
 }  // namespace platform

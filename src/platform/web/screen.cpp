@@ -113,10 +113,11 @@ void Init(const Options& options) {
     web::Open_voice(options.volume);
 }
 
-void Shutdown() {
+bool Shutdown() {
     if (web::machine.refresh_pending) web::Refresh(true);
     Tone_off();
     std::fflush(stdout);
+    return true;
 }
 
 }  // namespace platform

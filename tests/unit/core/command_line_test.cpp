@@ -47,7 +47,8 @@ TEST(Command_line, GameArguments) {
         Parse(c.args, c.switch_word);
         EXPECT_EQ(sound.sound_on, c.silent ? 0 : 1);
         EXPECT_EQ(recording.playback_on, c.playback);
-        EXPECT_EQ(recording.file != nullptr, c.playback) << "the recording is opened for playback";
+        EXPECT_EQ(static_cast<bool>(recording.file), c.playback)
+            << "the recording is opened for playback";
     }
     Reset_recording();
 }

@@ -73,7 +73,7 @@ TEST(Fatal_error, SilencesTheSpeakerLeavesGraphicsAndClosesTheRecording) {
     EXPECT_TRUE(!platform::headless::Tone_log().empty() &&
                 platform::headless::Tone_log().back().kind == platform::headless::TONE_OFF);
     EXPECT_FALSE(platform::headless::Graphics_on());
-    EXPECT_EQ(recording.file, nullptr);
+    EXPECT_FALSE(recording.file);
     Reset_input();
 }
 
@@ -127,6 +127,20 @@ TEST_F(Quit_game_lines, StartupFileGoneAtQuitEndsWithItsFatalError) {
     Exit_seen result = See_exit([] { Quit_game(); });
     EXPECT_EQ(result.status, exit_status_fatal);
     EXPECT_EQ(result.out, Title() + "Fatal error: QUIB.BSF: No such file or directory\n");
+}
+
+// A quit after an audio capture that could not be written is not a good end: status 1 (it was 0).
+TEST_F(Quit_game_lines, AnAudioCaptureThatCouldNotBeWrittenEndsWithStatusOne) {
+    Use("Vanterm", "");
+    platform::Options options;
+    options.audio_capture = "/dev/full";
+    testing::internal::CaptureStderr();
+    platform::Init(options);
+    Exit_seen result = See_exit([] { Quit_game(); });
+    (void)testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result.status, exit_status_fatal);
+    EXPECT_EQ(result.out, Title() + "\n") << "the quit lines are printed all the same";
+    platform::Init(platform::Options{});
 }
 
 }  // namespace

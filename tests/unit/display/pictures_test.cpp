@@ -1,5 +1,6 @@
 // Picture files: sprite frames (line padding, edge clearing, runs across lines, overshoot,
 // masks and boxes, circles, starting frames), backgrounds, maps, and damaged files.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -340,21 +341,34 @@ TEST_F(Pictures, ShortBitmapLeavesTheRestAndMissingOneIsFatal) {
                  "Fatal error: " + name + ": No such file or directory\n");
 }
 
-// A directory in a picture's or a map's place opens but cannot be read: fatal error 1 with the
-// file's name and the system's reason (a map read nothing and the screen had no walls).
-TEST_F(Pictures, AFileThatCannotBeReadIsFatalWithTheSystemsReason) {
-    for (const char* file : {"d.B", "d.O", "d.OB", "d.ART"}) {
-        const std::string name = File(file);
-        fs::create_directory(name);
-        const bool map = name.find(".ART") == std::string::npos;
-        Expect_fatal(
-            [&] {
-                if (map)
-                    Read_bitmap(name.c_str(), maps.boundary_bitmap);
-                else
-                    Read_background(name.c_str());
-            },
-            "Fatal error: " + name + ": Is a directory\n");
+// A directory or a FIFO in a picture's or a map's place is fatal error 1 with the file's name
+// and the reason (a map read nothing and the screen had no walls; a FIFO held the game in
+// open() for ever).
+TEST_F(Pictures, AFileThatCannotBeReadIsFatalWithTheReason) {
+    struct Kind {
+        const char* suffix;
+        void (*make)(const std::string& name);
+        const char* reason;
+    };
+    const Kind kinds[] = {
+        {"d", [](const std::string& name) { fs::create_directory(name); }, "Is a directory"},
+        {"f", [](const std::string& name) { ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); },
+         "Not a regular file"},
+    };
+    for (const Kind& kind : kinds) {
+        for (const char* extension : {".B", ".O", ".OB", ".ART"}) {
+            const std::string name = File((std::string(kind.suffix) + extension).c_str());
+            kind.make(name);
+            const bool map = std::string_view(extension) != ".ART";
+            Expect_fatal(
+                [&] {
+                    if (map)
+                        Read_bitmap(name.c_str(), maps.boundary_bitmap);
+                    else
+                        Read_background(name.c_str());
+                },
+                "Fatal error: " + name + ": " + kind.reason + "\n");
+        }
     }
 }
 

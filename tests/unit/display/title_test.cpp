@@ -16,6 +16,7 @@
 #include "files/startup_file.h"
 #include "input/recording.h"
 #include "pcx_writer.h"
+#include "support/child_process.h"
 #include "support/game_exit.h"
 #include "support/temp_dir.h"
 #include "world/world.h"
@@ -194,6 +195,22 @@ TEST_F(Title, NoUsableFontFileIsFatal) {
     const Exit_seen noise = See_exit([] { Title_step(); });
     EXPECT_EQ(noise.status, exit_status_fatal);
     EXPECT_EQ(noise.out, "Fatal error: Register fonts: Invalid argument\n");
+}
+
+// A font file that cannot be read is fatal error 1 with its name and the reason: it was passed
+// over, and the title was then drawn in the other font, off the screen. Read by a user other
+// than root, whom a file's permissions do not stop.
+TEST_F(Title, AFontFileThatCannotBeReadIsFatalWithItsName) {
+    Copy_title_fonts();
+    fs::permissions(".", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions("script.fon", fs::perms::none);
+    const Child_result end = Run_in_child([] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(98);
+        Title_step();
+    });
+    EXPECT_EQ(end.status, exit_status_fatal);
+    EXPECT_EQ(end.out, "Fatal error: ./script.fon: Permission denied\n");
 }
 
 // Small sprite files for every object with pictures: one 8 x 1 frame per frame of its

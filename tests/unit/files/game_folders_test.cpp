@@ -336,7 +336,7 @@ TEST_F(Save_folder_test, ARecordingGoesToTheSaveFolder) {
     folders.save_folder = folder.string();
     recording.record_on = 1;
     Open_recording();
-    ASSERT_NE(recording.file, nullptr);
+    ASSERT_TRUE(recording.file);
     Close_recording();
     EXPECT_TRUE(fs::is_regular_file(folder / recording_file_name));
     EXPECT_FALSE(fs::exists(dir.path() / recording_file_name));

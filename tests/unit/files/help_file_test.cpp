@@ -1,5 +1,7 @@
 // The help viewer: pages as the file holds them, line ends of both kinds, the edge cases of a
 // page without its "#" or with nothing before it, and the fatal ends.
+#include <sys/stat.h>
+
 #include "files/help_file.h"
 #include "files_fixture.h"
 #include "input/input.h"
@@ -84,15 +86,28 @@ TEST_F(Help_file_test, EscOrABreakLeavesTheViewer) {
     }
 }
 
-// A file that cannot be read (a directory in its place) is fatal error 1 with the system's
-// reason, as a missing one is; it showed nothing before.
+// A file that cannot be read is fatal error 1 with the reason, as a missing one is: a directory
+// in its place showed nothing; a FIFO held the game in open() for ever.
 TEST_F(Help_file_test, AFileThatCannotBeReadEndsTheProgram) {
-    fs::remove(help_file_name);
-    fs::create_directory(help_file_name);
-    const Exit_seen end = See_exit([] { Show_help_file(); });
-    EXPECT_EQ(end.status, 1);
-    EXPECT_EQ(end.out, "Fatal error: help.dat: Is a directory\n");
-    EXPECT_TRUE(shown.empty());
+    struct Case {
+        const char* kind;
+        void (*make)();
+        const char* out;
+    };
+    const Case cases[] = {
+        {"a directory", [] { fs::create_directory(help_file_name); },
+         "Fatal error: help.dat: Is a directory\n"},
+        {"a FIFO", [] { ASSERT_EQ(mkfifo(help_file_name, 0600), 0); },
+         "Fatal error: help.dat: Not a regular file\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(help_file_name);
+        c.make();
+        const Exit_seen end = See_exit([] { Show_help_file(); });
+        EXPECT_EQ(end.status, 1) << c.kind;
+        EXPECT_EQ(end.out, c.out) << c.kind;
+        EXPECT_TRUE(shown.empty()) << c.kind;
+    }
 }
 
 TEST_F(Help_file_test, TheShippedHelpShowsEveryPageWithAMarginRound) {

@@ -1,6 +1,8 @@
 // Playback and recording of timed keys: keys delivered at their ticks, the records the key
 // source passes over or skips, a recording that runs out, Esc during playback, the records a
 // recording writes, the boxes of both modes and the command-line switches.
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -68,7 +70,7 @@ TEST_F(Recording_test, KeysComeAtTheirTicksAndTheKeysAreThePlayersWhenTheyRunOut
 
     EXPECT_FALSE(Recorded_key_ready()) << "the file has run out";
     EXPECT_EQ(recording.playback_on, 0);
-    EXPECT_EQ(recording.file, nullptr);
+    EXPECT_FALSE(recording.file);
     EXPECT_EQ(Prompt_mark(), '>');
     platform::headless::Feed_keys({'z'});
     EXPECT_TRUE(Recorded_key_ready());
@@ -224,7 +226,7 @@ TEST_F(Recording_test, AKeyAheadWhileTheGameIsOverEndsThePlayback) {
     const uint64_t before = platform::headless::Now_ms();
     Main_pass();
     EXPECT_EQ(recording.playback_on, 0);
-    EXPECT_EQ(recording.file, nullptr);
+    EXPECT_FALSE(recording.file);
     EXPECT_FALSE(game_clock.virtual_time);
     EXPECT_EQ(Prompt_mark(), '>');
     EXPECT_GE(platform::headless::Now_ms() - before, 125u) << "the pass rests";
@@ -234,15 +236,30 @@ TEST_F(Recording_test, AKeyAheadWhileTheGameIsOverEndsThePlayback) {
     core.game_over = 0;
 }
 
-// A file that cannot be read (a directory in its place) is a fatal error naming it.
+// A recording that cannot be read is a fatal error naming it, when it is opened: a directory in
+// its place, or a FIFO, which held the game in open() for ever.
 TEST_F(Recording_test, ARecordingThatCannotBeReadIsAFatalError) {
-    fs::create_directory(recording_file_name);
-    recording.playback_on = 1;
-    Open_recording();
-    const Exit_seen end = See_exit([] { Recorded_key_ready(); });
-    EXPECT_EQ(end.status, exit_status_fatal);
-    EXPECT_EQ(end.out, std::string("Fatal error: ") + recording_file_name + ": Is a directory\n");
-    Reset_recording();
+    struct Case {
+        const char* kind;
+        void (*make)(const char* name);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a directory", [](const char* name) { fs::create_directory(name); }, "Is a directory"},
+        {"a FIFO", [](const char* name) { ASSERT_EQ(mkfifo(name, 0600), 0); },
+         "Not a regular file"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(recording_file_name);
+        c.make(recording_file_name);
+        recording.playback_on = 1;
+        const Exit_seen end = See_exit([] { Open_recording(); });
+        EXPECT_EQ(end.status, exit_status_fatal) << c.kind;
+        EXPECT_EQ(end.out,
+                  std::string("Fatal error: ") + recording_file_name + ": " + c.reason + "\n")
+            << c.kind;
+        Reset_recording();
+    }
 }
 
 std::vector<char*> Arguments(std::vector<std::string>& words) {
@@ -257,7 +274,7 @@ TEST_F(Recording_test, CommandLineSwitchesRecordingAndAFastPlayback) {
     Parse_command_line(static_cast<int>(argv.size()), argv.data());
     EXPECT_EQ(recording.record_on, 1);
     EXPECT_EQ(recording.playback_on, 0);
-    EXPECT_NE(recording.file, nullptr);
+    EXPECT_TRUE(recording.file);
     EXPECT_TRUE(fs::exists(recording_file_name));
     Reset_recording();
 

@@ -1,6 +1,8 @@
-// What every backend shares on a system with files: the listing of files by a shell pattern
-// and the reading of a saved game.
+// What every backend shares on a system with files: the listing of files by a shell pattern,
+// files opened, read and written with their errors as values.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -37,20 +39,77 @@ TEST(Posix_files, MatchingFilesAreRegularFilesOfThePatternsFolderInNameOrder) {
         EXPECT_EQ(platform::Matching_files(c.pattern), c.found) << c.pattern;
 }
 
-TEST(Posix_files, ASavedGameIsReadUpToItsLimit) {
+TEST(Posix_files, AFileIsReadWholeUpToItsLimit) {
     Temp_dir dir;
     Temp_dir::Write("QBX0.sav", std::vector<uint8_t>{1, 2, 3, 4, 5});
     std::vector<uint8_t> bytes{9};
-    ASSERT_TRUE(platform::Read_saved_game("QBX0.sav", 3, bytes));
+    ASSERT_FALSE(platform::Read_whole_file("QBX0.sav", 3, bytes));
     EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 2, 3}));
-    ASSERT_TRUE(platform::Read_saved_game("QBX0.sav", 100, bytes));
+    ASSERT_FALSE(platform::Read_whole_file("QBX0.sav", 100, bytes));
     EXPECT_EQ(bytes.size(), 5u);
-    errno = 0;
-    EXPECT_FALSE(platform::Read_saved_game("QBX1.sav", 100, bytes));
-    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(platform::Read_whole_file("QBX1.sav", 100, bytes),
+              (platform::File_error{platform::FILE_SYSTEM, ENOENT}));
     EXPECT_TRUE(bytes.empty());
-    fs::create_directory("QBX2.sav");
-    EXPECT_FALSE(platform::Read_saved_game("QBX2.sav", 100, bytes)) << "a folder is no saved game";
+}
+
+// Only a regular file opens for reading; a FIFO with no writer is refused at once instead of
+// holding the game in open() for ever (this test would hang), and so is a device.
+TEST(Posix_files, OnlyARegularFileOpensForReading) {
+    Temp_dir dir;
+    Temp_dir::Write("file", "x");
+    fs::create_directory("folder");
+    ASSERT_EQ(mkfifo("fifo", 0600), 0);
+    struct Case {
+        const char* path;
+        platform::File_error error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"file", {}, ""},
+        {"missing", {platform::FILE_SYSTEM, ENOENT}, "No such file or directory"},
+        {"folder", {platform::FILE_SYSTEM, EISDIR}, "Is a directory"},
+        {"fifo", {platform::FILE_NOT_REGULAR, 0}, "Not a regular file"},
+        {"/dev/null", {platform::FILE_NOT_REGULAR, 0}, "Not a regular file"},
+    };
+    for (const Case& c : cases) {
+        platform::File file;
+        const platform::File_error error = platform::Open_for_reading(c.path, file);
+        EXPECT_EQ(error, c.error) << c.path;
+        EXPECT_EQ(platform::Describe(error), c.reason) << c.path;
+        EXPECT_EQ(static_cast<bool>(file), !error) << c.path;
+        EXPECT_FALSE(platform::Close_file(file));
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(platform::Read_whole_file(c.path, 10, bytes), c.error) << c.path;
+    }
+}
+
+TEST(Posix_files, AShortReadSaysTheFileEndedAndHowFarItReached) {
+    Temp_dir dir;
+    Temp_dir::Write("three", std::vector<uint8_t>{1, 2, 3});
+    platform::Scoped_file file;
+    ASSERT_FALSE(platform::Open_for_reading("three", file.file));
+    uint8_t bytes[5] = {};
+    std::size_t done = 0;
+    EXPECT_EQ(platform::Read_bytes(file.file, bytes, 2, done), platform::File_error{});
+    EXPECT_EQ(done, 2u);
+    EXPECT_EQ(platform::Read_bytes(file.file, bytes, 5, done),
+              (platform::File_error{platform::FILE_ENDED, 0}));
+    EXPECT_EQ(done, 1u);
+    EXPECT_EQ(bytes[0], 3);
+    ASSERT_FALSE(platform::Seek_to(file.file, 1));
+    EXPECT_FALSE(platform::Read_bytes(file.file, bytes, 2, done));
+    EXPECT_EQ(bytes[0], 2);
+}
+
+// A write that the system cannot keep is an error when the buffered bytes go out at the close.
+TEST(Posix_files, AWriteToAFullDeviceFailsAtTheLatestWhenClosed) {
+    platform::File file;
+    ASSERT_FALSE(platform::Open_for_writing("/dev/full", file));
+    const std::vector<uint8_t> bytes(100, 7);
+    const platform::File_error written = platform::Write_bytes(file, bytes.data(), bytes.size());
+    const platform::File_error closed = platform::Close_file(file);
+    EXPECT_EQ(written ? written : closed, (platform::File_error{platform::FILE_SYSTEM, ENOSPC}));
+    EXPECT_FALSE(file);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -149,6 +150,39 @@ TEST_F(Window_extras, DamagedSettingsFileIsIgnoredWithOneLine) {
         EXPECT_EQ(platform::sdl::machine.options.volume, 50) << c.reason;
         EXPECT_EQ(Read_text(Settings_file()), c.text)
             << c.reason << ": left as it was until a setting changes";
+        platform::Shutdown();
+    }
+}
+
+// A settings file that cannot be read is ignored with one line and the reason, as a damaged one
+// is: a directory in its place was passed over without a word, and a FIFO held the window in
+// open() for ever.
+TEST_F(Window_extras, ASettingsFileThatCannotBeReadIsIgnoredWithOneLine) {
+    struct Case {
+        const char* kind;
+        void (*make)(const fs::path& file);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a directory", [](const fs::path& file) { fs::create_directories(file); },
+         "Is a directory"},
+        {"a FIFO",
+         [](const fs::path& file) {
+             fs::create_directories(file.parent_path());
+             ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+         },
+         "Not a regular file"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(Settings_file());
+        c.make(Settings_file());
+        testing::internal::CaptureStderr();
+        Start();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "glomwick: ignoring the settings file " + Settings_file().string() + ": " +
+                            c.reason + "\n")
+            << c.kind;
+        EXPECT_EQ(platform::sdl::machine.options.scale, 0) << c.kind << ": the defaults hold";
         platform::Shutdown();
     }
 }

@@ -233,6 +233,29 @@ TEST(Voice, FundamentalsAboveHearingAreSilent) {
     EXPECT_EQ(Peak(Render(voice, 480)), 0.0);
 }
 
+// A capture the system cannot keep (a full disk) is said on standard error once, with the
+// file's name and the reason, and the backend's shutdown reports it: the run ended with status 0
+// as if the file were good.
+TEST(Voice, ACaptureThatCannotBeWrittenIsReported) {
+    namespace hl = platform::headless;
+    hl::Reset();
+    platform::Options options;
+    options.audio_capture = "/dev/full";
+    testing::internal::CaptureStderr();
+    hl::Tone_init(options);
+    platform::Tone_divisor(1075);
+    platform::Tone_on();
+    platform::Idle_until({1, 0});
+    platform::Tone_off();
+    const bool written = hl::Tone_shutdown();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(said,
+              "glomwick: cannot write the audio capture /dev/full: No space left on device\n");
+    hl::Tone_init(platform::Options{});
+    EXPECT_TRUE(hl::Tone_shutdown()) << "the next run asks for no capture: nothing failed";
+}
+
 TEST(Voice, HeadlessCaptureFollowsTheVirtualClock) {
     namespace hl = platform::headless;
     // A name of this process's own: runs of the suite side by side must not share the file.

@@ -1,5 +1,5 @@
-// Saved games as files: read whole, and replaced through a temporary file beside the old one,
-// renamed over it once synced.
+// Replacing a file as one step: through a temporary file beside the old one, renamed over it
+// once synced.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,23 +66,8 @@ bool Sync_directory_of(const std::string& path) {
     return good;
 }
 
-}  // namespace
-
-bool Read_saved_game(const char* name, std::size_t limit, std::vector<uint8_t>& bytes) {
-    bytes.clear();
-    std::FILE* f = std::fopen(name, "rb");
-    if (f == nullptr) return false;
-    bytes.resize(limit);
-    const std::size_t size = std::fread(bytes.data(), 1, limit, f);
-    bytes.resize(size);
-    const bool failed = std::ferror(f) != 0;
-    const int error = errno;
-    std::fclose(f);
-    errno = error;
-    return !failed;
-}
-
-bool Write_saved_game(const char* name, const uint8_t* bytes, std::size_t size) {
+// Replaces `name` with `bytes`; false with errno telling why.
+bool Replace(const char* name, const uint8_t* bytes, std::size_t size) {
     std::string target;
     if (!Resolve_links(name, target)) return false;
     struct stat old_file;
@@ -102,6 +87,14 @@ bool Write_saved_game(const char* name, const uint8_t* bytes, std::size_t size) 
         return false;
     }
     return Sync_directory_of(target);
+}
+
+}  // namespace
+
+File_error Write_through_temporary(const std::string& path, const uint8_t* bytes,
+                                   std::size_t size) {
+    if (Replace(path.c_str(), bytes, size)) return {};
+    return {FILE_SYSTEM, errno};
 }
 
 }  // namespace platform
