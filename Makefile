@@ -18,8 +18,8 @@ WEB_BUILD ?= build-emscripten
 WEB_SITE ?= build-web
 WEB_PORT ?= 8000
 
-.PHONY: all deps configure build play test bench fuzz web web-deps web-serve install uninstall \
-        deb clean
+.PHONY: all deps configure build play test bench fuzz web web-inputs web-deps web-serve install \
+        uninstall deb clean
 .PHONY: sanitize sanitize-build random-play reference-replay
 
 all: build
@@ -106,17 +106,21 @@ random-play: sanitize-build
 	$(SANITIZE_ENV) $(SANITIZE_BUILD)/tools/random-player/random-player $(SANITIZE_BUILD)/data \
 	  --seconds $(RANDOM_TIME) --first-seed $(RANDOM_SEED) --jobs $(JOBS) --quiet
 
-# The browser version: the native build makes the data, emscripten the rest; $(WEB_SITE) is a
-# folder of static files to publish as it is.
+# The browser version: the native build makes the data and the few tools the page needs (its
+# `web_inputs`, not the whole tree with its tests), emscripten the rest; $(WEB_SITE) is a folder
+# of static files to publish as it is.
 web-deps:
 	@scripts/setup-web-deps $(WEB_BUILD)
 
-$(WEB_BUILD)/tree/build.ninja:
+$(WEB_BUILD)/tree/build.ninja: | web-inputs web-deps
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD)/tree -G Ninja \
 	  -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) -DGLOMWICK_NATIVE_BUILD=$(abspath $(BUILD)) \
 	  -DGLOMWICK_FREETYPE_SOURCE=$(abspath $(WEB_BUILD))/freetype -DGLOMWICK_WEB_SITE=$(abspath $(WEB_SITE))
 
-web: build web-deps $(WEB_BUILD)/tree/build.ninja
+web-inputs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target web_inputs
+
+web: web-inputs web-deps $(WEB_BUILD)/tree/build.ninja
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD)/tree -j $(JOBS)
 
 web-serve: web
