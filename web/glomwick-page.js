@@ -1,6 +1,8 @@
 // The page around the game: loading status, the picture scaled to the window, the text
-// screen, sound through Web Audio, fullscreen, the function-key buttons and the saved games'
-// export and import. The game's browser backend (src/platform/web/) calls Module.glomwickPage.
+// screen, sound through Web Audio, fullscreen, the function-key buttons, the saved games'
+// export and import, and the service worker that keeps the site for playing offline. The
+// game's browser backend (src/platform/web/) calls Module.glomwickPage; glomwick-touch.js adds
+// the touch page's part to it.
 'use strict';
 
 (function () {
@@ -82,8 +84,17 @@
     gain.gain.setTargetAtTime(tone.level, now, rampSeconds);
   }
 
-  window.addEventListener('keydown', startSound, true);
-  window.addEventListener('pointerdown', startSound, true);
+  // A touch counts as the player's gesture only once it ends; the phone's keyboard may type
+  // into the text field without any key event.
+  for (const gesture of ['keydown', 'pointerdown', 'pointerup', 'touchend', 'input']) {
+    window.addEventListener(gesture, startSound, true);
+  }
+
+  // A key pressed for the player (a button, the touch page's text field), as the keyboard
+  // would press it.
+  function pressKey(key) {
+    window.dispatchEvent(new KeyboardEvent('keydown', { key, code: key, bubbles: true }));
+  }
 
   // The game's waits: a timer, ended early by a key press.
   let waking = null;
@@ -172,6 +183,26 @@
     if (taken.length) store();
   }
 
+  // The service worker (service-worker.js) keeps the site's files, so that the game starts with
+  // no network after the first visit; registered once the game shows, so as not to slow its
+  // first load. A worker of a newer build waiting at the next visit takes over at once: the
+  // page starts again from its files unless the game has already shown itself.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('service-worker.js').then((registration) => {
+      if (registration.waiting) registration.waiting.postMessage('take over');
+    }, (error) => console.warn('No service worker: ' + error));
+  }
+  if ('serviceWorker' in navigator) {
+    const controlled = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (controlled && pictures === 0) location.reload();
+    });
+    navigator.serviceWorker.getRegistration().then((registration) => {
+      if (registration && registration.waiting) registration.waiting.postMessage('take over');
+    }, () => {});
+  }
+
   let textMode = false, printedBeforeBoss = null;
   function showText(on) {
     screen.classList.toggle('text-mode', on);
@@ -196,6 +227,7 @@
       if (pictures++ === 0) {
         status.textContent = '';
         page.firstPictureMs = performance.now();
+        keepForOffline();
       }
     },
     // The text screen (what the game printed) instead of the picture, or the picture again.
@@ -249,6 +281,12 @@
       if (done) done();
     },
     toggleFullscreen,
+    pressKey,
+    // The touch page's part (glomwick-touch.js) replaces these: the words the game may suggest,
+    // the line it is typing, the texts it shows.
+    offerWords() {},
+    lineTyped() {},
+    textShown() {},
     stored: Promise.resolve(),  // settles once the last imported game is in the browser's storage
     picture() {
       return pictureContext.getImageData(0, 0, width, height);
@@ -306,8 +344,7 @@
   for (const button of document.querySelectorAll('#function-keys button')) {
     button.addEventListener('click', () => {
       button.blur();
-      const key = button.dataset.key;
-      window.dispatchEvent(new KeyboardEvent('keydown', { key, code: key, bubbles: true }));
+      pressKey(button.dataset.key);
     });
   }
   document.getElementById('export').addEventListener('click', (e) => { e.currentTarget.blur(); exportSaves(); });

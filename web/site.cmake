@@ -38,17 +38,37 @@ target_link_options(glomwick PRIVATE
   "--preload-file=${GLOMWICK_WEB_DATA_DIR}@/game"
   "--exclude-file=*.sav" "--exclude-file=*.tmp")
 
-# The page, with the startup file's switch word for ?demo.
-set(page_sources ${CMAKE_CURRENT_LIST_DIR}/index.html ${CMAKE_CURRENT_LIST_DIR}/glomwick-page.js
-    ${CMAKE_CURRENT_LIST_DIR}/glomwick-page.css)
-set(page_outputs ${GLOMWICK_WEB_SITE}/index.html ${GLOMWICK_WEB_SITE}/glomwick-page.js
-    ${GLOMWICK_WEB_SITE}/glomwick-page.css)
-add_custom_command(OUTPUT ${page_outputs}
+# The page, with the startup file's switch word for ?demo; its manifest and icons, which let a
+# phone install it as an app.
+set(page_files index.html glomwick-page.js glomwick-touch.js glomwick-page.css manifest.webmanifest)
+set(icon_files icon-192.png icon-512.png)
+list(TRANSFORM page_files PREPEND ${CMAKE_CURRENT_LIST_DIR}/ OUTPUT_VARIABLE page_sources)
+list(TRANSFORM page_files PREPEND ${GLOMWICK_WEB_SITE}/ OUTPUT_VARIABLE page_outputs)
+list(TRANSFORM icon_files PREPEND ${GLOMWICK_NATIVE_BUILD}/web-icons/ OUTPUT_VARIABLE icon_sources)
+list(TRANSFORM icon_files PREPEND ${GLOMWICK_WEB_SITE}/ OUTPUT_VARIABLE icon_outputs)
+add_custom_command(OUTPUT ${page_outputs} ${icon_outputs}
   COMMAND ${CMAKE_COMMAND} -DBSF=${GLOMWICK_BSF_TOOL} -DDATA=${GLOMWICK_WEB_DATA_DIR}
           -DSOURCE=${CMAKE_CURRENT_LIST_DIR} -DSITE=${GLOMWICK_WEB_SITE}
           -P ${CMAKE_CURRENT_LIST_DIR}/write-page.cmake
-  DEPENDS ${page_sources} ${CMAKE_CURRENT_LIST_DIR}/write-page.cmake
+  COMMAND ${CMAKE_COMMAND} -E copy ${icon_sources} ${GLOMWICK_WEB_SITE}
+  DEPENDS ${page_sources} ${icon_sources} ${CMAKE_CURRENT_LIST_DIR}/write-page.cmake
           ${GLOMWICK_WEB_DATA_DIR}/QUIB.BSF
   COMMENT "Writing the page"
   VERBATIM)
-add_custom_target(web_page ALL DEPENDS ${page_outputs})
+add_custom_target(web_page ALL DEPENDS ${page_outputs} ${icon_outputs})
+
+# The service worker keeps every file of the site for playing offline, in a cache named after
+# the digest of them all: a new build is a new cache, which replaces the old one. It is written
+# again whenever the game is linked (glomwick.js, .wasm and .data are the link's) or the page
+# changes.
+set(service_worker ${GLOMWICK_WEB_SITE}/service-worker.js)
+add_custom_command(OUTPUT ${service_worker}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_LIST_DIR}/service-worker.js
+          -DSITE=${GLOMWICK_WEB_SITE} "-DFILES=${page_files};${icon_files};glomwick.js;glomwick.wasm;glomwick.data"
+          -P ${CMAKE_CURRENT_LIST_DIR}/write-service-worker.cmake
+  DEPENDS glomwick web_page ${page_outputs} ${icon_outputs}
+          ${CMAKE_CURRENT_LIST_DIR}/service-worker.js
+          ${CMAKE_CURRENT_LIST_DIR}/write-service-worker.cmake
+  COMMENT "Writing the service worker"
+  VERBATIM)
+add_custom_target(web_service_worker ALL DEPENDS ${service_worker})

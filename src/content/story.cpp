@@ -10,6 +10,7 @@ constinit const Story the_story{
     .entry_lists = entry_lists,
     .verb_lists = verb_lists,
     .noun_lists = noun_lists,
+    .unoffered_verbs = unoffered_verbs,
     .look = &verb_look,
     .take = &verb_take,
     .drop = &verb_drop,

@@ -404,6 +404,10 @@ constexpr const Word_list* noun_lists[noun_list_count + 1] = {
     nullptr,
 };
 
+// Verbs the game answers but never suggests to a player typing: its joke for gibberish and its
+// crude words.
+constexpr const Word_list* unoffered_verbs[] = {&verb_apnvit, &verb_fuck, &verb_crap, nullptr};
+
 // Every row filled: the first null is the terminator.
 namespace {
 constexpr int Row_count(const Word_list* const* table) {

@@ -10,6 +10,8 @@ constexpr int noun_list_count = 65;
 // Null-terminated tables in search order.
 extern const Word_list* const verb_lists[verb_list_count + 1];
 extern const Word_list* const noun_lists[noun_list_count + 1];
+// Verbs never suggested to a player typing, null-terminated.
+extern const Word_list* const unoffered_verbs[];
 
 // Verbs, in table order.
 extern const Word_list verb_apnvit;  // 0 "apnvit", "ontxrk", "quysg", "qhamv"

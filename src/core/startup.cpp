@@ -24,6 +24,7 @@
 #include "input/input.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"
+#include "parser/word_offer.h"
 #include "platform/platform.h"
 #include "process/command_line.h"
 #include "script/event_queue.h"
@@ -149,6 +150,7 @@ int Game_main(int argc, char** argv) {
         options.platform.remember_settings = true;
         options.platform.notice_font = gfx::font_8x8;
         platform::Init(options.platform);
+        Offer_words_to_machine();
         Enter_data_directory(options.folders);
         New_game();
         Start_up(argc, argv);

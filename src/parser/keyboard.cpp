@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 #include "core/break_handler.h"
 #include "core/game_state.h"
@@ -47,6 +48,7 @@ uint8_t Key_recall(uint8_t scan) {
     keyboard.command_line[command_line_max] = '\0';
     Text_plain(true, keyboard.command_line);
     keyboard.line_length = static_cast<uint16_t>(std::strlen(keyboard.command_line));
+    Mirror_command_line();
     return scan;
 }
 
@@ -115,6 +117,7 @@ void Do_char(uint8_t code) {
             --keyboard.line_length;
             keyboard.command_line[keyboard.line_length] = '\0';
             Erase_char(true);
+            Mirror_command_line();
         }
         return;
     }
@@ -122,6 +125,7 @@ void Do_char(uint8_t code) {
         if (keyboard.line_length > 0) {
             keyboard.command_line[keyboard.line_length] = '\0';
             keyboard.line_length = 0;
+            Mirror_command_line();
             Do_command(keyboard.command_line);
         }
         return;
@@ -144,6 +148,7 @@ void Do_char(uint8_t code) {
     keyboard.command_line[keyboard.line_length] = static_cast<char>(code);
     ++keyboard.line_length;
     keyboard.command_line[keyboard.line_length] = '\0';
+    Mirror_command_line();
 }
 
 }  // namespace
@@ -157,6 +162,10 @@ void Do_key() {
     }
     Do_char(static_cast<uint8_t>(code));
     keyboard.last_key = static_cast<uint8_t>(code);
+}
+
+void Mirror_command_line() {
+    platform::Line_typed(std::string_view(keyboard.command_line, keyboard.line_length), true);
 }
 
 void Erase_char(bool both) {

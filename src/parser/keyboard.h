@@ -31,6 +31,9 @@ extern Keyboard_state& keyboard;
 // Called by the main loop once per pass, also while the game is over.
 void Do_key();
 
+// Tells the machine what the command line holds now (platform::Line_typed).
+void Mirror_command_line();
+
 // Blanks the text cell left of the cursor and leaves the cursor there: on display page
 // hidden_page and on the page on view when `both`, else on the page on view only.
 void Erase_char(bool both);

@@ -2,9 +2,12 @@
 // buffer; Backspace erases, every other key that cannot be taken beeps.
 #include "parser/line_input.h"
 
+#include <string_view>
+
 #include "input/input.h"
 #include "parser/keyboard.h"
 #include "parser/lowercase.h"
+#include "platform/platform.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
 
@@ -12,6 +15,7 @@ int Get_line(char* buffer, int max_length, bool both) {
     // Hardened: a negative length limit counts as 0.
     if (max_length < 0) max_length = 0;
     int count = 0;
+    platform::Line_typed({}, false);
     for (;;) {
         const int code = Read_game_key();
         // Hardened: 0xE0 leads an extended key as 0 does (as in the keyboard's dispatch), so
@@ -23,6 +27,7 @@ int Get_line(char* buffer, int max_length, bool both) {
             if (count > 0) {
                 --count;
                 Erase_char(both);
+                platform::Line_typed(std::string_view(buffer, count), false);
             }
         } else if (code == KEY_ENTER) {
             break;
@@ -32,11 +37,13 @@ int Get_line(char* buffer, int max_length, bool both) {
             const char echo[2] = {static_cast<char>(code), '\0'};
             Text_plain(both, echo);
             buffer[count++] = static_cast<char>(code);
+            platform::Line_typed(std::string_view(buffer, count), false);
         } else {
             Beep();
         }
     }
     buffer[count] = '\0';
     Lowercase(buffer);
+    Mirror_command_line();  // the command line is typed again
     return count;
 }

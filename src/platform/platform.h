@@ -196,6 +196,19 @@ bool Next_click(Click& click);
 void Drop_clicks();
 
 // ---------------------------------------------------------------------------------------------
+// Typing without a keyboard: a machine whose own text field stands in for one (the browser page
+// on a phone or a tablet) mirrors the line being typed and suggests words as the player types.
+// The other backends ignore these.
+
+// The game's words that a suggestion may offer, each list in the game's search order.
+void Offer_words(const std::vector<std::string>& verbs, const std::vector<std::string>& nouns);
+// The line being typed changed: `line` is what Enter would take now; `command` for the command
+// line on the prompt row, false for a question's answer or a saved game's description.
+void Line_typed(std::string_view line, bool command);
+// A text the game shows the player in a box: the nouns a suggestion may offer are those read.
+void Text_shown(std::string_view text);
+
+// ---------------------------------------------------------------------------------------------
 // The speaker: a square wave of 1,193,180 / divisor Hz while switched on.
 
 void Tone_divisor(uint16_t divisor);

@@ -198,6 +198,7 @@ void Box(bool timed, const char* text) {
 
     Draw_box(c, r, w, h);
     Write_text(work, c, r);
+    platform::Text_shown(work);
     Hold_box(timed, work.size());
     Restore_box_region(c, r, w, h);
     // Hardened: a line half typed when the box came writes itself again on the prompt row,

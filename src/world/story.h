@@ -30,14 +30,15 @@ struct Painted_exit {
 };
 
 struct Story {
-    const Object* objects;                  // a new game's object_count objects
-    const uint8_t* bonus_points;            // the bonus_count bonuses' points, by index
-    const char* const* screen_names;        // screen_count base names: "House", "Hall", ...
-    const Hotspot* hotspots;                // in test order, ended by a screen of -1
-    const Action_list* const* entry_lists;  // per screen, null-terminated lists
-    const Word_list* const* verb_lists;     // in search order, null-terminated
-    const Word_list* const* noun_lists;     // in search order, null-terminated
-    const Word_list* look;                  // the verbs the parser answers itself
+    const Object* objects;                    // a new game's object_count objects
+    const uint8_t* bonus_points;              // the bonus_count bonuses' points, by index
+    const char* const* screen_names;          // screen_count base names: "House", "Hall", ...
+    const Hotspot* hotspots;                  // in test order, ended by a screen of -1
+    const Action_list* const* entry_lists;    // per screen, null-terminated lists
+    const Word_list* const* verb_lists;       // in search order, null-terminated
+    const Word_list* const* noun_lists;       // in search order, null-terminated
+    const Word_list* const* unoffered_verbs;  // never suggested while typing; null-terminated
+    const Word_list* look;                    // the verbs the parser answers itself
     const Word_list* take;
     const Word_list* drop;
     const Background* global_scenery;         // answers on every screen, ended by a null verb

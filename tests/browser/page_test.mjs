@@ -26,7 +26,8 @@ function check(ok, what) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// A static server like any a publisher would use: gzip when the browser accepts it.
+// A static server like any a publisher would use: gzip when the browser accepts it. What the
+// service worker fetches for its cache (fresh copies, 'no-cache') is not the page's load.
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
                 '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
@@ -45,7 +46,7 @@ const server = http.createServer((request, response) => {
     body = zlib.gzipSync(body, { level: 9 });
     headers['Content-Encoding'] = 'gzip';
   }
-  sentBytes += body.length;
+  if (request.headers.pragma !== 'no-cache') sentBytes += body.length;
   response.writeHead(200, headers).end(body);
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -216,6 +217,223 @@ async function openPage(query) {
   return page;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The touch page: typing through the text field, the words at hand, taps and long presses on
+// the picture, the named buttons, the layout of both orientations, and the game offline.
+
+const portrait = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const landscape = { ...portrait, width: 844, height: 390 };
+// Nouns of the screens after the house, which no suggestion may offer before the game names them.
+const laterNouns = ['candle', 'knife', 'whistle', 'butler', 'monkey', 'mummy', 'boat', 'igor',
+                    'prof', 'broom', 'witch', 'machine', 'tomb', 'rope', 'bat', 'dog', 'shed'];
+
+async function canvasRect(page) {
+  return page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.x, y: r.y, w: r.width, h: r.height };
+  });
+}
+
+// Taps the picture at its pixel (x, y), or presses it for `holdMs`.
+async function tap(page, x, y, holdMs = 0) {
+  const r = await canvasRect(page);
+  const at = [r.x + (x + 0.5) * r.w / width, r.y + (y + 0.5) * r.h / height];
+  if (holdMs === 0) return page.touchscreen.tap(...at);
+  await page.touchscreen.touchStart(...at);
+  await new Promise((resolve) => setTimeout(resolve, holdMs));
+  await page.touchscreen.touchEnd();
+}
+
+// Types `text` into the text field as the phone's keyboard does (text, no key events) and
+// presses its Enter.
+async function typeInField(page, text, enter = true) {
+  for (const c of text) await page.keyboard.sendCharacter(c);
+  if (enter) await page.tap('#enter');
+}
+
+// Waits until the game says its line is `length` characters long (it has taken the keys).
+async function gameLineIs(page, length, seconds = 10) {
+  return page.waitForFunction((n) => Module.glomwickPage.line.length === n, { timeout: seconds * 1000 }, length)
+    .then(() => true, () => false);
+}
+
+// Erases the field back to `length` characters as the phone's keyboard's Backspace does, and
+// waits until the game has erased them too.
+async function eraseTo(page, length) {
+  await page.evaluate((keep) => {
+    const field = document.getElementById('line');
+    field.value = field.value.slice(0, keep);
+    field.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward' }));
+  }, length);
+  return gameLineIs(page, length);
+}
+
+const fieldValue = (page) => page.evaluate(() => document.getElementById('line').value);
+
+// Nothing of the page over the picture, the picture at 4:3, and nothing to scroll.
+async function layoutIsClear(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('canvas').getBoundingClientRect();
+    const overlapping = [...document.querySelectorAll('#side button, #side input')].filter((e) => {
+      const r = e.getBoundingClientRect();
+      return r.width > 0 && r.left < c.right && r.right > c.left && r.top < c.bottom && r.bottom > c.top;
+    });
+    const page = document.scrollingElement;
+    return { overlapping: overlapping.length, ratio: c.width / c.height, w: c.width, h: c.height,
+             scrolls: page.scrollHeight > innerHeight || page.scrollWidth > innerWidth };
+  });
+}
+
+// Waits until the ground, where the hero walks, has stood still for `stillMs`.
+const ground = { x: 0, y: 100, w: width, h: 92 };
+const rgbOf = (rgba) => rgba.filter((_, i) => i % 4 !== 3);
+async function waitUntilStill(page, stillMs = 800, seconds = 15) {
+  const deadline = Date.now() + seconds * 1000;
+  let last = rgbOf(await picture(page)), since = Date.now();
+  while (Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    const now = await picture(page);
+    if (differingPixels(now, last, ground) !== 0) {
+      last = rgbOf(now);
+      since = Date.now();
+    } else if (Date.now() - since >= stillMs) {
+      return true;
+    }
+  }
+  return false;
+}
+
+async function touchPage() {
+  const phone = await browser.createBrowserContext();
+  let page = await phone.newPage();
+  page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
+  await page.setViewport(portrait);
+  await page.goto(`${origin}/?fast`, { waitUntil: 'load' });
+  check(await waitForPicture(page, house, statusRegion, 30), 'phone: the house comes up');
+  const portraitLayout = await layoutIsClear(page);
+  check(portraitLayout.overlapping === 0 && Math.abs(portraitLayout.ratio - 4 / 3) < 0.01 &&
+        portraitLayout.w === portrait.width && !portraitLayout.scrolls,
+        `phone, portrait: the picture full width at 4:3, nothing over it, nothing to scroll (${JSON.stringify(portraitLayout)})`);
+  await shoot(page, 'phone-portrait.png');
+
+  // Suggestions at the start: the verbs, and no noun of a later screen.
+  const offered = await page.evaluate(() => Module.glomwickPage.suggestionsFor('lo'));
+  check(offered.includes('look'), `phone: the words for "lo" include look (${offered})`);
+  const early = await page.evaluate(() => 'abcdefghijklmnopqrstuvwxyz'.split('')
+    .flatMap((letter) => Module.glomwickPage.suggestionsFor(letter)));
+  const spoilers = early.filter((word) => laterNouns.includes(word));
+  check(spoilers.length === 0, `phone: at the start no noun of a later screen is offered (${spoilers})`);
+
+  // A tap on the prompt row gives the text field the focus; "look" typed there shows the
+  // house's answer box exactly as the engine draws it, and the first tap started the sound.
+  check((await page.evaluate(() => Module.glomwickPage.sound())).state === null, 'phone: no sound before the first tap');
+  await tap(page, 160, height - 4);
+  check(await page.evaluate(() => document.activeElement.id === 'line'), 'phone: a tap on the prompt row focuses the text field');
+  check((await page.evaluate(() => Module.glomwickPage.sound())).state === 'running', 'phone: the first tap starts the sound');
+  await typeInField(page, 'lo', false);
+  const shownWords = await page.evaluate(() => [...document.querySelectorAll('#suggestions button')].map((b) => b.textContent));
+  check(shownWords.includes('look'), `phone: typed "lo", the row offers look (${shownWords})`);
+  await page.evaluate(() => [...document.querySelectorAll('#suggestions button')].find((b) => b.textContent === 'look').id = 'offered');
+  await page.tap('#offered');
+  check(await gameLineIs(page, 5) && await fieldValue(page) === 'look ' &&
+        await page.evaluate(() => document.activeElement.id === 'line'),
+        'phone: a tap on look completes the word on the prompt, and the keyboard stays');
+  await page.tap('#enter');
+  check(await waitForPicture(page, reference('box.ppm'), boxRegion, 10),
+        'phone: the answer box of look typed in the field shows pixel for pixel as the engine draws it');
+  check(await fieldValue(page) === '' && await page.evaluate(() => document.activeElement.id === 'line'),
+        'phone: Enter empties the field with the game\'s line, and the keyboard stays');
+  await shoot(page, 'phone-look.png');
+  const named = await page.evaluate(() => Module.glomwickPage.suggestionsFor('pu'));
+  check(named.includes('pumpkin'), `phone: once the house's text names the pumpkin, "pu" offers it (${named})`);
+
+  // The field is the game's line: the 39th character is refused as the prompt refuses it, and
+  // the phone's keyboard's Backspace erases on the prompt too.
+  await tap(page, 160, 100);  // closes the box
+  check(await waitForPicture(page, house, boxRegion, 10), 'phone: a tap closes the box');
+  await page.tap('#touch-keys [data-key="F3"]');
+  check(await gameLineIs(page, 5) && await fieldValue(page) === 'look ', 'phone: Recall puts the last command back in the field');
+  await eraseTo(page, 0);
+  // The game takes a key a pass and keeps 32 waiting, as the PC's keyboard buffer does: the
+  // test types no more than that ahead.
+  await typeInField(page, 'x'.repeat(30), false);
+  check(await gameLineIs(page, 30), 'phone: thirty characters typed ahead reach the prompt');
+  await typeInField(page, 'x'.repeat(9), false);
+  check(await gameLineIs(page, 38) && await fieldValue(page) === 'x'.repeat(38),
+        'phone: the field keeps to the prompt\'s 38 characters');
+  await eraseTo(page, 30);
+  await eraseTo(page, 0);
+  check(await fieldValue(page) === '' && differingPixels(await picture(page), house, { x: 8, y: height - 8, w: width - 8, h: 8 }) === 0,
+        'phone: erasing the field erases the prompt');
+
+  // A long press lists what the hero carries; a tap closes the list; a tap on the pumpkin walks
+  // the hero within reach, and "take pumpkin" scores.
+  await tap(page, 160, 100, 800);
+  check(await waitForDifference(page, house, boxRegion), 'phone: a long press shows what the hero carries');
+  await tap(page, 160, 100);
+  check(await waitForPicture(page, house, boxRegion, 10), 'phone: a tap closes it');
+  await tap(page, 26, 170);
+  await waitForDifference(page, house, ground);  // he sets off ...
+  await waitUntilStill(page, 1000, 20);           // ... and arrives
+  await typeInField(page, 'take pumpkin');
+  check(await waitForDifference(page, house, statusRegion), 'phone: a tap on the pumpkin walks the hero to it and "take pumpkin" scores');
+  await shoot(page, 'phone-pumpkin.png');
+  await tap(page, 160, 100);  // closes the box of the take, if one shows
+
+  // Save and Restore by their buttons: slot 0, the description typed in the field.
+  await waitUntilStill(page);
+  await page.tap('#touch-keys [data-key="F4"]');
+  check(await waitForTitleChange(page, await picture(page)), 'phone: the Save button opens the slots');
+  const slots = await picture(page);
+  await page.tap('#enter');
+  await waitForTitleChange(page, slots);
+  await typeInField(page, 'phone');
+  let stored = null;
+  for (let waited = 0; waited < 100 && !(stored = await storedSlot0(page)); ++waited) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  check(stored !== null && Buffer.from(stored).toString('latin1', 4, 9) === 'phone',
+        'phone: the game is saved in slot 0 with the description typed in the field');
+  await waitUntilStill(page);
+  const atSave = rgbOf(await picture(page));
+  await tap(page, 280, 185);  // the hero walks away
+  await waitUntilStill(page);
+  const moved = differingPixels(await picture(page), atSave, ground);
+  await page.tap('#touch-keys [data-key="F5"]');
+  await waitForTitleChange(page, await picture(page));
+  await page.tap('#enter');
+  check(moved > 0 && await waitForPicture(page, atSave, ground, 10),
+        'phone: the Restore button brings back the game of slot 0, the hero where he was');
+
+  // Landscape: the picture as large as fits, the controls beside it.
+  await page.setViewport(landscape);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const wide = await layoutIsClear(page);
+  check(wide.overlapping === 0 && Math.abs(wide.ratio - 4 / 3) < 0.01 && wide.h === landscape.height && !wide.scrolls,
+        `phone, landscape: the picture full height at 4:3, the controls beside it (${JSON.stringify(wide)})`);
+  await page.tap('#show-arrows');
+  const withArrows = await layoutIsClear(page);
+  check(withArrows.overlapping === 0 && withArrows.h === landscape.height, 'phone, landscape: the arrows cover nothing of the picture');
+  await shoot(page, 'phone-landscape.png');
+  await page.setViewport(portrait);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const tallArrows = await layoutIsClear(page);
+  check(tallArrows.overlapping === 0 && tallArrows.w === portrait.width && !tallArrows.scrolls,
+        'phone, portrait: the arrows cover nothing of the picture');
+  await shoot(page, 'phone-portrait-arrows.png');
+
+  // Offline: once the service worker keeps the site, a reload with no network starts the game.
+  const kept = await page.evaluate(() => navigator.serviceWorker.ready.then(() => caches.keys()));
+  check(kept.length === 1 && /^glomwick-[0-9a-f]{16}$/.test(kept[0]), `phone: the site is kept in this build's cache (${kept})`);
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: 'load' });
+  check(await waitForPicture(page, house, statusRegion, 30), 'phone: with the network cut, a reload still starts the game');
+  await shoot(page, 'phone-offline.png');
+  await page.setOfflineMode(false);
+  await page.close();
+  await phone.close();
+}
+
 const house = reference('house.ppm');
 const [bx, by, bw, bh] = fs.readFileSync(path.join(referenceDir, 'box.txt'), 'utf8').trim().split(/\s+/).map(Number);
 const boxRegion = { x: bx, y: by, w: bw, h: bh };
@@ -231,6 +449,7 @@ try {
   const firstPictureMs = await page.evaluate(() => Module.glomwickPage.firstPictureMs);
   console.log(`figure: load to the house with ?fast: ${houseMs} ms (first picture ${Math.round(firstPictureMs)} ms after navigation)`);
   console.log(`figure: the page transferred ${sentBytes} bytes compressed (gzip)`);
+  check(sentBytes < 350000, 'the page transfers less than 350 kB compressed');
   await shoot(page, 'house.png');
 
   // The tab idle at the prompt: its main thread, and every process of the browser.
@@ -459,6 +678,9 @@ try {
   await shoot(page, 'imported.png');
   await page.close();
   await elsewhere.close();
+
+  // 5. The touch page, in a phone's emulation (touch, device scale 3) with storage of its own.
+  await touchPage();
 } finally {
   await browser.close();
   server.close();

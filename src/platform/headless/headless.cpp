@@ -134,6 +134,10 @@ void Start_up_moment(const char*, bool) {}
 
 void Running_flat_out(bool) {}
 
+void Offer_words(const std::vector<std::string>&, const std::vector<std::string>&) {}
+void Line_typed(std::string_view, bool) {}
+void Text_shown(std::string_view) {}
+
 namespace headless {
 
 struct Machine_copy {

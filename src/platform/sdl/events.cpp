@@ -208,4 +208,9 @@ bool Break_requested() { return break_flag != 0; }
 void Clear_break() { break_flag = 0; }
 void Raise_break() { break_flag = 1; }
 
+// The window has a keyboard: no text field to mirror, no words to suggest.
+void Offer_words(const std::vector<std::string>&, const std::vector<std::string>&) {}
+void Line_typed(std::string_view, bool) {}
+void Text_shown(std::string_view) {}
+
 }  // namespace platform

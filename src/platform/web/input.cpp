@@ -158,7 +158,10 @@ bool Key_down(const EmscriptenKeyboardEvent& key) {
 
 EM_BOOL On_key_down(int, const EmscriptenKeyboardEvent* key, void*) {
     const bool used = Key_down(*key);
-    if (used) Wake_waiting_game();
+    if (used) {
+        web::machine.keys_unmirrored = true;
+        Wake_waiting_game();
+    }
     return used;
 }
 
@@ -211,6 +214,7 @@ int64_t Ms_until(Wall_time deadline) {
 // Gives the browser its turn for up to `ms` milliseconds; a key press ends it early.
 void Wait(double ms) {
     if (web::machine.refresh_pending) web::Refresh(true);
+    if (web::machine.keys_unmirrored && !web::machine.keys.Ready()) web::Mirror_line();
     Sleep_or_wake(ms);
     web::machine.last_yield_ms = web::Now_ms();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/key_fifo.h"
 #include "platform/platform.h"
@@ -23,7 +24,10 @@ struct Machine {
     bool refresh_pending = false;  // video memory may differ from what the canvas shows
     double last_yield_ms = 0;      // when the game last gave the browser its turn
     Pause_cause pause = PAUSE_NONE;
-    bool holding = false;  // the game is held in the pause
+    bool holding = false;          // the game is held in the pause
+    std::string line;              // the line being typed, as the game last told it
+    bool line_is_command = true;   // the command line, else an answer or a description
+    bool keys_unmirrored = false;  // keys came since the page's text field last followed `line`
 };
 
 extern Machine machine;
@@ -43,5 +47,7 @@ int Change_volume(int step);
 void Mute_voice(bool muted);
 // Holds the game while it is paused (the Pause key, the page out of view).
 void Hold_while_paused();
+// Has the page's text field show the line being typed as the game last told it.
+void Mirror_line();
 
 }  // namespace platform::web
