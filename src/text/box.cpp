@@ -12,6 +12,7 @@
 #include "display/graphics.h"
 #include "display/video_mode.h"
 #include "input/input.h"
+#include "parser/keyboard.h"
 #include "platform/platform.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
@@ -123,12 +124,32 @@ void Write_text(const std::string& text, int16_t c, int16_t r) {
     }
 }
 
-// Keeps the box up as the mode says. In normal play, keys typed before it are dropped, and a
+// Keeps the box up as the mode says. In normal play, keys typed before it do not close it, and a
 // timed box takes only Esc or Enter (which close it at once) during its steps, beeping at
 // others. While playing back or recording it stays for a time that grows with the text.
 // Then, unless closed or playing back, it waits for a key and leaves that key waiting. A click
 // counts as Enter (clicks made before the box are dropped).
 bool box_held = false;  // Hold_box is waiting
+
+// Hardened: the keys typed before a box appears still do not close it, but the characters
+// among them are not lost: they go on the command line behind what was typed, as the main loop
+// would have put them, and show there when the box closes. Enter, Esc, Backspace and the cursor
+// and function keys are dropped as before. A player who typed his next command as a scene's
+// messages came one after the other lost it without a trace: the first message's closing key
+// reached the line, the rest was dropped as the second message came.
+void Keep_typed_characters() {
+    while (Player_key_ready()) {
+        const int key = Read_player_key();
+        if (key == KEY_EXTENDED || key == KEY_EXTENDED_ALT) {
+            if (Player_key_ready()) Read_player_key();
+            continue;
+        }
+        if (key < platform::first_printable || key > platform::last_printable) continue;
+        if (keyboard.line_length >= command_line_max) continue;
+        keyboard.command_line[keyboard.line_length++] = static_cast<char>(key);
+        keyboard.command_line[keyboard.line_length] = '\0';
+    }
+}
 
 void Hold_box(bool timed, size_t length) {
     box_held = true;
@@ -137,7 +158,7 @@ void Hold_box(bool timed, size_t length) {
     } released;
     const bool normal = Normal_play();
     const int steps = !normal ? static_cast<int>(length + 16) / 4 : timed ? timed_steps : 0;
-    if (normal) Drop_player_keys();
+    if (normal) Keep_typed_characters();
     Drop_player_clicks();
     platform::Click click{};
     bool clicked = false;  // while recording: a click during the box's time, kept for its end

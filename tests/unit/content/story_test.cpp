@@ -14,6 +14,7 @@
 #include "sound/tunes.h"
 #include "story_fixture.h"
 #include "support/game_exit.h"
+#include "text/box.h"
 #include "world/story_index.h"
 
 namespace story {
@@ -143,6 +144,33 @@ TEST_F(Butler, ServesTheChopOnlyOnce) {
         EXPECT_EQ(world.objects[OBJ_BUTLER].state, 2) << "first answer " << first_answer;
         TearDown();
     }
+}
+
+// A player who types his next command right after answering the butler, before the butler's
+// messages come: the messages still wait for their own key, and the command stays on the line.
+TEST_F(Butler, ACommandTypedBeforeTheServingMessagesIsKept) {
+    Carry(OBJ_MASK);
+    Type("wear mask");
+    Place_hero(140, 130);
+    Go_to(SCR_DINING_ROOM);
+    bool typed = false;
+    platform::headless::Set_idle_hook([&typed] {
+        if (platform::headless::Keys_waiting() > 0) return;
+        const Event* e = First_event();
+        const bool now = e != nullptr && e->due <= Get_ticks(false);
+        if (now && e->action->kind == ACT_ASK) {
+            platform::headless::Feed_text("yes\n");
+        } else if (!typed && !Box_held() && world.objects[OBJ_CHOP].carried) {
+            platform::headless::Feed_text("eat chop");  // the messages are still to come
+            typed = true;
+        } else {
+            platform::headless::Feed_text("\n");
+        }
+    });
+    Passes(150);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(world.score, 8) << "served";
+    EXPECT_FALSE(world.objects[OBJ_CHOP].carried) << "and eaten";
 }
 
 TEST_F(Butler, OffersAgainWhenTheHeroLeavesRightAfterRefusing) {

@@ -53,7 +53,7 @@ TEST(Spine, BreakDialogueQuitsOnYOfEitherCase) {
             Read_startup_file();
             Install_break_handler();
             platform::Raise_break();
-            // The answer is typed once the box is up (it drops keys typed before it).
+            // The answer is typed once the box is up (keys typed before it do not answer it).
             platform::headless::Set_idle_hook([&] {
                 if (platform::headless::Keys_waiting() == 0)
                     platform::headless::Feed_keys({answer});
