@@ -18,9 +18,13 @@ WEB_BUILD ?= build-emscripten
 WEB_SITE ?= build-web
 WEB_PORT ?= 8000
 
+WINDOWS ?= 0
+WINDOWS_BUILD ?= build-windows
+
 .PHONY: all deps configure build play test bench fuzz web web-inputs web-deps web-serve install \
         uninstall deb clean
 .PHONY: sanitize sanitize-build random-play reference-replay
+.PHONY: windows windows-deps windows-zip windows-installer
 
 all: build
 
@@ -127,6 +131,34 @@ web-serve: web
 	@echo "Quib's Glomwick in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_SITE) $(WEB_PORT)
 
+# The Windows version, cross-built with Debian's MinGW-w64 against SDL2, libpng and zlib that
+# scripts/setup-windows-deps cross-builds from Debian's source packages (kept by their versions
+# in $(WINDOWS_BUILD)/libraries-*): glomwick.exe and glomwick-headless.exe in $(WINDOWS_BUILD)/tree,
+# the package's folder beside them; the native build makes the data. `make windows-zip` packs
+# the folder as a zip, `make windows-installer` as an NSIS installer.
+windows-deps:
+	@JOBS=$(JOBS) scripts/setup-windows-deps $(WINDOWS_BUILD)
+
+$(WINDOWS_BUILD)/tree/build.ninja:
+	cmake -S . -B $(WINDOWS_BUILD)/tree -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) \
+	  -DCMAKE_TOOLCHAIN_FILE=$(abspath windows/toolchain.cmake) \
+	  -DGLOMWICK_WINDOWS_LIBRARIES=$(abspath $(WINDOWS_BUILD))/libraries \
+	  -DGLOMWICK_FREETYPE_SOURCE=$(abspath $(WINDOWS_BUILD))/freetype \
+	  -DGLOMWICK_NATIVE_BUILD=$(abspath $(BUILD))
+
+windows: configure windows-deps
+	cmake --build $(BUILD) -j $(JOBS) --target playable icon
+	$(MAKE) --no-print-directory $(WINDOWS_BUILD)/tree/build.ninja
+	cmake --build $(WINDOWS_BUILD)/tree -j $(JOBS)
+
+windows-zip: windows
+	cmake --build $(WINDOWS_BUILD)/tree --target windows_zip
+	@ls -l $(WINDOWS_BUILD)/tree/glomwick-*-windows-x64.zip
+
+windows-installer: windows
+	cmake --build $(WINDOWS_BUILD)/tree --target windows_installer
+	@ls -l $(WINDOWS_BUILD)/tree/glomwick-*-windows-x64-setup.exe
+
 # The installed game: the program in $(PREFIX)/bin, its data in $(PREFIX)/share/glomwick, the
 # desktop entry, the icons, the AppStream metainfo and the manual page; DESTDIR stages it in
 # another root. The build is configured for PREFIX first (the program looks for its data
@@ -159,4 +191,4 @@ deb: deps
 	@ls -l $(DEB_BUILD)/glomwick_*.deb
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD) $(WEB_SITE) $(DEB_BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD) $(WEB_SITE) $(DEB_BUILD) $(WINDOWS_BUILD)

@@ -15,9 +15,7 @@ Folder_state folders;
 namespace {
 
 constexpr const char* data_environment = "GLOMWICK_DATA";
-constexpr const char* xdg_data_environment = "XDG_DATA_HOME";
 constexpr const char* own_folder = "glomwick";
-constexpr const char* default_data_home = ".local/share";
 
 bool Is_folder(const std::string& path) { return platform::Kind_of(path) == platform::PATH_FOLDER; }
 
@@ -83,13 +81,8 @@ std::string No_data_message(const Data_found& found) {
     return text;
 }
 
-std::string Default_save_folder(const char* xdg_data_home, const std::string& home) {
-    // A relative $XDG_DATA_HOME is not to be used, as the base directory rules say.
-    if (xdg_data_home && platform::Is_absolute_path(xdg_data_home)) {
-        return platform::Join_path(xdg_data_home, own_folder);
-    }
-    if (home.empty()) return "";
-    return platform::Join_path(platform::Join_path(home, default_data_home), own_folder);
+std::string Default_save_folder(const std::string& data_home) {
+    return data_home.empty() ? "" : platform::Join_path(data_home, own_folder);
 }
 
 void Reset_folders() { folders = Folder_state{}; }
@@ -122,7 +115,7 @@ bool Enter_data_directory(const Folder_choices& choices, bool required) {
         folders.save_folder = From(start, choices.save_dir);
     } else if (!found.build_tree) {
         folders.save_folder =
-            Default_save_folder(std::getenv(xdg_data_environment), platform::Home_folder());
+            Default_save_folder(platform::User_folder(platform::User_files::program_data));
     }
     folders.playback_file = From(start, choices.playback_file);
     return true;

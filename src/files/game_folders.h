@@ -50,10 +50,9 @@ Data_found Find_data_directory(const Data_lookup& lookup);
 // The one line that says where the lookup looked, for a lookup that found nothing.
 std::string No_data_message(const Data_found& found);
 
-// The folder of the player's files when they do not stay beside the data:
-// $XDG_DATA_HOME/glomwick when that is an absolute path, else <home>/.local/share/glomwick;
-// "" when there is no home either.
-std::string Default_save_folder(const char* xdg_data_home, const std::string& home);
+// The folder of the player's files when they do not stay beside the data: "glomwick" in the
+// folder of programs' data `data_home` (platform::User_folder); "" when there is none.
+std::string Default_save_folder(const std::string& data_home);
 
 // What start-up settled about the folders; all "" for a game started in its data directory by
 // a test or a tool, whose files then stay in the current directory.

@@ -2,7 +2,8 @@
 // keyboard, the break key, the speaker's tone generator, the text screen, files and folders, and
 // the shell.
 // Three backends implement it: sdl/ (a real window with sound), headless/ (tests and tools)
-// and web/ (the browser); posix/ holds what they share on a system with files and signals.
+// and web/ (the browser); posix/ holds what they share on a system with files and signals, and
+// windows/ the same on Windows.
 // Nothing outside src/platform/ includes SDL or calls the operating system directly;
 // everything the game needs from the machine is here.
 #pragma once
@@ -216,10 +217,11 @@ void Tone_on();
 void Tone_off();
 
 // ---------------------------------------------------------------------------------------------
-// Files and folders (one implementation for every backend on a system with files, in posix/;
-// a port to another system implements this section and nothing above it changes). Every file
-// the game reads or writes goes through here. A failure comes back as a File_error value: the
-// callers decide what it means (a fatal error naming the file, a box, a notice).
+// Files and folders (one implementation for every backend on a system with files: posix/, and
+// windows/ in the Windows build; a port to another system implements this section and nothing
+// above it changes). Paths are UTF-8. Every file the game reads or writes goes through here. A
+// failure comes back as a File_error value: the callers decide what it means (a fatal error
+// naming the file, a box, a notice).
 
 enum File_fault : uint8_t {
     FILE_OK = 0,
@@ -328,10 +330,28 @@ std::string Home_folder();
 // (mode 0700, less the umask). True when `path` is a folder afterwards; errno tells why not.
 bool Make_private_folder(const std::string& path);
 
+// The kinds of folder a system keeps a user's own files in.
+enum class User_files : uint8_t {
+    program_data,  // programs' own files (the saved games go to its "glomwick")
+    settings,      // programs' settings
+    pictures,      // the user's pictures (the window's screenshots)
+};
+// The folder of that kind: on a POSIX system by the base directory rules ($XDG_DATA_HOME,
+// $XDG_CONFIG_HOME and $XDG_PICTURES_DIR when they are absolute paths, else ~/.local/share,
+// ~/.config and ~/Pictures); on Windows the known folders (the roaming application data for the
+// first two, Pictures). "" when the system does not tell.
+std::string User_folder(User_files kind);
+
 // ---------------------------------------------------------------------------------------------
 // The command interpreter (boss key): runs the user's shell in the terminal the game was
 // started from and returns when it ends.
 void Run_shell();
+
+// The part of it the system does (posix/, windows/): the user's shell ($SHELL, else /bin/sh) in
+// the terminal the game was started from, or on Windows cmd.exe in the console the game was
+// started from, else in a console window of its own; returns when it ends. False, having run
+// nothing, when there is no terminal to run it in.
+bool Run_terminal_shell();
 
 // ---------------------------------------------------------------------------------------------
 // Start-up timing, for measuring how soon the game shows itself. With the environment variable
@@ -340,6 +360,10 @@ void Run_shell();
 // drawn after the moment marked `last`, each with the milliseconds since the process started.
 // The other backends ignore it.
 void Start_up_moment(const char* moment, bool last = false);
+
+// Milliseconds since the process started, never fewer than have passed; negative when the
+// system does not tell.
+double Ms_since_process_start();
 
 // The game runs flat out on a clock of its own (a fast playback) or at its own pace again.
 // Flat out, the speaker's notes would follow each other by the thousand a second: the window

@@ -1,5 +1,6 @@
 // Folders on a POSIX system, for every backend: the current folder, where the running program
-// lies, the user's home, and a folder made private to the user.
+// lies, the user's home and the folders of the user's files, and a folder made private to the
+// user.
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +37,22 @@ std::string Home_folder() {
     if (home && *home) return home;
     const passwd* entry = getpwuid(getuid());
     return entry && entry->pw_dir ? entry->pw_dir : "";
+}
+
+std::string User_folder(User_files kind) {
+    struct Rule {
+        const char* environment;  // used when it holds an absolute path
+        const char* below_home;   // else this folder of the home
+    };
+    static constexpr Rule rules[] = {
+        {"XDG_DATA_HOME", ".local/share"},
+        {"XDG_CONFIG_HOME", ".config"},
+        {"XDG_PICTURES_DIR", "Pictures"},
+    };
+    const Rule& rule = rules[static_cast<int>(kind)];
+    if (const char* folder = std::getenv(rule.environment); folder && *folder == '/') return folder;
+    const std::string home = Home_folder();
+    return home.empty() ? "" : home + "/" + rule.below_home;
 }
 
 bool Make_private_folder(const std::string& path) {

@@ -10,11 +10,25 @@
 
 namespace platform::sdl {
 
+namespace {
+
+// The null device and a copy of standard error, neither inherited by a program the game
+// starts (Windows' C library has no such flag; the boss key's shell inherits no descriptors).
+#ifdef _WIN32
+int Open_null() { return open("NUL", O_WRONLY); }
+int Copy_stderr() { return dup(STDERR_FILENO); }
+#else
+int Open_null() { return open("/dev/null", O_WRONLY | O_CLOEXEC); }
+int Copy_stderr() { return fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0); }
+#endif
+
+}  // namespace
+
 Quiet_stderr::Quiet_stderr() {
     std::fflush(stderr);
-    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    int null = Open_null();
     if (null < 0) return;
-    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    saved_ = Copy_stderr();
     if (saved_ >= 0) dup2(null, STDERR_FILENO);
     close(null);
 }

@@ -1,19 +1,19 @@
 // The screenshot key: the page on view as a PNG at the window's 4:3 shape, in the player's
 // pictures folder.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/ega_palette.h"
 #include "platform/png_file.h"
 #include "platform/sdl/extras.h"
 #include "platform/sdl/sdl_machine.h"
+#include "platform/utf8_path.h"
 
 namespace platform::sdl {
 
@@ -24,20 +24,12 @@ constexpr int shot_height = 480;  // 200 rows at the 4:3 shape: rows of 2 and 3 
 constexpr int rgb_bytes = 3;
 constexpr int same_second_limit = 100;  // glomwick-...-2.png and on, when one second has several
 
-// $XDG_PICTURES_DIR, else ~/Pictures; empty when neither can be told.
-std::string Pictures_folder() {
-    if (const char* folder = std::getenv("XDG_PICTURES_DIR"); folder && *folder == '/')
-        return folder;
-    if (const std::string home = Home_folder(); !home.empty()) return home + "/Pictures";
-    return {};
-}
-
+// The user's pictures folder and the folders above it, made when they are missing.
 bool Make_folders(const std::string& path) {
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
-        if (slash == std::string::npos) return true;
-    }
+    std::error_code error;
+    std::filesystem::create_directories(Utf8_path(path), error);
+    errno = error.value();
+    return !error;
 }
 
 // The page on view, each source pixel sampled nearest: column x / 2, row y * 200 / 480.
@@ -61,10 +53,10 @@ std::vector<uint8_t> Shot_pixels() {
 }  // namespace
 
 std::string Take_screenshot() {
-    const std::string folder = Pictures_folder();
+    const std::string folder = User_folder(User_files::pictures);
     if (folder.empty() || !Make_folders(folder)) {
         Show_notice(std::string("No screenshot: ") +
-                    (folder.empty() ? "no HOME" : std::strerror(errno)));
+                    (folder.empty() ? "no pictures folder" : std::strerror(errno)));
         return {};
     }
     const std::time_t now = std::time(nullptr);
@@ -75,7 +67,8 @@ std::string Take_screenshot() {
     std::string name;
     for (int n = 1; n <= same_second_limit; ++n) {
         name = std::string("glomwick-") + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
-        if (access((folder + "/" + name).c_str(), F_OK) != 0) break;
+        std::error_code error;
+        if (!std::filesystem::exists(Utf8_path(folder + "/" + name), error)) break;
     }
     const std::string path = folder + "/" + name;
     const std::string temporary = path + ".tmp";

@@ -92,15 +92,8 @@ std::string Format_settings(const Settings& s) {
 }
 
 std::string Settings_path() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string base;
-    if (config && *config == '/') {
-        base = config;
-    } else if (const std::string home = Home_folder(); !home.empty()) {
-        base = home + "/.config";
-    } else {
-        return {};
-    }
+    const std::string base = User_folder(User_files::settings);
+    if (base.empty()) return {};
     return base + "/" + folder_name + "/" + file_name;
 }
 

@@ -1,14 +1,6 @@
-// The boss key's shell: the user's $SHELL (else /bin/sh) in the terminal the game was started
-// from, with the window hidden; without a terminal the window stays minimised (or hidden, with
-// no window manager) until it is shown again.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-
+// The boss key's shell: the system's shell in the terminal the game was started from
+// (Run_terminal_shell), with the window hidden; without a terminal the window stays minimised
+// (or hidden, with no window manager) until it is shown again.
 #include "platform/sdl/sdl_machine.h"
 
 namespace platform {
@@ -17,33 +9,6 @@ namespace {
 
 constexpr uint32_t minimise_grace_ms = 1000;  // how long a window manager may take to minimise
 constexpr uint32_t wait_slice_ms = 250;       // the wait looks at the break request this often
-
-void Run_in_terminal() {
-    const char* shell = std::getenv("SHELL");
-    if (!shell || !*shell) shell = "/bin/sh";
-    std::printf("Type \"exit\" to return to Quib's Glomwick.\n");
-    std::fflush(stdout);
-    // Like system(): the game itself ignores the terminal's interrupt while the shell runs.
-    struct sigaction ignore = {}, old_int = {}, old_quit = {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGINT, &ignore, &old_int);
-    sigaction(SIGQUIT, &ignore, &old_quit);
-    pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGINT, SIG_DFL);
-        signal(SIGQUIT, SIG_DFL);
-        execl(shell, shell, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    if (pid > 0) {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
-    sigaction(SIGINT, &old_int, nullptr);
-    sigaction(SIGQUIT, &old_quit, nullptr);
-}
 
 bool Is_window_event(const SDL_Event& event, SDL_WindowEventID id) {
     return event.type == SDL_WINDOWEVENT && event.window.event == id;
@@ -92,11 +57,7 @@ void Stay_minimised() {
 }  // namespace
 
 void Run_shell() {
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-        Run_in_terminal();
-    } else {
-        Stay_minimised();
-    }
+    if (!Run_terminal_shell()) Stay_minimised();
 }
 
 }  // namespace platform

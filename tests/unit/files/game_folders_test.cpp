@@ -203,23 +203,9 @@ TEST(Data_lookup_test, NothingFoundIsOneLineNamingEveryPlaceTried) {
                                           " (installed)");
 }
 
-TEST(Data_lookup_test, TheSaveFolderFollowsTheBaseDirectoryRules) {
-    struct Case {
-        const char* xdg_data_home;
-        const char* home;
-        const char* folder;
-    };
-    const Case cases[] = {
-        {"/data/of/mine", "/home/me", "/data/of/mine/glomwick"},
-        {nullptr, "/home/me", "/home/me/.local/share/glomwick"},
-        {"", "/home/me", "/home/me/.local/share/glomwick"},
-        {"relative/data", "/home/me", "/home/me/.local/share/glomwick"},  // not to be used
-        {nullptr, "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.xdg_data_home ? c.xdg_data_home : "(unset)");
-        EXPECT_EQ(Default_save_folder(c.xdg_data_home, c.home), c.folder);
-    }
+TEST(Data_lookup_test, TheSaveFolderIsTheGamesOwnInTheFolderOfProgramsData) {
+    EXPECT_EQ(Default_save_folder("/data/of/mine"), "/data/of/mine/glomwick");
+    EXPECT_EQ(Default_save_folder(""), "") << "no folder of programs' data: none";
 }
 
 TEST(Data_lookup_test, APrivateFolderIsMadeWithItsParentsAndOpenToTheUserOnly) {

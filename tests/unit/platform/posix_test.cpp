@@ -1,11 +1,12 @@
 // What every backend shares on a system with files: the listing of files by a shell pattern,
-// files opened, read and written with their errors as values.
+// files opened, read and written with their errors as values, and the folders of the user's files.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -110,6 +111,49 @@ TEST(Posix_files, AWriteToAFullDeviceFailsAtTheLatestWhenClosed) {
     const platform::File_error closed = platform::Close_file(file);
     EXPECT_EQ(written ? written : closed, (platform::File_error{platform::FILE_SYSTEM, ENOSPC}));
     EXPECT_FALSE(file);
+}
+
+TEST(Posix_files, TheUsersFoldersFollowTheBaseDirectoryRules) {
+    using platform::User_files;
+    struct Case {
+        User_files kind;
+        const char* environment;
+        const char* value;  // nullptr: unset
+        const char* home;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {User_files::program_data, "XDG_DATA_HOME", "/data/of/mine", "/home/me", "/data/of/mine"},
+        {User_files::program_data, "XDG_DATA_HOME", nullptr, "/home/me", "/home/me/.local/share"},
+        {User_files::program_data, "XDG_DATA_HOME", "", "/home/me", "/home/me/.local/share"},
+        // A relative path is not to be used, as the base directory rules say.
+        {User_files::program_data, "XDG_DATA_HOME", "relative", "/home/me",
+         "/home/me/.local/share"},
+        {User_files::settings, "XDG_CONFIG_HOME", "/etc/mine", "/home/me", "/etc/mine"},
+        {User_files::settings, "XDG_CONFIG_HOME", nullptr, "/home/me", "/home/me/.config"},
+        {User_files::pictures, "XDG_PICTURES_DIR", "/shots", "/home/me", "/shots"},
+        {User_files::pictures, "XDG_PICTURES_DIR", "shots", "/home/me", "/home/me/Pictures"},
+    };
+    const char* old_home = std::getenv("HOME");
+    const std::string saved_home = old_home ? old_home : "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.environment) + "=" + (c.value ? c.value : "(unset)"));
+        const char* old = std::getenv(c.environment);
+        const std::string saved = old ? old : "";
+        setenv("HOME", c.home, 1);
+        if (c.value) {
+            setenv(c.environment, c.value, 1);
+        } else {
+            unsetenv(c.environment);
+        }
+        EXPECT_EQ(platform::User_folder(c.kind), c.folder);
+        if (old) {
+            setenv(c.environment, saved.c_str(), 1);
+        } else {
+            unsetenv(c.environment);
+        }
+    }
+    if (old_home) setenv("HOME", saved_home.c_str(), 1);
 }
 
 }  // namespace
