@@ -5,6 +5,7 @@
 #include "display/pictures.h"
 #include "display/video_mode.h"
 #include "input/input.h"
+#include "input/recording.h"
 #include "platform/platform.h"
 #include "text/box.h"
 #include "text/lines.h"
@@ -34,12 +35,16 @@ void Install_break_handler() { platform::Watch_break_signals(); }
 void Quit_dialogue() {
     platform::Ignore_interrupt_signal(true);
     platform::Clear_break();
-    // The answer comes from the keyboard itself, also during playback.
-    Ask_quit(ANSWER_PLAYER_KEY);
+    // Hardened: the answer comes from the keyboard itself, also during playback, which pauses
+    // meanwhile: the question waits for it as after Esc (it closed by itself as a played-back
+    // box does, and the game went on waiting for the answer out of sight).
+    Ask_player_to_quit();
     Freeze_display();
     Load_screen_pictures(current_screen());
-    Show_prompt();
     Show_status();
+    // Hardened: the line half typed before the break is written again, so that what the prompt
+    // shows is what Enter will run.
+    Redraw_line();
     // A break raised in the window while the question was up has been answered by it.
     platform::Clear_break();
     platform::Ignore_interrupt_signal(false);

@@ -6,9 +6,11 @@
 #include "core/game.h"
 #include "display/compositor.h"
 #include "parser/keyboard.h"
+#include "parser/messages.h"
 #include "platform/platform.h"
 #include "script/event_queue.h"
 #include "sound/speaker.h"
+#include "text/box.h"
 #include "world/animation.h"
 #include "world/motion.h"
 #include "world/pointer_walk.h"
@@ -38,6 +40,11 @@ void Main_pass() {
     Count_down_frame_delays();  // 6: the redraw, which waits for the next tick, with the
     Redraw();                   //    world's animation around it
     Step_animations();
+    // Hardened: the pass in which the game has ended shows its last picture once (the dead
+    // hero); a box then says that the game is over before any key typed meanwhile can reach
+    // the game, so that an end without that picture, or whose last words went by unseen, does
+    // not look like play going on. The passes after it end at step 3.
+    if (core.game_over) Box(false, game_over_refusal);
 }
 
 void Main_loop() {

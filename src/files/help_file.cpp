@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/game_exit.h"
+#include "core/break_handler.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "text/box.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr char page_end = '#';
 constexpr char line_end = '\n';
 constexpr char carriage_return = '\r';
-constexpr int key_escape = 27;
 
 // The help text as the viewer reads it, one character at a time.
 class Help_text {
@@ -110,16 +110,15 @@ bool Read_page(Help_text& text, char (&page)[help_page_size]) {
     }
 }
 
-// Hardened: Esc as the key that closes a page before the last leaves the viewer, and so does a
-// break (whose question the main loop asks next); any other key is left for the next page's
-// box to drop. The key that closes the last page stays for the prompt.
+// Hardened: Esc as the key that closes a page leaves the viewer, on every page alike (on the
+// last one it asked to quit, the viewer having left it for the prompt). It is a key of play: a
+// recording keeps it, and its playback leaves at the same page. A break is answered between
+// the pages, where it came: the help goes on after any answer but yes, at the same page in a
+// playback as in its recording. Any other key is left for the next page's box to drop, or,
+// after the last page, for the prompt.
 bool Player_leaves() {
-    if (platform::Break_requested()) return true;
-    if (!Player_key_ready()) return false;
-    const int key = Read_player_key();
-    if (key == key_escape) return true;
-    Push_back_player_key(key);
-    return false;
+    if (platform::Break_requested()) Quit_dialogue();
+    return Take_escape_key();
 }
 
 }  // namespace
@@ -130,8 +129,7 @@ void Show_help_file() {
     while (!text.At_end()) {
         const bool ended = Read_page(text, page);
         Box(false, page);
-        if (!ended) break;
+        if (Player_leaves() || !ended) break;
         text.Next();  // the line end after the "#"
-        if (!text.At_end() && Player_leaves()) break;
     }
 }

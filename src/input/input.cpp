@@ -86,6 +86,21 @@ void Feed_game_key(int code, int scan) {
 int Fed_keys_waiting() { return static_cast<int>(fed_keys.size()); }
 bool Last_game_key_fed() { return last_key_fed; }
 
+bool Take_escape_key() {
+    if (recording.playback_on) {
+        if (Take_recorded_key(platform::KEY_ESCAPE)) return true;
+        if (recording.playback_on) return false;  // the keyboard is not the replay's
+    }
+    if (!platform::Key_ready()) return false;
+    const int key = Read_player_key();
+    if (key != platform::KEY_ESCAPE) {
+        Push_back_player_key(key);
+        return false;
+    }
+    if (recording.record_on) Record_key(key);
+    return true;
+}
+
 bool Player_key_ready() { return platform::Key_ready(); }
 bool Awaited_key_ready() { return Keyboard_ready(); }
 int Read_player_key() {

@@ -53,6 +53,12 @@ void Close_key_source();
 // Back to the keyboard with nothing fed or open (tests; a new run).
 void Reset_input();
 
+// Whether `code` is the first of a key's two codes (a cursor or function key): the scan code
+// follows.
+inline bool Announces_scan_code(int code) {
+    return code == platform::KEY_EXTENDED || code == platform::KEY_EXTENDED_ALT;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Keys of play.
 
@@ -69,6 +75,12 @@ int Fed_keys_waiting();
 // Whether the code Read_game_key returned last was a fed one (not the keyboard's or the
 // recording's).
 bool Last_game_key_fed();
+
+// Takes an Esc that the player pressed to leave a viewer early (the help), as a key of play:
+// from the keyboard (recorded while recording) when it is the key waiting, any other key being
+// left where it is; during playback the recording's Esc when it is due. False when there is
+// none.
+bool Take_escape_key();
 
 // ---------------------------------------------------------------------------------------------
 // The player's own keys: the keyboard itself, whatever the source.

@@ -31,12 +31,17 @@ void End_playback() {
 }
 
 // Hardened: a record whose tick lies before the one of the record before it, or more than a
-// day of game time after it, is damaged (a recording's ticks never go back, and a fast
-// playback would race for hours towards such a tick): the playback ends there.
+// day of game time after it, or a second record at tick 0 in a row, is damaged (a recording's ticks
+// never go back, and a fast playback would race for hours towards such a tick): the playback ends
+// there.
 constexpr uint32_t damaged_tick_gap = 24 * 60 * 60 * eighths_per_second;
 
+// A record at tick 0 looks like no pending record and is passed over; one right after another
+// is damage too (the game's clock has always moved on from 0 by the first key it reads): a
+// file of them, such as an endless stream of zeros, kept the game busy with keys nobody typed,
+// flat out in a fast playback.
 bool Damaged_tick(uint32_t time) {
-    if (time == 0) return false;  // looks like no pending record and is passed over
+    if (time == 0) return recording.zero_tick_read;
     return time < recording.last_time || time - recording.last_time > damaged_tick_gap;
 }
 
@@ -64,6 +69,7 @@ bool Read_record() {
         return false;
     }
     if (time != 0) recording.last_time = time;
+    recording.zero_tick_read = time == 0;
     recording.pending = Key_record{key, time};
     return true;
 }
@@ -77,16 +83,11 @@ void Write_record(const Key_record& r) {
     (void)platform::Write_bytes(recording.file, bytes, key_record_size);
 }
 
-// The real keyboard during playback: Esc asks whether to quit (with playback off for the
-// moment, the box waits for a real key, which is the answer); other keys are dropped.
+// The real keyboard during playback: Esc asks whether to quit; other keys are dropped.
 void Watch_keyboard() {
     if (!platform::Key_ready()) return;
     if (platform::Read_key() != platform::KEY_ESCAPE) return;
-    recording.playback_on = 0;
-    Set_virtual_clock(false);  // the question waits for the player at the player's pace
-    Ask_quit(ANSWER_PLAYER_KEY);
-    Set_virtual_clock(recording.fast != 0);
-    recording.playback_on = 1;
+    Ask_player_to_quit();
 }
 
 bool Pending_due() { return recording.pending.time <= Get_ticks(false); }
@@ -101,6 +102,20 @@ bool Pending_due_or_end() {
 }
 
 }  // namespace
+
+void Ask_player_to_quit() {
+    if (!recording.playback_on) {
+        Ask_quit(ANSWER_PLAYER_KEY);
+        return;
+    }
+    // With playback off for the moment, the box waits for a real key, which is the answer, at
+    // the player's pace.
+    recording.playback_on = 0;
+    Set_virtual_clock(false);
+    Ask_quit(ANSWER_PLAYER_KEY);
+    Set_virtual_clock(recording.fast != 0);
+    recording.playback_on = 1;
+}
 
 void Reset_recording() {
     Close_recording();
@@ -143,6 +158,13 @@ int Next_key() {
     const int key = Read_player_key();
     if (recording.record_on) Record_key(key);
     return key;
+}
+
+bool Take_recorded_key(int key) {
+    if (!Recorded_key_ready() || !recording.playback_on || recording.pending.key != key)
+        return false;
+    recording.pending.time = 0;
+    return true;
 }
 
 void Record_key(int key) {

@@ -24,7 +24,8 @@ struct Recording_state {
     uint8_t fast = 0;       // --fast: during playback the clock's ticks pass without waiting
     platform::File file;    // open from start-up to exit when either flag is set
     Key_record pending;
-    uint32_t last_time = 0;  // the tick of the last record read that was not 0
+    uint32_t last_time = 0;       // the tick of the last record read that was not 0
+    bool zero_tick_read = false;  // the record read last was at tick 0
 
     bool operator==(const Recording_state&) const = default;
 };
@@ -53,6 +54,15 @@ bool Recorded_key_ready();
 // next record when it is not due yet; while recording the real key, appended to the file with
 // the tick; otherwise the real key.
 int Next_key();
+
+// During playback: takes the pending recorded key when it is due and is `key`; false (nothing
+// taken) otherwise.
+bool Take_recorded_key(int key);
+
+// Asks the quit question and quits on the player's own y or Y. During playback the playback
+// pauses meanwhile, so that the question waits for the player instead of closing by itself.
+// Used by Esc during playback and by the break's dialogue.
+void Ask_player_to_quit();
 
 // Appends `key` with the tick now to the recording file.
 void Record_key(int key);

@@ -25,13 +25,16 @@ constinit Keyboard_state& keyboard = game.keyboard;
 
 namespace {
 
-constexpr uint8_t help_opened = 0;  // remembered instead of F1 once F1 twice opened the help
+// Remembered instead of the scan code by a function key that leaves no box behind for its
+// closing key to follow it (the help, opened by F1 twice, has closed its last page itself; the
+// boss key's shell): the next F1 shows the summary, and the next Esc asks to quit.
+constexpr uint8_t no_box_left = 0;
 
 // The function keys. Each returns the code that `last_key` remembers.
 uint8_t Key_help(uint8_t scan) {
     if (keyboard.last_key == SCAN_F1) {
         Open_help_file();
-        return help_opened;
+        return no_box_left;
     }
     Key_summary();
     return scan;
@@ -67,9 +70,11 @@ uint8_t Key_inventory(uint8_t scan) {
     return scan;
 }
 
-uint8_t Key_boss(uint8_t scan) {
+// Hardened: the boss key shows no box, so the Esc pressed after coming back from the shell is
+// the player's own and asks to quit (it was ignored, as the key closing F9's box).
+uint8_t Key_boss(uint8_t) {
     Run_boss_key();
-    return scan;
+    return no_box_left;
 }
 
 uint8_t Key_steer(uint8_t scan) {
@@ -156,7 +161,7 @@ void Do_char(uint8_t code) {
 void Do_key() {
     if (!Game_key_ready()) return;
     const int code = Read_game_key();
-    if (code == KEY_EXTENDED || code == KEY_EXTENDED_ALT) {
+    if (Announces_scan_code(code)) {
         keyboard.last_key = Do_extended(static_cast<uint8_t>(Read_game_key()));
         return;
     }

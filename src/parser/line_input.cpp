@@ -20,7 +20,7 @@ int Get_line(char* buffer, int max_length, bool both) {
         const int code = Read_game_key();
         // Hardened: 0xE0 leads an extended key as 0 does (as in the keyboard's dispatch), so
         // that a recorded cursor key never lands in the answer as a letter.
-        if (code == KEY_EXTENDED || code == KEY_EXTENDED_ALT) {
+        if (Announces_scan_code(code)) {
             Read_game_key();
             Beep();
         } else if (code == KEY_BACKSPACE || code == KEY_DELETE) {
@@ -45,5 +45,8 @@ int Get_line(char* buffer, int max_length, bool both) {
     buffer[count] = '\0';
     Lowercase(buffer);
     Mirror_command_line();  // the command line is typed again
+    // Hardened: clicks made while the line was typed go nowhere; they would walk the hero once
+    // the answer or the save dialog has closed.
+    Drop_player_clicks();
     return count;
 }

@@ -1,4 +1,5 @@
-// Texts that more than one routine of the command input shows.
+// Texts that more than one routine shows: the command input and, at the end of the game, the
+// main loop.
 #pragma once
 
 inline constexpr char game_over_refusal[] =

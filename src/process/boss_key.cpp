@@ -22,6 +22,8 @@ void Boss_key() {
     Set_graphics_mode();
     Freeze_display();
     Load_screen_pictures(current_screen());
-    Show_prompt();
     Show_status();
+    // Hardened: the line half typed before the shell is written again, so that what the prompt
+    // shows is what Enter will run.
+    Redraw_line();
 }

@@ -151,6 +151,20 @@ void Keep_typed_characters() {
     }
 }
 
+// Reads one key during a timed box's steps: true for Esc or Enter, which close it. A cursor or
+// function key is read whole, so that its second code cannot reach the prompt as a character.
+bool Closing_key_read() {
+    const int key = Read_player_key();
+    if (key == platform::KEY_ESCAPE || key == platform::KEY_ENTER) return true;
+    if (Announces_scan_code(key)) Read_player_key();
+    Beep();
+    return false;
+}
+
+// Hardened: in normal play nothing closes the box during its first steps (box_grace_steps):
+// keys and clicks that come meanwhile (the rest of a line typed ahead, a click that meant to
+// walk on) wait for the end of that moment, so that every box is on view long enough to be
+// seen. Keys of play are not read from the box, so nothing of this reaches a recording.
 void Hold_box(bool timed, size_t length) {
     box_held = true;
     struct Released {
@@ -158,31 +172,33 @@ void Hold_box(bool timed, size_t length) {
     } released;
     const bool normal = Normal_play();
     const int steps = !normal ? static_cast<int>(length + 16) / 4 : timed ? timed_steps : 0;
+    const int grace = normal ? box_grace_steps : 0;
     if (normal) Keep_typed_characters();
     Drop_player_clicks();
     platform::Click click{};
     bool clicked = false;  // while recording: a click during the box's time, kept for its end
-    for (int step = 0; step < steps; ++step) {
-        if (normal && Player_key_ready()) {
-            const int key = Read_player_key();
-            if (key == platform::KEY_ESCAPE || key == platform::KEY_ENTER) return;
-            Beep();
-        }
-        if (Take_player_click(click)) {
-            if (normal) return;  // as Enter
-            clicked = true;
+    int step = 0;
+    for (; step < steps; ++step) {
+        if (step >= grace) {
+            if (normal && Player_key_ready() && Closing_key_read()) return;
+            if (Take_player_click(click)) {
+                if (normal) return;  // as Enter
+                clicked = true;
+            }
         }
         Wait_step();
     }
     if (Recording()) Beep();
     if (Playing_back()) return;
-    for (;;) {
-        // A click closes the box as Enter does: Enter is the key left for the main loop.
-        if (clicked || Take_player_click(click)) {
-            Push_back_player_key(platform::KEY_ENTER);
-            return;
+    for (;; ++step) {
+        if (step >= grace) {
+            // A click closes the box as Enter does: Enter is the key left for the main loop.
+            if (clicked || Take_player_click(click)) {
+                Push_back_player_key(platform::KEY_ENTER);
+                return;
+            }
+            if (Awaited_key_ready()) return;
         }
-        if (Awaited_key_ready()) return;
         Wait_step();
     }
 }

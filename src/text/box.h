@@ -8,12 +8,17 @@
 constexpr int box_line_length_max = 38;
 constexpr int box_lines_max = 22;
 
+// In normal play a box is not closed during its first steps of 108 ms: keys and clicks that
+// come meanwhile wait until they have passed.
+constexpr int box_grace_steps = 6;
+
 // Whether `text` fits a message box, lines separated by '\n' (null fits: it shows nothing).
 bool Fits_a_box(const char* text);
 
 // Shows `text` (null: nothing, after silencing the speaker) in a centred box and waits: in
-// normal play for a key (timed: only Esc and Enter for the first 24 steps of 108 ms, others
-// beep); while playing back or recording for (length + 16) / 4 steps first. The key that ends
+// normal play for a key, once its first box_grace_steps have passed (timed: only Esc and Enter
+// for the first 24 steps of 108 ms, others beep); while playing back or recording for
+// (length + 16) / 4 steps first. The key that ends
 // the wait is left for the main loop. The region under the box is put back exactly, and the
 // prompt line shows again what is typed so far (Redraw_line). Fatal error
 // 0 "String too big.  Please inform Author!" for a text that does not fit (Fits_a_box).

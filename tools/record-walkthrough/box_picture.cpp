@@ -1,7 +1,7 @@
 // box-picture: what the real window must show, drawn by the engine headless for the window
 // test to compare with: the house as the game first shows it at the prompt, and the answer box
 // of a command typed there. Prints the box's place on the screen as "X Y WIDTH HEIGHT" in
-// pixels: where the picture with the box up differs from the picture once it has closed.
+// pixels: its frame's.
 // Usage: box-picture DATA_DIR COMMAND HOUSE.png BOX.png
 #include <unistd.h>
 
@@ -10,21 +10,23 @@
 #include <string>
 
 #include "core/run_to_exit.h"
+#include "display/graphics.h"
 #include "game_run.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "text/box.h"
 
 namespace {
 
 constexpr int pass_limit = 200;
-constexpr int text_row_height = 8;  // the status line above, the prompt line below the scene
 
-enum Shot_stage { SHOT_WAITING, SHOT_BOX_UP, SHOT_DONE };
+constexpr int box_frame_colour = 12;
+
+enum Shot_stage { SHOT_WAITING, SHOT_BOX_UP, SHOT_DONE };  // SHOT_BOX_UP: no frame found
 
 struct Box_shot {
     const char* file;
     Shot_stage stage = SHOT_WAITING;
-    platform::Page box_up;
     int x1 = platform::screen_width, y1 = platform::screen_height, x2 = -1, y2 = -1;
 };
 
@@ -37,33 +39,44 @@ int Colour(const platform::Page& page, int x, int y) {
     return colour;
 }
 
-void Measure_box(Box_shot& shot, const platform::Page& closed) {
-    for (int y = text_row_height; y < platform::screen_height - text_row_height; ++y) {
-        for (int x = 0; x < platform::screen_width; ++x) {
-            if (Colour(shot.box_up, x, y) == Colour(closed, x, y)) continue;
-            shot.x1 = std::min(shot.x1, x);
-            shot.y1 = std::min(shot.y1, y);
-            shot.x2 = std::max(shot.x2, x);
-            shot.y2 = std::max(shot.y2, y);
+// Finds the box on `page`: the biggest centred frame of text cells whose border lies wholly in
+// the frame's colour (or off the screen, for the widest and tallest boxes).
+bool Measure_box(Box_shot& shot, const platform::Page& page) {
+    const int cell = gfx::cell_size;
+    auto frame = [&page](int x, int y) {
+        if (x < 0 || y < 0 || x >= platform::screen_width || y >= platform::screen_height)
+            return true;
+        return Colour(page, x, y) == box_frame_colour;
+    };
+    for (int height = gfx::text_rows - 1; height >= 3; --height) {
+        for (int width = gfx::text_columns; width >= 2; --width) {
+            const int c = (gfx::text_columns - width) / 2;
+            const int r = (gfx::text_rows - height) / 2;
+            const int x1 = cell * (c - 1), y1 = cell * (r - 1);
+            const int x2 = cell * (c + width - 1), y2 = cell * (r + height - 1);
+            bool whole = true;
+            for (int x = x1; whole && x <= x2; ++x) whole = frame(x, y1) && frame(x, y2);
+            for (int y = y1; whole && y <= y2; ++y) whole = frame(x1, y) && frame(x2, y);
+            if (!whole) continue;
+            shot.x1 = std::max(x1, 0);
+            shot.y1 = std::max(y1, 0);
+            shot.x2 = std::min(x2, platform::screen_width - 1);
+            shot.y2 = std::min(y2, platform::screen_height - 1);
+            return true;
         }
     }
+    return false;
 }
 
-// Called at every wait of the game. A wait before the pass's redraw has shown a new picture
-// is the box holding the game: picture it and close it with a key the game ignores; the next
-// such wait is the box's own last one, with the scene put back under it.
+// Called at every wait of the game. The first wait of the box holding the game: picture it,
+// find its frame, and close it with a key the game ignores.
 void Watch(Box_shot& shot) {
-    const platform::Page& on_view = platform::video.pages[platform::video.visual_page];
-    if (shot.stage == SHOT_DONE || platform::video.visual_page != run.page_at_pass_start) return;
-    if (shot.stage == SHOT_WAITING) {
-        if (!platform::headless::Write_snapshot(shot.file)) return;
-        shot.box_up = on_view;
-        platform::headless::Feed_extended(scan_ignored_key);
-        shot.stage = SHOT_BOX_UP;
-        return;
-    }
-    Measure_box(shot, on_view);
-    shot.stage = SHOT_DONE;
+    if (shot.stage != SHOT_WAITING || !Box_held()) return;
+    if (!platform::headless::Write_snapshot(shot.file)) return;
+    shot.stage = Measure_box(shot, platform::video.pages[platform::video.visual_page])
+                     ? SHOT_DONE
+                     : SHOT_BOX_UP;
+    platform::headless::Feed_extended(scan_ignored_key);
 }
 
 // Pictures the house and the box that answers the command.

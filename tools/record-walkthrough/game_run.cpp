@@ -22,6 +22,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "sound/speaker.h"
+#include "text/box.h"
 #include "text/lines.h"
 #include "world/screens.h"
 #include "world/world.h"
@@ -58,11 +59,13 @@ void Log_message() {
 // page on view) every wait of a pass is a message box or a dialog holding the game: a question
 // due now gets its answer typed (its first key closes whatever box is up, and the question's
 // line input reads the rest), any other box the ignored key when no key is waiting. While the
-// game is over a pass rests instead of redrawing; the script's own keys close what it opens.
+// game is over a pass rests instead of redrawing; the script's own keys close what it opens,
+// except the box that says so at the end of the pass that ended the game.
 void Stand_in_player() {
     if (run.log) Log_message();
-    if (platform::video.visual_page != run.page_at_pass_start) return;  // the redraw's wait
-    if (core.game_over) return;
+    const bool box = Box_held();
+    if (!box && platform::video.visual_page != run.page_at_pass_start) return;  // the redraw's
+    if (core.game_over && !box) return;
     if (const Event* question = Due_question()) {
         run.answered_action = question->action;
         run.answered_due = question->due;

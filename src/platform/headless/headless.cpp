@@ -186,6 +186,7 @@ void Feed_click(int x, int y, bool primary) { machine.clicks.push_back({x, y, pr
 int Keys_waiting() {
     return static_cast<int>(machine.keys.size()) + (machine.has_pushed_back ? 1 : 0);
 }
+int Clicks_waiting() { return static_cast<int>(machine.clicks.size()); }
 int Starved_reads() { return machine.starved_reads; }
 uint64_t Now_ms() { return machine.virtual_ms; }
 bool Graphics_on() { return machine.graphics_on; }

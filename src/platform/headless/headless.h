@@ -31,6 +31,8 @@ void Feed_extended(int scan);
 void Feed_click(int x, int y, bool primary = true);
 // Codes fed and not yet read.
 int Keys_waiting();
+// Clicks fed and not taken yet.
+int Clicks_waiting();
 // How often Read_key found nothing fed (it then returns Esc, 27, instead of waiting forever).
 // After 200 such reads in a row, with no key fed in between, the keyboard has run out
 // (Keys_ran_out) and the game's next read ends the run with exit status 3.

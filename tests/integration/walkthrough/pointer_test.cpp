@@ -120,7 +120,10 @@ int Screen_of(Action_list list, int depth = 0) {
     return -1;
 }
 
-// At the waits of a box: the player clicks, once for each box.
+// At the waits of a box: the player clicks, once for each box. In normal play a box closes as
+// it takes its click, so a box held with no click waiting has not had one (two boxes may follow
+// each other without a wait between them); while recording a box keeps the click it took for
+// its end.
 int box_waits = 0;
 bool clicked_this_box = false;
 void Close_boxes_with_a_click() {
@@ -129,6 +132,8 @@ void Close_boxes_with_a_click() {
         return;
     }
     ++box_waits;
+    if (Current_key_source() == KEYS_KEYBOARD && platform::headless::Clicks_waiting() == 0)
+        clicked_this_box = false;
     if (clicked_this_box) return;
     clicked_this_box = true;
     platform::headless::Feed_click(160, 100);

@@ -367,6 +367,31 @@ TEST_F(Scenes, WithoutTheWhistleTheBatsKill) {
     EXPECT_TRUE(Visible(OBJ_DEAD_HERO));
 }
 
+// The end of the game says so: once its last picture (the dead hero) is on view, a box tells
+// that the game is over, before any key typed meanwhile reaches the game. A death whose last
+// words went by unseen looked like play going on.
+TEST_F(Scenes, TheEndOfTheGameSaysSoOverItsLastPicture) {
+    Place_hero(80, 30);
+    Go_to(SCR_BAT_CAVE);
+    int end_boxes = 0;
+    bool dead_hero_on_view = false;
+    bool box_up = false;
+    platform::headless::Set_idle_hook([&] {
+        if (Box_held() && !box_up && core.game_over) {
+            ++end_boxes;
+            dead_hero_on_view = Visible(OBJ_DEAD_HERO);
+        }
+        box_up = Box_held();
+        if (platform::headless::Keys_waiting() == 0) platform::headless::Feed_text("\n");
+    });
+    for (int i = 0; i < 300 && !core.game_over; ++i) Main_pass();
+    EXPECT_EQ(core.game_over, 1);
+    EXPECT_EQ(end_boxes, 1);
+    EXPECT_TRUE(dead_hero_on_view);
+    Passes(5);
+    EXPECT_EQ(end_boxes, 1) << "once";
+}
+
 TEST_F(Scenes, TheMummyGetsAnyoneWhoLingers) {
     Place_hero(50, 132);
     Go_to(SCR_MUMMY_ROOM);

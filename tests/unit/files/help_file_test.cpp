@@ -55,9 +55,10 @@ TEST_F(Help_file_test, AMissingFileOrAPageTooBigEndsTheProgram) {
     EXPECT_EQ(too_big.out, "Fatal error: String too big.  Please inform Author!\n");
 }
 
-// Esc closing a page leaves the viewer, at any page; a break does too. The key that closes
-// the last page stays for the prompt.
-TEST_F(Help_file_test, EscOrABreakLeavesTheViewer) {
+// Esc closing a page leaves the viewer, at every page alike: on the last one it asked to quit.
+// A break is answered between the pages, and the help goes on after a no. The key that closes
+// the last page, if not Esc, stays for the prompt.
+TEST_F(Help_file_test, EscLeavesTheViewerAtEveryPageAndABreakIsAnsweredThere) {
     const std::string file = "One\n#\nTwo\n#\nThree\n#\n";
     struct Case {
         const char* name;
@@ -69,9 +70,14 @@ TEST_F(Help_file_test, EscOrABreakLeavesTheViewer) {
     const Case cases[] = {
         {"Esc at the first page", {{27}}, false, {"One"}, 0},
         {"Esc at the second page", {{13}, {27}}, false, {"One", "Two"}, 0},
-        {"Esc at the last page stays", {{13}, {13}, {27}}, false, {"One", "Two", "Three"}, 1},
+        {"Esc at the last page", {{13}, {13}, {27}}, false, {"One", "Two", "Three"}, 0},
+        {"a letter at the last page stays", {{13}, {13}, {'k'}}, false, {"One", "Two", "Three"}, 1},
         {"a cursor key goes on", {{0, 0x48}, {27}}, false, {"One", "Two"}, 0},
-        {"a break", {{13}}, true, {"One"}, 1},
+        {"a break, answered no",
+         {{13}, {'n'}},
+         true,
+         {"One", "Are you sure you want to QUIT?", "Two", "Three"},
+         1},
     };
     for (const Case& c : cases) {
         Write_file(help_file_name, file);
@@ -81,9 +87,33 @@ TEST_F(Help_file_test, EscOrABreakLeavesTheViewer) {
         Show_help_file();
         EXPECT_EQ(shown, c.pages) << c.name;
         EXPECT_EQ(platform::headless::Keys_waiting(), c.left_for_the_prompt) << c.name;
-        platform::Clear_break();
+        EXPECT_FALSE(platform::Break_requested()) << c.name;
         Drop_player_keys();
     }
+}
+
+// The Esc that leaves the help is kept by a recording, and its playback leaves at the same page
+// (it showed every page, and went on a page's time behind the recording).
+TEST_F(Help_file_test, ARecordingThatLeftWithEscPlaysBackThePagesSeen) {
+    Write_file(help_file_name, "One\n#\nTwo\n#\nThree\n#\n");
+    const Clock_state start = game_clock;
+    recording.record_on = 1;
+    Open_recording();
+    Answer_boxes_with({{27}});
+    Show_help_file();
+    EXPECT_EQ(shown, Texts{"One"});
+    const uint32_t recorded_end = Get_ticks(false);
+    Reset_recording();
+
+    Delay_ms(1);  // a look at the screen without a box, for the box watch
+    shown.clear();
+    game_clock = start;
+    recording.playback_on = 1;
+    Open_recording();
+    Show_help_file();
+    EXPECT_EQ(shown, Texts{"One"});
+    EXPECT_EQ(Get_ticks(false), recorded_end);
+    EXPECT_EQ(recording.pending.time, 0u) << "the Esc was taken";
 }
 
 // A file that cannot be read is fatal error 1 with the reason, as a missing one is: a directory

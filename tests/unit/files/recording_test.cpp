@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/break_handler.h"
 #include "core/game.h"
 #include "core/main_loop.h"
 #include "files_fixture.h"
@@ -87,6 +88,10 @@ TEST_F(Recording_test, RecordsPassedOverSkippedOrCut) {
     cut.resize(cut.size() - 2);
     const Case cases[] = {
         {"a record at tick 0 looks like none pending", Records({{'x', 0}, {'y', 50}}), {'y'}},
+        // An endless stream of zeros kept the game busy with keys nobody typed.
+        {"a second record at tick 0 in a row is damaged: the playback ends",
+         Records({{'x', 0}, {'y', 0}, {'z', 50}}),
+         {}},
         {"a key not due is skipped for the next", Records({{'p', 60}, {'q', 70}}), {'q'}},
         {"a record cut short ends the playback", cut, {'a'}},
         {"a tick before the one of the record before is damaged: the playback ends",
@@ -112,6 +117,26 @@ TEST_F(Recording_test, RecordsPassedOverSkippedOrCut) {
         EXPECT_EQ(keys, c.keys) << c.name;
         EXPECT_EQ(Prompt_mark(), '>') << c.name;
     }
+}
+
+// A break during playback asks as Esc does: the question waits for the player's answer (it
+// closed by itself as a played-back box, and the game waited for the answer out of sight).
+TEST_F(Recording_test, ABreakDuringPlaybackWaitsForTheAnswer) {
+    Play_back(Records({{'a', 11}}), 10);
+    platform::Raise_break();
+    const uint64_t start = platform::headless::Now_ms();
+    bool asked_on_view = false;
+    platform::headless::Set_idle_hook([&] {
+        if (platform::headless::Now_ms() - start < 3000 || platform::headless::Keys_waiting())
+            return;
+        std::string text;
+        asked_on_view = Read_box(text) && text == quit_question;
+        platform::headless::Feed_keys({'n'});
+    });
+    Quit_dialogue();
+    EXPECT_TRUE(asked_on_view);
+    EXPECT_EQ(recording.playback_on, 1) << "the replay goes on";
+    EXPECT_EQ(Prompt_mark(), 'P');
 }
 
 TEST_F(Recording_test, EscDuringPlaybackAsksAndOtherKeysAreDropped) {

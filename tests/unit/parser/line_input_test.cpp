@@ -49,6 +49,18 @@ TEST_F(Line_input_test, KeysAndWhatTheyLeave) {
     }
 }
 
+// A click made while the line is typed (an answer, a saved game's description) goes nowhere:
+// left waiting, it would walk the hero once the line is done.
+TEST_F(Line_input_test, ClicksMadeWhileTypingAreDropped) {
+    platform::headless::Feed_text("ye");
+    platform::headless::Feed_click(200, 150);
+    platform::headless::Feed_text("s\n");
+    Get_line(buffer, 38, true);
+    EXPECT_STREQ(buffer, "yes");
+    platform::Click click{};
+    EXPECT_FALSE(platform::Next_click(click));
+}
+
 TEST_F(Line_input_test, EchoOnThePagesAsked) {
     const platform::Page& hidden = platform::video.pages[compositor.hidden_page];
     platform::headless::Feed_text("Ab%\n");
