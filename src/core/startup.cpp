@@ -131,6 +131,7 @@ void Start_up(int argc, char** argv, const Start_up_options& options) {
 
 int Game_main(int argc, char** argv) {
     Program_options options = Parse_program_options(argc, argv);
+    Settle_unknown_option(options);
     if (!options.error.empty()) {
         std::fprintf(stderr, "glomwick: %s\n", options.error.c_str());
         return exit_status_usage;

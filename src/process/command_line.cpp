@@ -113,7 +113,7 @@ Program_options Parse_program_options(int argc, char** argv) {
         }
         const std::string shown(given);
         if (option == nullptr) {
-            options.error = shown + ": no such option (--help lists them)";
+            if (options.unknown.empty()) options.unknown = shown;
         } else if (option->value_name == nullptr && has_value) {
             options.error = "--" + std::string(name) + " takes no value";
         } else if (option->value_name != nullptr && !has_value) {
@@ -124,6 +124,23 @@ Program_options Parse_program_options(int argc, char** argv) {
         }
     }
     return options;
+}
+
+void Settle_unknown_option(Program_options& options) {
+    if (options.unknown.empty() || !options.error.empty()) return;
+    // Hardened: the switch word is the data's, and may begin with "--" like an option (it
+    // could never be used: "no such option"). The data directory is looked for as the game
+    // will look for it, and left again.
+    platform::File_error error;
+    const std::string start = platform::Current_folder(error);
+    Startup_header header;
+    const bool switch_word =
+        Enter_data_directory(options.folders, false) && Read_startup_header(header) &&
+        Equal_ignoring_case(
+            options.unknown,
+            std::string_view(header.switch_word, strnlen(header.switch_word, switch_word_size)));
+    if (!start.empty()) platform::Enter_folder(start);
+    if (!switch_word) options.error = options.unknown + ": no such option (--help lists them)";
 }
 
 void Print_usage() {

@@ -16,11 +16,19 @@ struct Program_options {
     // Empty, or one line naming the first option given wrongly (unknown, a value missing, given
     // or unusable) and what is allowed; the program then prints it and ends with status 2.
     std::string error;
+    // The first "--" argument that names no option: an error, unless it is the playback switch
+    // word (Settle_unknown_option).
+    std::string unknown;
     Folder_choices folders;
 };
 
 // Reads the "--" options; other arguments are the game's own and left to Parse_command_line.
 Program_options Parse_program_options(int argc, char** argv);
+
+// Makes `unknown` the usage error unless it equals the playback switch word of the data the
+// game would play from (in any letter case); the current folder stays as it was. Called by
+// Game_main after Parse_program_options.
+void Settle_unknown_option(Program_options& options);
 
 // Prints the usage text (for --help) on standard output.
 void Print_usage();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "files/startup_file.h"
@@ -60,9 +61,14 @@ TEST(Command_line, PlaybackWithoutItsFileIsFatal) {
     EXPECT_EQ(result.out, "Fatal error: playback.dat: No such file or directory\n");
 }
 
+// Parses the "--" options of `args` (after the program name) as Game_main does, an unknown one
+// settled against the switch word of the data the game would play from.
 Program_options Options(std::vector<const char*> args) {
     args.insert(args.begin(), "glomwick");
-    return Parse_program_options(static_cast<int>(args.size()), const_cast<char**>(args.data()));
+    Program_options options =
+        Parse_program_options(static_cast<int>(args.size()), const_cast<char**>(args.data()));
+    Settle_unknown_option(options);
+    return options;
 }
 
 TEST(Command_line, ProgramOptions) {
@@ -114,6 +120,27 @@ TEST(Command_line, AnOptionGivenWronglyIsNamedWithWhatIsAllowed) {
          "--volume=x: --volume takes a whole number from 0 to 100"},
     };
     for (const Case& c : cases) EXPECT_EQ(Options(c.args).error, c.error);
+}
+
+// The switch word may begin with "--" like an option; it was refused as "no such option".
+TEST(Command_line, ASwitchWordThatBeginsWithTwoDashesIsTheGamesOwn) {
+    Temp_dir data(Temp_dir::STAY_OUT);
+    Startup_header header;
+    std::memcpy(header.switch_word, "--Lamp", 6);
+    const std::vector<uint8_t> file = Encode_startup_file(header, "Bye");
+    Temp_dir::Write(data.path() / startup_file_name, file);
+    const std::string data_dir = "--data-dir=" + data.path().string();
+    const std::filesystem::path before = std::filesystem::current_path();
+    EXPECT_EQ(Options({"--LAMP", data_dir.c_str()}).error, "");
+    EXPECT_EQ(std::filesystem::current_path(), before) << "the data directory is left again";
+    EXPECT_EQ(Options({"--lamps", data_dir.c_str()}).error,
+              "--lamps: no such option (--help lists them)");
+
+    Temp_dir dir;
+    Temp_dir::Write(recording_file_name, "");
+    Parse({"--lamp"}, "--Lamp");
+    EXPECT_EQ(recording.playback_on, 1);
+    Reset_recording();
 }
 
 TEST(Command_line, UsageNamesTheSwitchWordOfTheStartupFile) {
