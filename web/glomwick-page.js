@@ -185,13 +185,13 @@
 
   // The service worker (service-worker.js) keeps the site's files, so that the game starts with
   // no network after the first visit; registered once the game shows, so as not to slow its
-  // first load. A worker of a newer build waiting at the next visit takes over at once: the
-  // page starts again from its files unless the game has already shown itself.
+  // first load. A worker of a newer build installs beside the game in play and waits; at the
+  // next visit the page, before the game starts, has it take over and starts again from its
+  // files (a game in play keeps the files it started with).
   function keepForOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register('service-worker.js').then((registration) => {
-      if (registration.waiting) registration.waiting.postMessage('take over');
-    }, (error) => console.warn('No service worker: ' + error));
+    navigator.serviceWorker.register('service-worker.js')
+      .catch((error) => console.warn('No service worker: ' + error));
   }
   if ('serviceWorker' in navigator) {
     const controlled = navigator.serviceWorker.controller !== null;

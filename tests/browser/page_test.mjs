@@ -32,6 +32,8 @@ function check(ok, what) {
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
                 '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 let sentBytes = 0;
+// The service worker's version as a later build would have it; null: the built one.
+let laterWorkerVersion = null;
 const server = http.createServer((request, response) => {
   const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
   const file = path.join(siteDir, name === '/' ? 'index.html' : name);
@@ -40,6 +42,9 @@ const server = http.createServer((request, response) => {
     return;
   }
   let body = fs.readFileSync(file);
+  if (laterWorkerVersion && name === '/service-worker.js') {
+    body = Buffer.from(body.toString('utf8').replace(/const version = '[0-9a-f]+'/, `const version = '${laterWorkerVersion}'`));
+  }
   const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
                     'Cache-Control': 'no-store' };
   if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
@@ -430,6 +435,20 @@ async function touchPage() {
   check(await waitForPicture(page, house, statusRegion, 30), 'phone: with the network cut, a reload still starts the game');
   await shoot(page, 'phone-offline.png');
   await page.setOfflineMode(false);
+
+  // A later build: its worker installs beside the game in play and waits; the next visit lets
+  // it take over, and its cache replaces the old one.
+  laterWorkerVersion = 'feedfacefeedface';
+  await page.reload({ waitUntil: 'load' });
+  const waiting = await page.waitForFunction(() => navigator.serviceWorker.getRegistration()
+    .then((registration) => registration && registration.waiting !== null), { timeout: 20000, polling: 200 })
+    .then(() => true, () => false);
+  await page.reload({ waitUntil: 'load' });
+  const replaced = await page.waitForFunction(() => caches.keys().then((names) => names.join() === 'glomwick-feedfacefeedface'),
+                                              { timeout: 20000, polling: 200 }).then(() => true, () => false);
+  check(waiting && replaced && await waitForPicture(page, house, statusRegion, 30),
+        'phone: a later build\'s worker waits, then takes over on the next visit and its cache replaces the old one');
+  laterWorkerVersion = null;
   await page.close();
   await phone.close();
 }
