@@ -21,12 +21,9 @@ constexpr Script<3> hall_to_lab{
 };
 constexpr Script<2> bedroom_to_hall{Place(OBJ_HERO, 130, 56), Screen(SCR_HALL)};
 constexpr Script<2> dining_room_to_hall{Place(OBJ_HERO, 263, 126), Screen(SCR_HALL)};
-// Three arrivals stand a step off the hotspot of the way back (the kitchen from the dining
-// room, the hall from the kitchen, the mummy's room from the lake), so that a first step cut
-// by the doorway's wall does not send the hero straight back.
-constexpr Script<2> dining_room_to_kitchen{Place(OBJ_HERO, 253, 112), Screen(SCR_KITCHEN)};
+constexpr Script<2> dining_room_to_kitchen{Place(OBJ_HERO, 253, 96), Screen(SCR_KITCHEN)};
 constexpr Script<2> bathroom_to_hall{Place(OBJ_HERO, 200, 56), Screen(SCR_HALL)};
-constexpr Script<2> kitchen_to_hall{Place(OBJ_HERO, 200, 118), Screen(SCR_HALL)};
+constexpr Script<2> kitchen_to_hall{Place(OBJ_HERO, 200, 110), Screen(SCR_HALL)};
 constexpr Script<2> kitchen_to_dining_room{Place(OBJ_HERO, 50, 90), Screen(SCR_DINING_ROOM)};
 constexpr Script<2> kitchen_to_garden{Place(OBJ_HERO, 290, 140), Screen(SCR_GARDEN)};
 constexpr Script<2> kitchen_to_store_room{Place(OBJ_HERO, 255, 107), Screen(SCR_STORE_ROOM)};
@@ -45,7 +42,7 @@ constexpr Action cave_looks_swapped = Swap_looks(OBJ_HERO, OBJ_CAVE_HERO);
 constexpr Script<3> mummy_room_to_lake{
     Use(cave_looks_swapped), Place(OBJ_HERO, 76, 130), Screen(SCR_LAKE)};
 constexpr Script<3> lake_to_mummy_room{
-    Use(cave_looks_swapped), Place(OBJ_HERO, 261, 70), Screen(SCR_MUMMY_ROOM)};
+    Use(cave_looks_swapped), Place(OBJ_HERO, 261, 77), Screen(SCR_MUMMY_ROOM)};
 constexpr Script<3> lake_to_dead_end{
     Use(cave_looks_swapped), Place(OBJ_HERO, 216, 134), Screen(SCR_DEAD_END)};
 constexpr Script<3> dead_end_to_lake{
