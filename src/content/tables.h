@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "parser/words.h"
+#include "world/words.h"
 #include "world/story.h"
 
 // A new game's 53 objects.

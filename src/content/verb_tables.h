@@ -1,7 +1,7 @@
 // The objects' verb tables, hung on the objects by the objects table.
 #pragma once
 
-#include "parser/words.h"
+#include "world/words.h"
 
 extern const Object_verb* const front_door_verbs[];
 extern const Object_verb* const pumpkin_verbs[];

@@ -2,7 +2,7 @@
 // that the player can never name. Each list is reachable by a name of its canonical word.
 #pragma once
 
-#include "parser/words.h"
+#include "world/words.h"
 
 constexpr int verb_list_count = 51;
 constexpr int noun_list_count = 65;

@@ -7,6 +7,27 @@
 
 Game_state game;
 
+// Each subsystem's part of the game, under the subsystem's own name.
+constinit Scenery_source& scenery = game.scenery;
+constinit Keyboard_state& keyboard = game.keyboard;
+constinit Sound_state& sound = game.sound;
+constinit Motion_state& motion = game.motion;
+constinit World_state& world = game.world;
+constinit Compositor_state& compositor = game.compositor;
+constinit Title_state& title = game.title;
+constinit Screen_maps& maps = game.maps;
+constinit Recording_state& recording = game.input.recording;
+constinit Queue_state& queue = game.queue;
+constinit Script_state& script_state = game.scripts;
+constinit Random_state& random_generator = game.random;
+constinit Clock_state& game_clock = game.clock;
+constinit Core_state& core = game.core;
+constinit Input_state& input_state = game.input;
+constinit Pointer_walk& pointer_walk = game.pointer;
+namespace gfx {
+constinit Graphics_state& state = game.graphics;
+}  // namespace gfx
+
 void New_game() {
     Close_recording();
     // Built on the heap: the record is too big for a small stack (the browser's).

@@ -13,21 +13,21 @@
 // the platform's).
 #pragma once
 
-#include "core/clock.h"
-#include "core/game.h"
-#include "core/random.h"
+#include "clock/clock.h"
+#include "clock/game_over.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
 #include "display/title.h"
 #include "input/input.h"
+#include "interpreter/interpreter.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"
 #include "script/event_queue.h"
-#include "script/interpreter.h"
 #include "sound/speaker.h"
 #include "world/motion.h"
 #include "world/pointer_walk.h"
+#include "world/random.h"
 #include "world/world.h"
 
 struct Game_state {

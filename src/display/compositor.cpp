@@ -4,14 +4,11 @@
 
 #include <algorithm>
 
-#include "core/clock.h"
-#include "core/game_state.h"
+#include "clock/clock.h"
 #include "display/graphics.h"
 #include "display/pictures.h"
 #include "platform/platform.h"
 #include "world/animation.h"
-
-constinit Compositor_state& compositor = game.compositor;
 
 namespace {
 

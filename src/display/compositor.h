@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "display/frame.h"
+#include "world/frame.h"
 #include "world/world.h"
 
 // The page copied from when objects are erased: the clean background of the current screen.

@@ -5,15 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_state.h"
 #include "display/font_8x8.h"
 #include "display/page_pixels.h"
 #include "platform/ega_palette.h"
 #include "platform/platform.h"
 
 namespace gfx {
-
-constinit Graphics_state& state = game.graphics;
 
 namespace {
 

@@ -10,12 +10,10 @@
 #include <new>
 
 #include "base/game_exit.h"
-#include "core/game_state.h"
 #include "platform/platform.h"
 #include "world/story.h"
 #include "world/world.h"
 
-constinit Screen_maps& maps = game.maps;
 Picture_state pictures;
 
 namespace {
@@ -178,18 +176,6 @@ void Read_frame(Block_reader& in, Frame& frame, const char* file_name) {
 void Reset_pictures() {
     pictures.frames.clear();
     maps = Screen_maps{};
-}
-
-uint8_t Leftmost_pixel(uint8_t b) {
-    for (uint8_t i = 0; i < 8; ++i)
-        if (b & (0x80 >> i)) return i;
-    return 8;
-}
-
-uint8_t Rightmost_pixel(uint8_t b) {
-    for (int i = 7; i >= 0; --i)
-        if (b & (0x80 >> i)) return static_cast<uint8_t>(i);
-    return 8;
 }
 
 void Read_image(const char* file_name, Object& object) {

@@ -6,25 +6,9 @@
 #include <cstdint>
 #include <deque>
 
-#include "display/frame.h"
+#include "world/frame.h"
 #include "world/object.h"
-
-// One 1-bit map: 40 bytes a row, 200 rows, laid out like one plane of a page.
-constexpr int map_bytes = 8000;
-
-// The screen's maps. boundary_bitmap and occupancy_bitmap follow each other: one 16,000-byte
-// area (the motion code reads across them as one).
-struct Screen_maps {
-    uint8_t boundary_bitmap[map_bytes];      // set bit: a wall pixel
-    uint8_t occupancy_bitmap[map_bytes];     // set bit: a baseline of an object (motion)
-    uint8_t overlay_bitmap[map_bytes];       // set bit: foreground scenery that hides figures
-    uint8_t overlay_base_bitmap[map_bytes];  // set bit: a figure here stands in front of it
-
-    bool operator==(const Screen_maps&) const = default;
-};
-
-// The maps of the screen on view in the game in play (a part of `game`, core/game_state.h).
-extern Screen_maps& maps;
+#include "world/screen_maps.h"
 
 // The decoded sprite frames. They are built once at start-up and stay until exit; a deque
 // keeps every Frame at its address while more are added.
@@ -70,8 +54,3 @@ void Write_scanline(int16_t row, const uint8_t (&line)[scanline_bytes], int16_t 
 
 // Copies all four planes of page `from` to page `to` (0..3; other pages do nothing).
 void Copy_page(int16_t from, int16_t to);
-
-// The position (0 = bit 7, the leftmost pixel .. 7) of the leftmost / rightmost set bit of
-// `b`; 8 for a zero byte.
-uint8_t Leftmost_pixel(uint8_t b);
-uint8_t Rightmost_pixel(uint8_t b);

@@ -8,11 +8,8 @@
 #include <string_view>
 
 #include "base/game_exit.h"
-#include "core/game_state.h"
 #include "display/graphics.h"
 #include "files/startup_file.h"
-
-constinit Title_state& title = game.title;
 
 const char* const title_fonts[title_font_count] = {
     "courier",  // 0

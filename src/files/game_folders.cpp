@@ -7,7 +7,6 @@
 #include "base/game_exit.h"
 #include "build_settings.h"
 #include "files/startup_file.h"
-#include "input/recording.h"
 #include "platform/platform.h"
 
 Folder_state folders;

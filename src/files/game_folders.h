@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// The keystroke recording's name: the demo's in the data directory, a recording's among the
+// player's files.
+constexpr const char* recording_file_name = "playback.dat";
+
 // What the command line says about the folders; "" when an option is not given.
 struct Folder_choices {
     std::string data_dir;       // --data-dir

@@ -3,14 +3,10 @@
 #include "input/input.h"
 
 #include "base/game_exit.h"
-#include "core/game_state.h"
 #include "input/recording.h"
 #include "platform/platform.h"
 
 namespace {
-
-constinit std::deque<int>& fed_keys = game.input.fed_keys;
-constinit bool& last_key_fed = game.input.last_key_fed;
 
 // A keyboard that has run out of keys (a headless run whose keys are spent while the game
 // goes on asking for more) ends the run with its own status and line.
@@ -56,20 +52,20 @@ void Close_key_source() { Close_recording(); }
 
 void Reset_input() {
     Reset_recording();
-    fed_keys.clear();
-    last_key_fed = false;
+    input_state.fed_keys.clear();
+    input_state.last_key_fed = false;
 }
 
 bool Game_key_ready() {
     if (recording.playback_on) return Recorded_key_ready();
-    return !fed_keys.empty() || Keyboard_ready();
+    return !input_state.fed_keys.empty() || Keyboard_ready();
 }
 
 int Read_game_key() {
-    last_key_fed = !fed_keys.empty() && !recording.playback_on;
-    if (last_key_fed) {
-        const int key = fed_keys.front();
-        fed_keys.pop_front();
+    input_state.last_key_fed = !input_state.fed_keys.empty() && !recording.playback_on;
+    if (input_state.last_key_fed) {
+        const int key = input_state.fed_keys.front();
+        input_state.fed_keys.pop_front();
         if (recording.record_on) Record_key(key);
         return key;
     }
@@ -79,12 +75,12 @@ int Read_game_key() {
 void Feed_game_key(int code, int scan) {
     // A playback replays the fed keys of its recording; the pointer does not steer it.
     if (recording.playback_on) return;
-    fed_keys.push_back(code);
-    if (scan >= 0) fed_keys.push_back(scan);
+    input_state.fed_keys.push_back(code);
+    if (scan >= 0) input_state.fed_keys.push_back(scan);
 }
 
-int Fed_keys_waiting() { return static_cast<int>(fed_keys.size()); }
-bool Last_game_key_fed() { return last_key_fed; }
+int Fed_keys_waiting() { return static_cast<int>(input_state.fed_keys.size()); }
+bool Last_game_key_fed() { return input_state.last_key_fed; }
 
 bool Take_escape_key() {
     if (recording.playback_on) {

@@ -35,6 +35,9 @@ struct Input_state {
     bool operator==(const Input_state&) const = default;
 };
 
+// The input state of the game in play (a part of `game`, core/game_state.h).
+extern Input_state& input_state;
+
 // Chooses the source at start-up: opens "playback.dat" for recording or playback (fatal error
 // 1 "playback.dat" when it cannot be opened). With `fast` a playback runs the clock without
 // waiting.

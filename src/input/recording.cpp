@@ -5,17 +5,13 @@
 #include <string>
 
 #include "base/game_exit.h"
-#include "core/break_handler.h"
-#include "core/clock.h"
-#include "core/game.h"
-#include "core/game_state.h"
+#include "clock/clock.h"
+#include "clock/game_over.h"
 #include "files/game_folders.h"
 #include "input/input.h"
 #include "platform/platform.h"
-#include "text/box.h"
 #include "text/lines.h"
-
-constinit Recording_state& recording = game.input.recording;
+#include "text/quit_question.h"
 
 namespace {
 

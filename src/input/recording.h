@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "files/game_folders.h"
 #include "platform/platform.h"
 
-constexpr const char* recording_file_name = "playback.dat";
 constexpr int key_record_size = 6;
 
 // One key as recorded: the code the keyboard read returned and the game tick it was read at.

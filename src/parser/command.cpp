@@ -5,21 +5,18 @@
 
 #include <cstring>
 
-#include "core/break_handler.h"
-#include "core/game.h"
-#include "core/game_state.h"
+#include "clock/game_over.h"
 #include "input/input.h"
 #include "parser/file_calls.h"
-#include "parser/lowercase.h"
 #include "parser/messages.h"
 #include "parser/object_verbs.h"
 #include "sound/speaker.h"
 #include "text/box.h"
 #include "text/lines.h"
+#include "text/lowercase.h"
+#include "text/quit_question.h"
 #include "world/story.h"
 #include "world/world.h"
-
-constinit Scenery_source& scenery = game.scenery;
 
 Scenery_source Game_scenery() {
     return Scenery_source{the_story.global_scenery, the_story.screen_scenery};

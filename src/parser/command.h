@@ -2,7 +2,7 @@
 // vocabulary's words as plain substrings.
 #pragma once
 
-#include "parser/words.h"
+#include "world/words.h"
 
 constexpr int refusal_size = 200;
 

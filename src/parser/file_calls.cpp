@@ -2,9 +2,9 @@
 // file viewer and the boss key.
 #include "parser/file_calls.h"
 
-#include "files/help_file.h"
 #include "process/boss_key.h"
 #include "saves/save_dialog.h"
+#include "text/help_file.h"
 
 void Open_save_dialog(bool saving) { Save_restore_dialog(saving); }
 

@@ -6,8 +6,6 @@
 #include <iterator>
 #include <string_view>
 
-#include "core/break_handler.h"
-#include "core/game_state.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "input/input.h"
@@ -16,12 +14,11 @@
 #include "parser/inventory.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
+#include "text/quit_question.h"
 #include "world/motion.h"
 #include "world/pointer_walk.h"
 #include "world/steering.h"
 #include "world/world.h"
-
-constinit Keyboard_state& keyboard = game.keyboard;
 
 namespace {
 
@@ -167,24 +164,4 @@ void Do_key() {
     }
     Do_char(static_cast<uint8_t>(code));
     keyboard.last_key = static_cast<uint8_t>(code);
-}
-
-void Mirror_command_line() {
-    platform::Line_typed(std::string_view(keyboard.command_line, keyboard.line_length), true);
-}
-
-void Erase_char(bool both) {
-    const gfx::rccoord at = gfx::_gettextposition();
-    // Hardened: nothing lies left of the first column, so there it does nothing.
-    if (at.col <= 1) return;
-    const int16_t col = static_cast<int16_t>(at.col - 1);
-    if (both) {
-        gfx::_settextposition(at.row, col);
-        gfx::_setactivepage(compositor.hidden_page);
-        gfx::_outtext(" ");
-    }
-    gfx::_settextposition(at.row, col);
-    gfx::_setactivepage(Display_page_on_view());
-    gfx::_outtext(" ");
-    gfx::_settextposition(at.row, col);
 }

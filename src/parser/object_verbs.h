@@ -2,8 +2,8 @@
 // tables, the generic look, take and drop, and the scenery tables.
 #pragma once
 
-#include "parser/words.h"
 #include "world/object.h"
+#include "world/words.h"
 
 // May the hero act on `object` now? `verb` and `noun` are canonical words (`noun` null when
 // the line names none: only implicit objects take part then). When not, a refusal may be copied

@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
-#include "core/game.h"
+#include "clock/clock.h"
+#include "clock/game_over.h"
 #include "files/game_folders.h"
 #include "input/input.h"
-#include "parser/line_input.h"
 #include "platform/platform.h"
 #include "saves/save_game.h"
 #include "text/box.h"
+#include "text/line_input.h"
+#include "text/screen_change.h"
 #include "world/screens.h"
 #include "world/world.h"
 

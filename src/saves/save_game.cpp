@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/clock.h"
+#include "clock/clock.h"
 #include "saves/save_references.h"
 #include "world/screens.h"
 #include "world/world.h"

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "parser/words.h"
 #include "script/action.h"
 #include "world/object.h"
+#include "world/words.h"
 
 // A reference that is never null: its number. One that may be null: number + 1, 0 for none.
 // A record outside the numbering (it cannot come from the content) counts as none.

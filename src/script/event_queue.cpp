@@ -2,11 +2,7 @@
 #include "script/event_queue.h"
 
 #include "base/game_exit.h"
-#include "core/clock.h"
-#include "core/game_state.h"
-#include "script/interpreter.h"
-
-constinit Queue_state& queue = game.queue;
+#include "clock/clock.h"
 
 Event* Event_at(int16_t index) {
     return index >= 0 && index < event_pool_size ? &queue.event_pool[index] : nullptr;
@@ -88,10 +84,4 @@ Event* Free_event(Event* e) {
     if (queue.free_events != no_event) Event_at(queue.free_events)->prev = index;
     queue.free_events = index;
     return e;
-}
-
-void Run_due_events() {
-    const uint32_t now = Get_ticks(false);
-    Event* e = First_event();
-    while (e != nullptr && e->due <= now) e = Do_action(e);
 }

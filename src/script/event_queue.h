@@ -72,7 +72,3 @@ void Queue_list(Action_list list);
 
 // Unlinks a pending event (normally the first) and puts it back on the free list. Returns it.
 Event* Free_event(Event* e);
-
-// Carries out, in order, every event due by the clock now, including events queued with delay
-// 0 by the actions run. Stops early at a screen change. Called by the main loop once per pass.
-void Run_due_events();

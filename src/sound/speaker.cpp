@@ -5,11 +5,8 @@
 #include <algorithm>
 
 #include "base/game_exit.h"
-#include "core/clock.h"
-#include "core/game_state.h"
+#include "clock/clock.h"
 #include "platform/platform.h"
-
-constinit Sound_state& sound = game.sound;
 
 const char silent_tune[] = ".";
 

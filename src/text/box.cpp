@@ -7,14 +7,14 @@
 #include <string>
 
 #include "base/game_exit.h"
-#include "core/clock.h"
+#include "clock/clock.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "display/video_mode.h"
 #include "input/input.h"
-#include "parser/keyboard.h"
 #include "platform/platform.h"
 #include "sound/speaker.h"
+#include "text/command_line.h"
 #include "text/lines.h"
 
 namespace {
@@ -140,7 +140,7 @@ bool box_held = false;  // Hold_box is waiting
 void Keep_typed_characters() {
     while (Player_key_ready()) {
         const int key = Read_player_key();
-        if (key == KEY_EXTENDED || key == KEY_EXTENDED_ALT) {
+        if (key == platform::KEY_EXTENDED || key == platform::KEY_EXTENDED_ALT) {
             if (Player_key_ready()) Read_player_key();
             continue;
         }

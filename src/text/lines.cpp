@@ -5,14 +5,16 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "base/game_exit.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "input/input.h"
-#include "parser/keyboard.h"
+#include "platform/platform.h"
 #include "sound/speaker.h"
 #include "text/box.h"
+#include "text/command_line.h"
 #include "world/world.h"
 
 namespace {
@@ -113,4 +115,24 @@ void Key_summary() { Box(false, key_summary_text); }
 void Redraw_line() {
     Clear_prompt();
     if (keyboard.line_length != 0) Text_plain(true, keyboard.command_line);
+}
+
+void Erase_char(bool both) {
+    const gfx::rccoord at = gfx::_gettextposition();
+    // Hardened: nothing lies left of the first column, so there it does nothing.
+    if (at.col <= 1) return;
+    const int16_t col = static_cast<int16_t>(at.col - 1);
+    if (both) {
+        gfx::_settextposition(at.row, col);
+        gfx::_setactivepage(compositor.hidden_page);
+        gfx::_outtext(" ");
+    }
+    gfx::_settextposition(at.row, col);
+    gfx::_setactivepage(Display_page_on_view());
+    gfx::_outtext(" ");
+    gfx::_settextposition(at.row, col);
+}
+
+void Mirror_command_line() {
+    platform::Line_typed(std::string_view(keyboard.command_line, keyboard.line_length), true);
 }

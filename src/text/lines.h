@@ -26,6 +26,13 @@ void Show_status();
 // Shows the function-key summary in a box that waits for a key. Called by F1.
 void Key_summary();
 
+// Blanks the text cell left of the cursor and leaves the cursor there: on display page
+// hidden_page and on the page on view when `both`, else on the page on view only.
+void Erase_char(bool both);
+
+// Tells the machine what the command line holds now (platform::Line_typed).
+void Mirror_command_line();
+
 // Clears the prompt line and writes the part of the command line typed so far again as plain
 // text, leaving the position behind it, so that what is shown is what Enter will run. Called by
 // the screen change and whenever a box closes.

@@ -2,14 +2,11 @@
 // baseline tests against the wall and occupancy bitmaps, and Touch.
 #include "world/motion.h"
 
-#include "core/game_state.h"
-#include "core/random.h"
-#include "display/pictures.h"
 #include "script/event_queue.h"
+#include "world/random.h"
+#include "world/screen_maps.h"
 #include "world/screens.h"
 #include "world/world.h"
-
-constinit Motion_state& motion = game.motion;
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "display/frame.h"
-#include "parser/words.h"
 #include "script/action.h"
+#include "world/frame.h"
+#include "world/words.h"
 
 constexpr int object_count = 53;
 constexpr int screen_count = 16;

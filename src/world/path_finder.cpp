@@ -11,9 +11,9 @@
 #include <unordered_set>
 #include <utility>
 
-#include "display/pictures.h"
 #include "script/action.h"
 #include "world/motion.h"
+#include "world/screen_maps.h"
 #include "world/screens.h"
 #include "world/story.h"
 #include "world/world.h"

@@ -5,12 +5,11 @@
 
 #include <cstdlib>
 
-#include "core/game.h"
-#include "core/game_state.h"
-#include "display/pictures.h"
+#include "clock/game_over.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "world/path_finder.h"
+#include "world/screen_maps.h"
 #include "world/screens.h"
 #include "world/story.h"
 #include "world/world.h"
@@ -33,7 +32,7 @@ constexpr int control_wait_limit = 200;  // for a script to hand the hero back
 constexpr int replan_limit = 40;         // for the hero to be pushed off his way
 constexpr int screen_change_limit = 10;  // for an entered way out to change the screen
 
-constinit Pointer_walk& walk = game.pointer;
+Pointer_walk& walk = pointer_walk;
 
 bool Wall_at(int x, int y) {
     if (x < 0 || y < 0 || x >= platform::screen_width || y >= platform::screen_height) return true;

@@ -28,6 +28,9 @@ struct Pointer_walk {
     bool operator==(const Pointer_walk&) const = default;
 };
 
+// The walk of the game in play (a part of `game`, core/game_state.h).
+extern Pointer_walk& pointer_walk;
+
 // Once a pass, before the key of the pass is read: takes the clicks waiting and feeds the key
 // the walk under way needs now. During a playback clicks are dropped and nothing is fed.
 void Pointer_pass();

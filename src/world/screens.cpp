@@ -1,26 +1,19 @@
-// Screens and the ways between them: the hotspot test, entering a screen, and the screen change
-// that silences the speaker, discards the queue, swaps the pictures and takes carried objects.
+// Screens and the ways between them: the hotspot test, entering a screen, the carried objects
+// taken along and the screen's events discarded.
 #include "world/screens.h"
 
-#include "display/graphics.h"
-#include "display/pictures.h"
-#include "display/video_mode.h"
 #include "script/event_queue.h"
-#include "sound/speaker.h"
-#include "text/lines.h"
 #include "world/story.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr int32_t black = 0;
-
 bool Holds(const Hotspot& h, Point p) {
     return h.x1 <= p.x && p.x <= h.x2 && h.y1 <= p.y && p.y <= h.y2;
 }
 
-// Every pending event bound to the screen goes back to the pool (in this game: all of them,
-// the running screen-change event included).
+}  // namespace
+
 void Discard_screen_events() {
     Event* e = First_event();
     while (e) {
@@ -29,8 +22,6 @@ void Discard_screen_events() {
         e = next;
     }
 }
-
-}  // namespace
 
 void Test_hotspots() { Test_hotspots(the_story.hotspots); }
 
@@ -53,29 +44,4 @@ void Set_screen(int s) {
     for (int i = 1; i < object_count; ++i) {
         if (world.objects[i].carried) world.objects[i].screen = static_cast<uint8_t>(s);
     }
-}
-
-void Change_screen(int s) {
-    if (!Valid_screen(s)) return;
-    Speaker_off();
-    Discard_screen_events();
-    Freeze_display();
-    Set_screen(s);
-    Load_screen_pictures(s);
-    Enter_screen(s);
-    Refresh_lines();
-}
-
-void Show_screen(int s) {
-    if (!Valid_screen(s)) return;
-    Freeze_display();
-    Set_screen(s);
-    Load_screen_pictures(s);
-    Refresh_lines();
-}
-
-void Refresh_lines() {
-    Redraw_line();
-    Show_status();
-    gfx::_setbkcolor(black);
 }

@@ -1,5 +1,6 @@
 // Screens and the ways between them: the hotspot table, the entry lists of each screen, and the
-// screen change that swaps pictures, queue and carried objects.
+// screen's part of a screen change (the carried objects follow, the queue is cleared); the
+// change that draws the new screen is text/screen_change.h.
 #pragma once
 
 #include <cstdint>
@@ -31,12 +32,6 @@ void Enter_screen(int s);
 // Makes `s` the current screen; carried objects follow the hero.
 void Set_screen(int s);
 
-// The whole screen change: silence, discard pending events, freeze, switch, load, enter,
-// refresh the text lines. Called only by the screen-change action.
-void Change_screen(int s);
-
-// Shows screen `s` after a restore: no silencing, no discarding, no entry lists.
-void Show_screen(int s);
-
-// Redraws the prompt and status lines and sets the background colour back to black.
-void Refresh_lines();
+// Every pending event bound to the screen goes back to the pool (in this game: all of them,
+// the running screen-change event included). Part of the screen change (text/screen_change.h).
+void Discard_screen_events();

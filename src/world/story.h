@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "parser/words.h"
 #include "script/action.h"
 #include "world/object.h"
 #include "world/screens.h"
+#include "world/words.h"
 
 constexpr int answer_key_size = 44;
 

@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "parser/words.h"
 #include "script/action.h"
 #include "world/object.h"
 #include "world/story.h"
+#include "world/words.h"
 
 // One family of records: its records in a fixed order, and each record's number.
 template <class T>

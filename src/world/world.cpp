@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/game_state.h"
 #include "world/motion.h"
 #include "world/story.h"
-
-constinit World_state& world = game.world;
 
 World_state New_world() {
     World_state w{};

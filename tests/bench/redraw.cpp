@@ -8,6 +8,7 @@
 #include "content/tables.h"
 #include "display/compositor.h"
 #include "integration/world/world_run.h"
+#include "text/screen_change.h"
 #include "world/animation.h"
 #include "world/screens.h"
 #include "world/world.h"

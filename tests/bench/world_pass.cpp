@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "clock/clock.h"
 #include "content/tables.h"
-#include "core/clock.h"
 #include "display/compositor.h"
 #include "integration/world/world_run.h"
+#include "interpreter/interpreter.h"
 #include "script/event_queue.h"
+#include "text/screen_change.h"
 #include "world/animation.h"
 #include "world/motion.h"
 #include "world/screens.h"

@@ -1,10 +1,10 @@
 // Fuzz target: the help file (help.dat, pages separated by "#" lines) on arbitrary bytes. The
 // viewer shows it page by page, each box answered with Enter, and returns after the last page
 // or ends the game with a fatal error (a page too big for a box).
-#include "files/help_file.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "text/help_file.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Start(true, help_file_name);

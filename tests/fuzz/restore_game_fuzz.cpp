@@ -9,11 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/clock.h"
-#include "core/game.h"
+#include "clock/clock.h"
+#include "clock/game_over.h"
 #include "core/game_state.h"
 #include "core/main_loop.h"
-#include "core/random.h"
 #include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
@@ -31,6 +30,7 @@
 #include "sound/speaker.h"
 #include "text/lines.h"
 #include "world/motion.h"
+#include "world/random.h"
 #include "world/screens.h"
 #include "world/world.h"
 

@@ -12,11 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "clock/clock.h"
+#include "clock/game_over.h"
 #include "content/tables.h"
-#include "core/clock.h"
-#include "core/game.h"
 #include "core/game_state.h"
-#include "core/random.h"
 #include "core/run_to_exit.h"
 #include "core/startup.h"
 #include "display/compositor.h"
@@ -35,7 +34,9 @@
 #include "script/event_queue.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
+#include "text/screen_change.h"
 #include "world/animation.h"
+#include "world/random.h"
 #include "world/screens.h"
 #include "world/world.h"
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "clock/game_over.h"
 #include "content/tables.h"
-#include "core/game.h"
 #include "game_run.h"
 #include "parser/command.h"
 #include "parser/keyboard.h"

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "clock/game_over.h"
 #include "content/tables.h"
-#include "core/game.h"
 #include "game_run.h"
 #include "play_steps.h"
 #include "support/temp_dir.h"

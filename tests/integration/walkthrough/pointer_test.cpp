@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "clock/game_over.h"
 #include "content/script.h"
 #include "content/tables.h"
-#include "core/game.h"
 #include "display/pictures.h"
 #include "game_run.h"
 #include "input/input.h"
@@ -30,6 +30,7 @@
 #include "platform/platform.h"
 #include "script/action.h"
 #include "text/box.h"
+#include "text/screen_change.h"
 #include "world/motion.h"
 #include "world/pointer_walk.h"
 #include "world/screens.h"

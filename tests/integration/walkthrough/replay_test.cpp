@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "clock/game_over.h"
 #include "content/tables.h"
-#include "core/game.h"
 #include "game_run.h"
 #include "input/recording.h"
 #include "platform/headless/headless.h"

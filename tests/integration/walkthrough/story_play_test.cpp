@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "clock/game_over.h"
 #include "content/script.h"
 #include "content/tables.h"
-#include "core/game.h"
 #include "game_run.h"
 #include "play_steps.h"
 #include "support/temp_dir.h"

@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "script/action.h"
 #include "script/event_queue.h"
+#include "text/screen_change.h"
 #include "world/motion.h"
 #include "world/screens.h"
 #include "world/world.h"

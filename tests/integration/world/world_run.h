@@ -7,10 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/clock.h"
-#include "core/game.h"
+#include "clock/clock.h"
+#include "clock/game_over.h"
 #include "core/game_state.h"
-#include "core/random.h"
 #include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
@@ -26,6 +25,7 @@
 #include "sound/speaker.h"
 #include "support/engine_test.h"
 #include "text/lines.h"
+#include "world/random.h"
 #include "world/screens.h"
 #include "world/world.h"
 

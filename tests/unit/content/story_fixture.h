@@ -15,12 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "clock/clock.h"
+#include "clock/game_over.h"
 #include "content/tables.h"
-#include "core/clock.h"
-#include "core/game.h"
 #include "core/game_state.h"
 #include "core/main_loop.h"
-#include "core/random.h"
 #include "core/startup.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
@@ -39,7 +38,9 @@
 #include "support/engine_test.h"
 #include "support/temp_dir.h"
 #include "text/lines.h"
+#include "text/screen_change.h"
 #include "world/motion.h"
+#include "world/random.h"
 #include "world/screens.h"
 #include "world/world.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/tables.h"
-#include "script/interpreter.h"
+#include "interpreter/interpreter.h"
 #include "sound/tunes.h"
 #include "text/box.h"
 #include "world/screens.h"

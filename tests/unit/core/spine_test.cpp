@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/break_handler.h"
-#include "core/clock.h"
-#include "core/game.h"
+#include "clock/clock.h"
+#include "clock/game_over.h"
 #include "core/main_loop.h"
 #include "core/startup.h"
 #include "display/video_mode.h"
@@ -17,6 +16,7 @@
 #include "platform/platform.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "text/quit_question.h"
 #include "world/world.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/frame.h"
+#include "world/frame.h"
 
 class Frame_builder {
 public:

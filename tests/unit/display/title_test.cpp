@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/clock.h"
+#include "clock/clock.h"
 #include "core/startup.h"
 #include "display/title.h"
 #include "display_fixture.h"

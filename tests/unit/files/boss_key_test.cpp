@@ -3,9 +3,9 @@
 // The break's quit dialogue, which also loads the screen again, gives back the typed line too.
 #include <unistd.h>
 
-#include "core/break_handler.h"
 #include "files_fixture.h"
 #include "process/boss_key.h"
+#include "text/quit_question.h"
 
 namespace files_test {
 namespace {

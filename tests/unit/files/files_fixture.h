@@ -17,10 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
-#include "core/game.h"
+#include "clock/clock.h"
+#include "clock/game_over.h"
 #include "core/game_state.h"
-#include "core/random.h"
 #include "core/startup.h"
 #include "display/compositor.h"
 #include "display/font_8x8.h"
@@ -44,6 +43,7 @@
 #include "support/temp_dir.h"
 #include "text/lines.h"
 #include "world/motion.h"
+#include "world/random.h"
 #include "world/screens.h"
 #include "world/world.h"
 

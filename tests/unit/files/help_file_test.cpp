@@ -2,11 +2,11 @@
 // page without its "#" or with nothing before it, and the fatal ends.
 #include <sys/stat.h>
 
-#include "files/help_file.h"
 #include "files_fixture.h"
 #include "input/input.h"
 #include "support/child_process.h"
 #include "support/game_exit.h"
+#include "text/help_file.h"
 
 namespace files_test {
 namespace {

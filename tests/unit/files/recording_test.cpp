@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/break_handler.h"
-#include "core/game.h"
+#include "clock/game_over.h"
 #include "core/main_loop.h"
 #include "files_fixture.h"
 #include "input/input.h"
@@ -15,6 +14,7 @@
 #include "support/child_process.h"
 #include "support/game_exit.h"
 #include "text/box.h"
+#include "text/quit_question.h"
 
 namespace files_test {
 namespace {

@@ -14,9 +14,9 @@
 #include "content/vocabulary.h"
 #include "core/main_loop.h"
 #include "files_fixture.h"
+#include "interpreter/interpreter.h"
 #include "saves/save_dialog.h"
 #include "saves/save_references.h"
-#include "script/interpreter.h"
 
 namespace files_test {
 namespace {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "clock/clock.h"
+#include "clock/game_over.h"
 #include "content/vocabulary.h"
-#include "core/clock.h"
-#include "core/game.h"
 #include "core/game_state.h"
 #include "display/compositor.h"
 #include "display/font_8x8.h"

@@ -6,12 +6,13 @@
 
 #include <cstdlib>
 
-#include "core/game.h"
+#include "clock/game_over.h"
 #include "core/main_loop.h"
 #include "display/compositor.h"
 #include "display/pictures.h"
 #include "integration/world/world_run.h"
 #include "platform/ega_palette.h"
+#include "text/screen_change.h"
 #include "world/screens.h"
 #include "world/world.h"
 

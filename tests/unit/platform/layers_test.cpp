@@ -2,7 +2,9 @@
 // engine above it, the story's content above the engine, the program on top. A file may include
 // its own layer and the layers below, never one above; above the platform only its shared
 // headers are seen, never a backend's, which the program alone chooses; one backend never
-// includes another; and SDL stays inside the window backend.
+// includes another; and SDL stays inside the window backend. Inside the engine the folders
+// stand in one order too (engine_folders): a folder includes only the folders below it, but
+// for the few includes named in upward_exceptions with their reasons.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +21,55 @@ namespace fs = std::filesystem;
 enum Layer { PLATFORM, ENGINE, CONTENT, PROGRAM };
 
 const char* const layer_names[] = {"platform", "engine", "content", "program"};
+
+// The engine's folders, lowest first. Each may include the folders before it.
+const char* const engine_folders[] = {
+    "base",         // the two ways out (Fatal_error, Quit_game): no project includes at all
+    "clock",        // the game clock and its waits, the game-over switch
+    "files",        // the startup file, the game's folders
+    "sound",        // the speaker's tunes
+    "input",        // where keys come from: keyboard, recording, fed keys
+    "script",       // the action records and the event queue
+    "world",        // objects, motion, screens, steering, the path finder, the pointer's walks
+    "display",      // graphics primitives, pictures, the compositor, the title
+    "text",         // boxes, the prompt and status lines, line input, help, the quit question,
+                    // the screen change that draws them
+    "interpreter",  // what each action does
+    "saves",        // the saved-game format and the save dialog
+    "process",      // the command line, the boss key
+    "parser",       // the keys of play, commands, words, verbs, the inventory
+    "core",         // the game state record, start-up, the main loop, the run to its exit
+};
+
+struct Upward_include {
+    const char* file;
+    const char* included;
+    const char* reason;
+};
+
+// The includes that go up the engine's order, each for its reason.
+const Upward_include upward_exceptions[] = {
+    {"input/recording.cpp", "text/lines.h",
+     "a playback that ends shows the player's prompt mark at once, inside the key read"},
+    {"input/recording.cpp", "text/quit_question.h",
+     "Esc on the real keyboard during a playback asks the quit question inside the key read"},
+};
+
+// The place of an engine folder in the order; -1 for a folder the order does not name.
+int Rank_of(const std::string& path) {
+    const std::string folder = path.substr(0, path.find('/'));
+    for (int i = 0; i < static_cast<int>(std::size(engine_folders)); ++i) {
+        if (folder == engine_folders[i]) return i;
+    }
+    return -1;
+}
+
+bool Named_exception(const std::string& file, const std::string& included) {
+    for (const Upward_include& e : upward_exceptions) {
+        if (file == e.file && included == e.included) return true;
+    }
+    return false;
+}
 
 // The layer of a file, from its path below src/.
 Layer Layer_of(const std::string& path) {
@@ -43,6 +94,17 @@ std::string Wrong_way(const std::string& file, const std::string& included) {
     if (to > from) {
         return file + " (" + layer_names[from] + ") includes " + included + " (" + layer_names[to] +
                ")";
+    }
+    if (from == ENGINE) {
+        const int a = Rank_of(file);
+        if (a < 0) return file + ": its folder has no place in the engine's order";
+        const int b = to == ENGINE ? Rank_of(included) : -1;
+        if (to == ENGINE && b < 0)
+            return included + ": its folder has no place in the engine's order";
+        if (a == 0 && b != 0)
+            return file + " (base) includes " + included + ": base includes nothing of the project";
+        if (b > a && !Named_exception(file, included))
+            return file + " includes " + included + ", of a folder above its own";
     }
     const std::string backend = to == PLATFORM ? Backend_of(included) : "";
     if (backend.empty()) return "";
@@ -106,9 +168,9 @@ TEST(Layers, WrongWayIncludesAreCaught) {
         bool wrong;
     };
     const Case cases[] = {
-        {"platform/platform.h", "core/clock.h", true},
+        {"platform/platform.h", "clock/clock.h", true},
         {"platform/sdl/window.cpp", "world/world.h", true},
-        {"platform/posix/signals.cpp", "core/break_handler.h", true},
+        {"platform/posix/signals.cpp", "text/quit_question.h", true},
         {"core/clock.cpp", "content/verb_tables.h", true},
         {"world/world.cpp", "content/objects.h", true},
         {"saves/save_game.cpp", "content/scripts.h", true},
@@ -118,11 +180,24 @@ TEST(Layers, WrongWayIncludesAreCaught) {
         {"platform/sdl/window.cpp", "platform/headless/headless.h", true},
         {"platform/platform.h", "platform/sdl/sdl_machine.h", true},
         {"content/scenery.cpp", "main.cpp", true},
+        {"world/motion.cpp", "parser/keyboard.h", true},
+        {"text/box.cpp", "core/game_state.h", true},
+        {"display/compositor.cpp", "text/lines.h", true},
+        {"script/event_queue.cpp", "interpreter/interpreter.h", true},
+        {"base/game_exit.cpp", "platform/platform.h", true},
+        {"base/game_exit.cpp", "clock/clock.h", true},
+        {"nowhere/new.cpp", "base/game_exit.h", true},
+        {"input/recording.cpp", "text/box.h", true},
+        {"input/recording.cpp", "text/lines.h", false},
+        {"base/game_exit.cpp", "base/game_exit.h", false},
+        {"core/main_loop.cpp", "world/motion.h", false},
+        {"text/lines.cpp", "display/graphics.h", false},
+        {"world/world.cpp", "world/motion.h", false},
         {"core/clock.cpp", "platform/platform.h", false},
         {"display/pcx.h", "platform/ega_palette.h", false},
         {"platform/sdl/window.cpp", "platform/sdl/sdl_machine.h", false},
         {"platform/headless/headless.cpp", "platform/key_fifo.h", false},
-        {"content/scripts.cpp", "script/interpreter.h", false},
+        {"content/scripts.cpp", "interpreter/interpreter.h", false},
         {"content/objects.cpp", "world/world.h", false},
         {"main_headless.cpp", "platform/headless/headless.h", false},
         {"main.cpp", "core/startup.h", false},
@@ -130,6 +205,20 @@ TEST(Layers, WrongWayIncludesAreCaught) {
     for (const Case& c : cases) {
         EXPECT_EQ(!Wrong_way(c.file, c.included).empty(), c.wrong)
             << c.file << " -> " << c.included;
+    }
+}
+
+// Every named exception is still an include of the tree: one that is gone leaves the list.
+TEST(Layers, EveryNamedExceptionIsAnIncludeOfTheTree) {
+    const std::vector<Source_file> files = Sources();
+    for (const Upward_include& e : upward_exceptions) {
+        bool found = false;
+        for (const Source_file& file : files) {
+            if (file.path != e.file) continue;
+            for (const std::string& included : Project_includes(file.text))
+                found = found || included == e.included;
+        }
+        EXPECT_TRUE(found) << e.file << " -> " << e.included << " (" << e.reason << ")";
     }
 }
 

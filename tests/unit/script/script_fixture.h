@@ -6,17 +6,17 @@
 
 #include <vector>
 
-#include "core/clock.h"
-#include "core/game.h"
+#include "clock/clock.h"
+#include "clock/game_over.h"
 #include "core/game_state.h"
 #include "display/compositor.h"
 #include "display/graphics.h"
 #include "input/recording.h"
+#include "interpreter/interpreter.h"
 #include "parser/keyboard.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "script/event_queue.h"
-#include "script/interpreter.h"
 #include "sound/speaker.h"
 #include "support/engine_test.h"
 #include "world/world.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "core/clock.h"
+#include "clock/clock.h"
 #include "core/game_state.h"
 #include "display/compositor.h"
 #include "display/graphics.h"

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <vector>
 
-#include "core/random.h"
 #include "display/pictures.h"
 #include "script/event_queue.h"
 #include "world/motion.h"
+#include "world/random.h"
 #include "world/world.h"
 
 // A frame box only: motion reads x1, x2 and y2.

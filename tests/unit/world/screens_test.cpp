@@ -2,6 +2,7 @@
 // objects that follow the hero to another screen.
 #include "content/tables.h"
 #include "motion_fixture.h"
+#include "text/screen_change.h"
 #include "world/screens.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // The help viewer: reads "help.dat" page by page into a fixed buffer and shows each page.
-#include "files/help_file.h"
+#include "text/help_file.h"
 
 #include <cstddef>
 #include <cstdio>
 
 #include "base/game_exit.h"
-#include "core/break_handler.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "text/box.h"
+#include "text/quit_question.h"
 
 namespace {
 

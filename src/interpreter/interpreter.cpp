@@ -1,20 +1,22 @@
 // The action interpreter: one routine per action kind, all of one signature, dispatched through
 // the kind table; the kinds that steer the run (queueing lists, the screen change, the ends of
 // the game) are gathered apart from the ordinary ones that only change the world.
-#include "script/interpreter.h"
+#include "interpreter/interpreter.h"
 
 #include <array>
 #include <cstring>
 #include <utility>
 
 #include "base/game_exit.h"
-#include "core/game.h"
-#include "core/game_state.h"
+#include "clock/clock.h"
+#include "clock/game_over.h"
 #include "display/graphics.h"
-#include "parser/line_input.h"
+#include "script/event_queue.h"
 #include "sound/speaker.h"
 #include "text/box.h"
+#include "text/line_input.h"
 #include "text/lines.h"
+#include "text/screen_change.h"
 #include "world/screens.h"
 #include "world/story.h"
 #include "world/story_index.h"
@@ -342,8 +344,6 @@ const Action_kind_entry* Find_kind(int kind) {
 
 }  // namespace
 
-constinit Script_state& script_state = game.scripts;
-
 void Reset_scripts() { script_state = Script_state{}; }
 
 int16_t Kind_in_play(const Action& a) {
@@ -387,4 +387,10 @@ int Scramble_answer(char* text) {
 const char* Action_name(int kind) {
     const Action_kind_entry* entry = Find_kind(kind);
     return entry != nullptr ? entry->name : "unknown";
+}
+
+void Run_due_events() {
+    const uint32_t now = Get_ticks(false);
+    Event* e = First_event();
+    while (e != nullptr && e->due <= now) e = Do_action(e);
 }

@@ -1,11 +1,8 @@
 // The game clock and real-time waits, over the platform's wall clock. Waits block in the
 // platform until their own deadline instead of spinning.
-#include "core/clock.h"
+#include "clock/clock.h"
 
-#include "core/game_state.h"
 #include "platform/platform.h"
-
-constinit Clock_state& game_clock = game.clock;
 
 void Reset_clock() { game_clock = Clock_state{}; }
 

@@ -1,7 +1,7 @@
 // The game clock and the real-time waits, on the headless virtual clock (1 ms per reading).
 #include <gtest/gtest.h>
 
-#include "core/clock.h"
+#include "clock/clock.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 

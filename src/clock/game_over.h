@@ -1,4 +1,5 @@
-// The engine core's own state: the switches every subsystem consults.
+// Whether the game is over: the switch every subsystem consults, set by the game-over action
+// (the clock of play then stands still) and cleared by a restore.
 #pragma once
 
 #include <cstdint>

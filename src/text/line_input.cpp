@@ -1,15 +1,16 @@
 // Line input: keys read until Enter, echoed at the text position and collected in the caller's
 // buffer; Backspace erases, every other key that cannot be taken beeps.
-#include "parser/line_input.h"
+#include "text/line_input.h"
 
 #include <string_view>
 
 #include "input/input.h"
-#include "parser/keyboard.h"
-#include "parser/lowercase.h"
 #include "platform/platform.h"
 #include "sound/speaker.h"
 #include "text/lines.h"
+#include "text/lowercase.h"
+
+using enum platform::Key_char;
 
 int Get_line(char* buffer, int max_length, bool both) {
     // Hardened: a negative length limit counts as 0.

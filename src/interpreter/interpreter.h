@@ -50,3 +50,7 @@ int Scramble_answer(char* text);
 // The name of an action kind for traces and dumps ("run_list", "say", ...); "unknown" for a
 // kind of no known meaning.
 const char* Action_name(int kind);
+
+// Carries out, in order, every event due by the clock now, including events queued with delay
+// 0 by the actions run. Stops early at a screen change. Called by the main loop once per pass.
+void Run_due_events();

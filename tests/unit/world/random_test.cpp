@@ -1,7 +1,7 @@
 // The random generator: the same sequence from seed 42 in every game, values 0..32767.
 #include <gtest/gtest.h>
 
-#include "core/random.h"
+#include "world/random.h"
 
 TEST(Random, SequenceFromSeed42) {
     Seed_random(random_seed);

@@ -1,15 +1,11 @@
 // The random generator: state = state * 214013 + 2531011 (mod 2^32), value = bits 16..30.
-#include "core/random.h"
-
-#include "core/game_state.h"
+#include "world/random.h"
 
 namespace {
 constexpr uint32_t random_multiplier = 214013;
 constexpr uint32_t random_increment = 2531011;
 constexpr int random_shift = 16;
 }  // namespace
-
-constinit Random_state& random_generator = game.random;
 
 void Seed_random(uint16_t seed) { random_generator.state = seed; }
 

@@ -1,5 +1,5 @@
-// The quit question, and the quit dialogue that answers a break request.
-#include "core/break_handler.h"
+// The quit question and the break dialogue that asks it.
+#include "text/quit_question.h"
 
 #include "base/game_exit.h"
 #include "display/pictures.h"
