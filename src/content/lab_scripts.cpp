@@ -27,9 +27,9 @@ constexpr Script<1> professor_away{Hide(OBJ_PROFESSOR)};
 constexpr Script<1> lab_entered{
     If_state(OBJ_GLASS_DOOR, 0, professor_welcomes.list, professor_away.list)};
 
-// While the machine runs, the glass door's state carries this bit beside its count of runs:
-// the state reads 4 or more, so Igor refuses to press another button until the run is over.
-// Two runs at once would need more events than the queue holds.
+// Hardened: while the machine runs, the glass door's state carries this bit beside its count of
+// runs: the state reads 4 or more, so Igor refuses to press another button until the run is
+// over. Two runs at once would need more events than the queue holds.
 constexpr int16_t machine_running = 0x80;
 
 // One run of the machine: the glass door slides shut and open again, the keys are taken
