@@ -1,13 +1,15 @@
-// The speaker on a sound card: the game's tone calls set a divisor and a gate that the SDL
-// audio callback reads at the start of every buffer and turns into a band-limited square wave.
-// While the speaker is silent the device rests: the game's thread holds the device's lock, which
-// keeps SDL's audio thread asleep (a paused device would still wake at every buffer to write
-// silence). The first note after a silence lets it go again at once, its ramp starting from
-// nothing as after any silence; the sound system has played out the silence of the last buffer.
+// The speaker on a sound card: the game's tone calls queue changes of divisor and gate, each
+// with the moment it was made, and the SDL audio callback turns them into a band-limited square
+// wave, every change at its place within the buffer. While the speaker is silent the device
+// rests: the game's thread holds the device's lock, which keeps SDL's audio thread asleep (a
+// paused device would still wake at every buffer to write silence). The first note after a
+// silence lets it go again at once, its ramp starting from nothing as after any silence; the
+// sound system has played out the silence of the last buffer.
 #include "platform/sdl/voice.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -24,23 +26,41 @@ namespace platform {
 
 namespace {
 
-// About 10.7 ms a buffer: a note starts at most one buffer after Tone_on while the device
-// plays (at once after a rest), plus what the sound system holds; the device's thread wakes
-// about 94 times a second while the speaker sounds.
-constexpr int buffer_samples = 512;
+// About 42.7 ms a buffer: the device's thread and the sound server wake some 23 times a second
+// while a tune plays instead of 94 (with 512 samples), the server four times less often for
+// each. A note after a rest starts at once; a change while the voice sounds is played one
+// buffer after it was made, at its place in the buffer, so that a tune keeps its rhythm.
+constexpr int buffer_samples = 2048;
+constexpr double buffer_ms = 1000.0 * buffer_samples / voice::sample_rate;
 constexpr double full_scale = 32767.0;
 
 using Clock = std::chrono::steady_clock;
 
+// A change of the tone as the game made it: when, and what the voice does from then on.
+struct Tone_change {
+    Clock::time_point at;
+    uint16_t divisor;
+    bool sounding;
+};
+
+// The changes a buffer can take; beyond them (a game running flat out between two buffers)
+// the newest replaces the one before it.
+constexpr int change_capacity = 64;
+
 struct Voice_state {
     SDL_AudioDeviceID device = 0;
-    // Written by the game's thread, read by the audio callback.
+    // The game's thread's: what the game asked for.
     std::atomic<uint16_t> divisor{0};
     std::atomic<bool> gate{false};
-    std::atomic<uint32_t> gate_changes{0};  // counts the switchings of the gate and the mute
-    // Written by the audio callback: the count of switchings it had seen when it last finished
-    // a buffer in silence. Equal to `gate_changes` while the tone does not sound, the voice is
-    // silent.
+    // Under the device's lock: the changes the callback has not played yet, oldest first, and
+    // the count of changes ever queued.
+    Tone_change changes[change_capacity];
+    int change_count = 0;
+    Tone_change last_queued{};
+    std::atomic<uint32_t> changes_queued{0};
+    // Written by the audio callback: the count of changes it had played when it last finished
+    // a buffer in silence. Equal to `changes_queued` while the tone does not sound, the voice
+    // is silent.
     std::atomic<uint32_t> silent_after{0};
     // The game's thread's: whether it holds the device's lock, and whether Close_voice left
     // the device so.
@@ -54,6 +74,8 @@ struct Voice_state {
     std::atomic<double> level{0.0};     // the peak level the volume sets
     // Touched only by the audio callback while the device is open.
     voice::Square_voice synth;
+    bool synth_gate = false;
+    Clock::time_point last_fill{};  // when the callback last began a buffer
     // The capture, on the game's thread.
     voice::Voice_capture capture;
     Clock::time_point capture_start;
@@ -75,19 +97,70 @@ int16_t To_sample(float level) {
     return static_cast<int16_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
 }
 
+// Where in this buffer each waiting change is played: a change made `ms` after `origin` is
+// played `ms` into the buffer (the last sample at the latest).
+int Change_sample(const Tone_change& change, Clock::time_point origin, int count) {
+    const double ms = std::chrono::duration<double, std::milli>(change.at - origin).count();
+    return std::clamp(static_cast<int>(ms * voice::sample_rate / 1000.0), 0, count - 1);
+}
+
+// Runs on SDL's audio thread, under the device's lock. The changes made since the last buffer
+// began fall where they were made within that buffer's span, which keeps their spacing at the
+// cost of one buffer's delay; after a silence there is nothing to keep in step with, and the
+// first change sounds at once.
 void Fill_buffer(void*, Uint8* stream, int length) {
-    const uint32_t changes = state.gate_changes.load(std::memory_order_acquire);
-    const bool sounding = Sounding();
-    state.synth.Set_divisor(state.divisor.load(std::memory_order_relaxed));
-    state.synth.Set_gate(sounding);
-    state.synth.Set_level(state.level.load(std::memory_order_relaxed));
+    const Clock::time_point now = Clock::now();
+    const uint64_t now_ms = SDL_GetTicks64();
     auto* samples = reinterpret_cast<int16_t*>(stream);
     const int count = length / static_cast<int>(sizeof(int16_t));
-    if (sounding && !state.synth.Sounding())
-        state.note_heard_ms.store(SDL_GetTicks64(), std::memory_order_relaxed);
-    for (int i = 0; i < count; ++i) samples[i] = To_sample(state.synth.Next_sample());
-    if (!sounding && !state.synth.Sounding())
-        state.silent_after.store(changes, std::memory_order_release);
+    Clock::time_point origin = state.last_fill;
+    if (!state.synth_gate && !state.synth.Sounding()) {
+        // From silence: the first note the game switched on begins the buffer.
+        const Tone_change* begin = state.changes;
+        const Tone_change* end = begin + state.change_count;
+        const Tone_change* note =
+            std::find_if(begin, end, [](const Tone_change& change) { return change.sounding; });
+        origin = note != end ? note->at : now;
+    }
+    state.last_fill = now;
+    state.synth.Set_level(state.level.load(std::memory_order_relaxed));
+    int next = 0;
+    for (int i = 0; i < count; ++i) {
+        for (; next < state.change_count && Change_sample(state.changes[next], origin, count) <= i;
+             ++next) {
+            const Tone_change& change = state.changes[next];
+            if (change.sounding && !state.synth_gate && !state.synth.Sounding()) {
+                state.note_heard_ms.store(now_ms + i * 1000 / voice::sample_rate,
+                                          std::memory_order_relaxed);
+            }
+            state.synth.Set_divisor(change.divisor);
+            state.synth.Set_gate(change.sounding);
+            state.synth_gate = change.sounding;
+        }
+        samples[i] = To_sample(state.synth.Next_sample());
+    }
+    state.change_count = 0;
+    if (!state.synth_gate && !state.synth.Sounding()) {
+        state.silent_after.store(state.changes_queued.load(std::memory_order_relaxed),
+                                 std::memory_order_release);
+    }
+}
+
+// Queues what the voice does from now on for the callback, when it differs from what was
+// queued last.
+void Queue_change() {
+    if (state.device == 0) return;
+    const Tone_change change{Clock::now(), state.divisor.load(std::memory_order_relaxed),
+                             Sounding()};
+    SDL_LockAudioDevice(state.device);  // held already while the device rests
+    Tone_change& last = state.last_queued;
+    if (last.divisor != change.divisor || last.sounding != change.sounding) {
+        if (state.change_count == change_capacity) --state.change_count;
+        state.changes[state.change_count++] = change;
+        last = change;
+        state.changes_queued.fetch_add(1, std::memory_order_relaxed);
+    }
+    SDL_UnlockAudioDevice(state.device);
 }
 
 uint64_t Capture_now() {
@@ -110,7 +183,7 @@ void Capture_change() {
 void Set_switch(std::atomic<bool>& which, bool on) {
     if (which.load(std::memory_order_relaxed) != on) {
         which.store(on, std::memory_order_relaxed);
-        state.gate_changes.fetch_add(1, std::memory_order_release);
+        Queue_change();
     }
     if (Sounding() && state.resting && !state.left_resting) {
         SDL_UnlockAudioDevice(state.device);
@@ -157,6 +230,7 @@ void Open_device(double level) {
 
 void Tone_divisor(uint16_t divisor) {
     state.divisor.store(divisor, std::memory_order_relaxed);
+    Queue_change();
     Capture_change();
 }
 
@@ -202,7 +276,7 @@ void Open_voice(const Options& options) {
 void Rest_voice() {
     if (state.device == 0 || state.resting || Sounding()) return;
     if (state.silent_after.load(std::memory_order_acquire) !=
-        state.gate_changes.load(std::memory_order_relaxed)) {
+        state.changes_queued.load(std::memory_order_relaxed)) {
         return;  // the last note is still dying away
     }
     SDL_LockAudioDevice(state.device);

@@ -8,7 +8,7 @@
 
 namespace platform::sdl {
 
-// Opens the audio device (48 kHz, a buffer of about 5 ms) at the level of `options.volume`, and
+// Opens the audio device (48 kHz, a buffer of about 43 ms) at the level of `options.volume`, and
 // the WAV capture when `options.audio_capture` names a file. Without an audio device the game
 // plays on silently (one line on standard error says so); the capture works either way.
 void Open_voice(const Options& options);

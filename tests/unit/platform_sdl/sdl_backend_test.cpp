@@ -198,7 +198,9 @@ TEST_F(Sdl_backend, ANoteSoundsWithin30MsOfToneOnAfterARest) {
     platform::Tone_divisor(1075);
     for (int note = 0; note < 7; ++note) {
         platform::Tone_off();
-        for (int pass = 0; pass < 4; ++pass) Idle_for(10);  // the device rests at a wait
+        // The device rests at a wait once a buffer has played out the note: within a rest of
+        // one step of a tune (125 ms).
+        for (int pass = 0; pass < 4; ++pass) Idle_for(30);
         ASSERT_FALSE(platform::sdl::Voice_playing()) << "the device rests between notes";
         const uint64_t on_ms = SDL_GetTicks64();
         platform::Tone_on();
