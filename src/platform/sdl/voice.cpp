@@ -4,7 +4,9 @@
 // rests: the game's thread holds the device's lock, which keeps SDL's audio thread asleep (a
 // paused device would still wake at every buffer to write silence). The first note after a
 // silence lets it go again at once, its ramp starting from nothing as after any silence; the
-// sound system has played out the silence of the last buffer.
+// sound system has played out the silence of the last buffer. After a longer silence (between
+// tunes) the device is closed, so that the sound server stops its stream and sleeps too, and
+// the next note opens it again.
 #include "platform/sdl/voice.h"
 
 #include <SDL.h>
@@ -43,6 +45,10 @@ struct Tone_change {
     bool sounding;
 };
 
+// A rest this long closes the device; shorter than the silences between tunes, longer than
+// those within them.
+constexpr auto close_after_rest = std::chrono::seconds(2);
+
 // The changes a buffer can take; beyond them (a game running flat out between two buffers)
 // the newest replaces the one before it.
 constexpr int change_capacity = 64;
@@ -66,6 +72,12 @@ struct Voice_state {
     // the device so.
     bool resting = false;
     bool left_resting = false;
+    Clock::time_point rest_began{};
+    // The device a long rest closed: the spec to open it again with, and the thread that is
+    // closing it (SDL's close waits for the device's thread through a few buffers).
+    bool closed_at_rest = false;
+    SDL_AudioSpec spec{};
+    std::thread closing;
     bool subsystem_left = false;  // the audio subsystem is up without a device
     // When the callback last began a note after silence, in ms on SDL's clock.
     std::atomic<uint64_t> note_heard_ms{0};
@@ -146,13 +158,19 @@ void Fill_buffer(void*, Uint8* stream, int length) {
     }
 }
 
+void Report_no_sound(const sdl::Quiet_stderr& quiet) {
+    const std::string line = std::string("glomwick: no sound: ") + SDL_GetError();
+    quiet.Say(line.c_str());
+}
+
 // Queues what the voice does from now on for the callback, when it differs from what was
 // queued last.
 void Queue_change() {
-    if (state.device == 0) return;
+    if (state.device == 0 && !state.closed_at_rest) return;
     const Tone_change change{Clock::now(), state.divisor.load(std::memory_order_relaxed),
                              Sounding()};
-    SDL_LockAudioDevice(state.device);  // held already while the device rests
+    // Held already while the device rests; with the device closed no callback runs.
+    if (state.device != 0) SDL_LockAudioDevice(state.device);
     Tone_change& last = state.last_queued;
     if (last.divisor != change.divisor || last.sounding != change.sounding) {
         if (state.change_count == change_capacity) --state.change_count;
@@ -160,7 +178,36 @@ void Queue_change() {
         last = change;
         state.changes_queued.fetch_add(1, std::memory_order_relaxed);
     }
-    SDL_UnlockAudioDevice(state.device);
+    if (state.device != 0) SDL_UnlockAudioDevice(state.device);
+}
+
+// Waits for the device a long rest closed to be closed.
+void Finish_closing() {
+    if (state.closing.joinable()) state.closing.join();
+}
+
+// Opens the device a long rest closed, for a note: the note is queued already, and plays as
+// the device's first buffer.
+void Open_after_rest() {
+    Finish_closing();
+    state.closed_at_rest = false;
+    sdl::Quiet_stderr quiet;
+    state.device = SDL_OpenAudioDevice(nullptr, 0, &state.spec, nullptr, 0);
+    if (state.device == 0) {
+        Report_no_sound(quiet);
+        return;
+    }
+    SDL_PauseAudioDevice(state.device, 0);
+}
+
+// Closes the device after a long rest, on a thread of its own.
+void Close_at_rest() {
+    const SDL_AudioDeviceID device = state.device;
+    SDL_UnlockAudioDevice(device);  // by the thread that holds it
+    state.device = 0;
+    state.resting = false;
+    state.closed_at_rest = true;
+    state.closing = std::thread([device] { SDL_CloseAudioDevice(device); });
 }
 
 uint64_t Capture_now() {
@@ -184,17 +231,13 @@ void Set_switch(std::atomic<bool>& which, bool on) {
     if (which.load(std::memory_order_relaxed) != on) {
         which.store(on, std::memory_order_relaxed);
         Queue_change();
+        if (Sounding() && state.closed_at_rest) Open_after_rest();
     }
     if (Sounding() && state.resting && !state.left_resting) {
         SDL_UnlockAudioDevice(state.device);
         state.resting = false;
     }
     Capture_change();
-}
-
-void Report_no_sound(const sdl::Quiet_stderr& quiet) {
-    const std::string line = std::string("glomwick: no sound: ") + SDL_GetError();
-    quiet.Say(line.c_str());
 }
 
 // The sound libraries print a page of complaints when there is no device: the one line the
@@ -205,16 +248,16 @@ void Open_device(double level) {
         Report_no_sound(quiet);
         return;
     }
-    SDL_AudioSpec wanted{};
-    wanted.freq = voice::sample_rate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
-    wanted.samples = buffer_samples;
-    wanted.callback = Fill_buffer;
+    state.spec = SDL_AudioSpec{};
+    state.spec.freq = voice::sample_rate;
+    state.spec.format = AUDIO_S16SYS;
+    state.spec.channels = 1;
+    state.spec.samples = buffer_samples;
+    state.spec.callback = Fill_buffer;
     state.level.store(level, std::memory_order_relaxed);
     state.synth.Set_level(level);
     // No changes allowed: SDL converts to whatever the device wants.
-    state.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    state.device = SDL_OpenAudioDevice(nullptr, 0, &state.spec, nullptr, 0);
     if (state.device == 0) {
         Report_no_sound(quiet);
         // Quitting the audio subsystem now would wait for the sound library's hot-plug thread,
@@ -245,12 +288,15 @@ void Running_flat_out(bool on) {
     if (on && state.device != 0 && !state.resting) {
         SDL_LockAudioDevice(state.device);
         state.resting = true;
+        state.rest_began = Clock::now();
     }
 }
 
 namespace sdl {
 
 void Open_voice(const Options& options) {
+    Finish_closing();
+    state.closed_at_rest = false;
     if (state.subsystem_left) {
         state.subsystem_left = false;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -274,6 +320,8 @@ void Open_voice(const Options& options) {
 }
 
 void Rest_voice() {
+    if (state.resting && !state.left_resting && Clock::now() - state.rest_began >= close_after_rest)
+        Close_at_rest();
     if (state.device == 0 || state.resting || Sounding()) return;
     if (state.silent_after.load(std::memory_order_acquire) !=
         state.changes_queued.load(std::memory_order_relaxed)) {
@@ -281,9 +329,12 @@ void Rest_voice() {
     }
     SDL_LockAudioDevice(state.device);
     state.resting = true;
+    state.rest_began = Clock::now();
 }
 
 bool Voice_playing() { return state.device != 0 && !state.resting; }
+
+bool Voice_open() { return state.device != 0; }
 
 uint64_t Note_heard_ms() { return state.note_heard_ms.load(std::memory_order_relaxed); }
 
@@ -299,6 +350,8 @@ bool Close_voice() {
         state.capture.Close();
     }
     const bool captured = !state.capture.Failed();
+    Finish_closing();
+    state.closed_at_rest = false;
     if (state.device == 0) return captured;
     // SDL's close would wait for the device's thread to finish its buffer and sleep through two
     // more (some 30 ms at every exit) without a callback between, so what is heard is the same:

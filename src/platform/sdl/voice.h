@@ -21,6 +21,10 @@ void Rest_voice();
 // Whether the audio device is open and running (not resting).
 bool Voice_playing();
 
+// Whether the audio device is open, running or resting: a rest of a few seconds closes it, so
+// that the sound server's stream stops too, and the next note opens it again.
+bool Voice_open();
+
 // When the audio callback last began to sound a note after silence, in milliseconds on SDL's
 // clock (SDL_GetTicks64); 0 before the first.
 uint64_t Note_heard_ms();

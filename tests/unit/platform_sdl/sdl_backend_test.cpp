@@ -214,6 +214,26 @@ TEST_F(Sdl_backend, ANoteSoundsWithin30MsOfToneOnAfterARest) {
     EXPECT_LT(latencies[latencies.size() / 2], latency_limit_ms);
 }
 
+// Between tunes the device is closed, so that the sound server's stream stops as well; the
+// next note opens it again and sounds as soon as after a short rest.
+TEST_F(Sdl_backend, ALongRestClosesTheDeviceAndTheNextNoteOpensIt) {
+    platform::Tone_divisor(1075);
+    platform::Tone_on();
+    Idle_for(60);
+    platform::Tone_off();
+    for (int pass = 0; pass < 10; ++pass) Idle_for(30);
+    EXPECT_TRUE(platform::sdl::Voice_open()) << "a rest within a tune leaves it open";
+    for (int pass = 0; pass < 70; ++pass) Idle_for(30);
+    EXPECT_FALSE(platform::sdl::Voice_open()) << "closed after a rest of two seconds";
+    const uint64_t on_ms = SDL_GetTicks64();
+    platform::Tone_on();
+    EXPECT_TRUE(platform::sdl::Voice_playing()) << "the note opens it at once";
+    for (int waited = 0; waited < 500 && platform::sdl::Note_heard_ms() < on_ms; ++waited)
+        Idle_for(1);
+    EXPECT_LT(platform::sdl::Note_heard_ms() - on_ms, 30u);
+    platform::Tone_off();
+}
+
 // A game running flat out (a fast playback) changes the picture at every reading of the clock
 // and flips pages often:
 // the window is drawn at most once a refresh of the display, and the last change, held back,
