@@ -1,6 +1,7 @@
 # Front door: `make play` builds the game, its data and the demo's recording and starts it
 # (ARGS="..." passes the game's arguments); `make test` builds everything and runs every test;
-# `make bench` runs the benchmarks; `make fuzz` fuzzes the saved-game and file readers;
+# `make bench` runs the benchmarks; `make figures` prints the performance figures; `make fuzz`
+# fuzzes the saved-game and file readers;
 # `make web` builds the game for the browser and `make web-serve` serves it; `make install` and
 # `make uninstall` put the game in place under PREFIX (and DESTDIR) and take it away; `make deb`
 # builds the Debian package. All install missing Debian packages first. WEB=1 makes `make test`
@@ -23,7 +24,7 @@ WINDOWS_BUILD ?= build-windows
 
 .PHONY: all deps configure build play test bench fuzz web web-inputs web-deps web-serve install \
         uninstall deb clean
-.PHONY: sanitize sanitize-build random-play reference-replay
+.PHONY: sanitize sanitize-build random-play reference-replay figures
 .PHONY: windows windows-deps windows-zip windows-installer
 
 all: build
@@ -58,6 +59,13 @@ reference-replay: build
 
 bench: build
 	cmake --build $(BUILD) --target bench
+
+# The performance figures, each beside what it is measured against, over RUNS interleaved
+# rounds (tools/figures/figures): the browser's part needs `make web` first.
+RUNS ?= 5
+figures: build
+	@scripts/setup-figures-deps
+	tools/figures/figures $(BUILD) $(RUNS)
 
 # The fuzz targets of the saved-game reader and of every file reader (backgrounds, sprite files,
 # maps, the startup file, the help file, the keystroke recording, the fonts): the whole engine
