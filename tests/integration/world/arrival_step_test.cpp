@@ -10,6 +10,7 @@
 #include "content/tables.h"
 #include "core/main_loop.h"
 #include "script/action.h"
+#include "text/screen_change.h"
 #include "world/screens.h"
 #include "world/steering.h"
 #include "world/world.h"
