@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/game_exit.h"
 #include "build_settings.h"
@@ -17,6 +18,17 @@ constexpr const char* data_environment = "GLOMWICK_DATA";
 constexpr const char* own_folder = "glomwick";
 
 bool Is_folder(const std::string& path) { return platform::Kind_of(path) == platform::PATH_FOLDER; }
+
+// Hardened: why a place that is not a folder could not be looked at, when the reason is not
+// simply that nothing is there: a path too long for the system (a relative folder taken from a
+// current directory longer than it allows), a folder on the way this user may not enter. ""
+// otherwise. The lookup's one line says it beside the place.
+std::string Why_not_a_folder(const std::string& path) {
+    if (path.empty()) return "";
+    errno = 0;
+    if (platform::Kind_of(path) != platform::PATH_NONE || errno == 0 || errno == ENOENT) return "";
+    return std::strerror(errno);
+}
 
 bool Holds_startup_file(const std::string& path) {
     return !path.empty() &&
@@ -35,7 +47,7 @@ Data_found Find_data_directory(const Data_lookup& lookup) {
     Data_found found;
     // Tries `path`; true when the lookup is over (found, or a folder the player named).
     auto take = [&found](const std::string& path, const char* reason, bool accepted, bool final) {
-        found.tried.push_back({path, reason});
+        found.tried.push_back({path, reason, accepted ? "" : Why_not_a_folder(path)});
         if (accepted) found.directory = path;
         return accepted || final;
     };
@@ -74,7 +86,10 @@ std::string No_data_message(const Data_found& found) {
     std::string text = "No game data found; tried";
     for (std::size_t i = 0; i < found.tried.size(); ++i) {
         text += i == 0 ? " " : ", ";
-        text += found.tried[i].path + " (" + found.tried[i].reason + ")";
+        const Data_place& place = found.tried[i];
+        text += place.path + " (" + place.reason;
+        if (!place.problem.empty()) text += ": " + place.problem;
+        text += ")";
     }
     if (found.tried.empty()) text += " nowhere";
     return text;

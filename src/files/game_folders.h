@@ -35,6 +35,7 @@ struct Data_lookup {
 struct Data_place {
     std::string path;
     std::string reason;
+    std::string problem;  // the system's reason it could not be looked at; "" when none
 };
 
 struct Data_found {
@@ -51,7 +52,8 @@ struct Data_found {
 // asked for.
 Data_found Find_data_directory(const Data_lookup& lookup);
 
-// The one line that says where the lookup looked, for a lookup that found nothing.
+// The one line that says where the lookup looked (and, beside a place, why it could not be
+// looked at when it was not simply absent), for a lookup that found nothing.
 std::string No_data_message(const Data_found& found);
 
 // The folder of the player's files when they do not stay beside the data: "glomwick" in the

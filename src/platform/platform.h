@@ -324,7 +324,8 @@ File_error Enter_folder(const std::string& path);
 
 // The folder that holds the running program; "" when the system does not tell.
 std::string Program_folder();
-// The user's home folder: $HOME, else the one the user database gives; "" when neither does.
+// The user's home folder: $HOME when it is an absolute path, else the one the user database
+// gives; "" when neither does.
 std::string Home_folder();
 // Makes the folder `path` and every missing folder above it, each open to this user only
 // (mode 0700, less the umask). True when `path` is a folder afterwards; errno tells why not.

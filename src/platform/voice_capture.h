@@ -13,6 +13,14 @@
 
 namespace platform::voice {
 
+// Hardened: the file is not inherited by the programs the game starts (the boss key's shell):
+// closed on exec, or on Windows not inheritable.
+#ifdef _WIN32
+inline constexpr const char* capture_mode = "wbN";
+#else
+inline constexpr const char* capture_mode = "wbe";
+#endif
+
 class Voice_capture {
 public:
     Voice_capture() = default;
@@ -27,7 +35,7 @@ public:
         Close();
         path_ = path;
         failed_ = false;
-        file_ = std::fopen(path.c_str(), "wb");
+        file_ = std::fopen(path.c_str(), capture_mode);
         if (file_ == nullptr) {
             Fail(errno);
             return false;

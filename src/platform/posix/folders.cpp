@@ -33,8 +33,11 @@ std::string Program_folder() {
 }
 
 std::string Home_folder() {
+    // Hardened: a relative $HOME is no home: it would be taken from the current folder, the
+    // data directory once the game has started (the saved games went inside it). The user
+    // database's home is used instead.
     const char* home = std::getenv("HOME");
-    if (home && *home) return home;
+    if (home && *home == '/') return home;
     const passwd* entry = getpwuid(getuid());
     return entry && entry->pw_dir ? entry->pw_dir : "";
 }

@@ -64,11 +64,18 @@ std::string Take_screenshot() {
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    // Hardened: when every name of this second is taken, no picture is taken (the last name
+    // was written over).
     std::string name;
-    for (int n = 1; n <= same_second_limit; ++n) {
-        name = std::string("glomwick-") + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
+    for (int n = 1; n <= same_second_limit && name.empty(); ++n) {
+        const std::string candidate =
+            std::string("glomwick-") + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
         std::error_code error;
-        if (!std::filesystem::exists(Utf8_path(folder + "/" + name), error)) break;
+        if (!std::filesystem::exists(Utf8_path(folder + "/" + candidate), error)) name = candidate;
+    }
+    if (name.empty()) {
+        Show_notice("No screenshot: " + std::to_string(same_second_limit) + " this second");
+        return {};
     }
     const std::string path = folder + "/" + name;
     const std::string temporary = path + ".tmp";

@@ -1,9 +1,12 @@
 // The boss key: the shell runs in text mode and the game comes back as it was: graphics, the
 // frozen picture, the prompt, the typed line and the current directory, however long its path.
 // The break's quit dialogue, which also loads the screen again, gives back the typed line too.
+// The files the game keeps open stay out of the shell.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "files_fixture.h"
+#include "platform/voice_capture.h"
 #include "process/boss_key.h"
 #include "text/quit_question.h"
 
@@ -55,6 +58,27 @@ TEST_F(Boss_key_test, AHalfTypedLineComesBackAfterTheShellAndAfterABreak) {
         EXPECT_EQ(Row_text(1, 25, 6, 14), ">look ") << c.name;
         EXPECT_STREQ(keyboard.command_line, "look") << c.name;
     }
+}
+
+// The files the game keeps open while it runs (the recording, the sound's capture) are not
+// inherited by the boss key's shell: they are closed on exec.
+TEST_F(Boss_key_test, TheFilesKeptOpenAreNotInheritedByTheShell) {
+    recording.record_on = 1;
+    Open_recording();
+    platform::voice::Voice_capture capture;
+    ASSERT_TRUE(capture.Open((dir.path() / "voice.wav").string(), 0.5));
+    std::vector<std::string> inherited, kept;
+    for (const fs::directory_entry& e : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(e.path(), error);
+        const std::string name = target.filename().string();
+        if (error || (name != recording_file_name && name != "voice.wav")) continue;
+        const int flags = fcntl(std::stoi(e.path().filename().string()), F_GETFD);
+        (flags >= 0 && (flags & FD_CLOEXEC) ? kept : inherited).push_back(name);
+    }
+    EXPECT_EQ(inherited, std::vector<std::string>{});
+    EXPECT_EQ(kept.size(), 2u);
+    Reset_recording();
 }
 
 // Back from the shell, the first Esc is the player's: it asks to quit (it was ignored, as if it

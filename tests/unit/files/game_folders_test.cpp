@@ -203,6 +203,18 @@ TEST(Data_lookup_test, NothingFoundIsOneLineNamingEveryPlaceTried) {
                                           " (installed)");
 }
 
+// A place that cannot even be looked at says why: from a current directory longer than the
+// system allows a path to be, a relative --data-dir was "not found" without a reason.
+TEST(Data_lookup_test, APlaceThatCannotBeLookedAtSaysWhy) {
+    const std::string too_long = "/tmp/" + std::string(5000, 'd') + "/data";
+    Data_lookup lookup;
+    lookup.data_option = too_long;
+    const Data_found found = Find_data_directory(lookup);
+    ASSERT_TRUE(found.directory.empty());
+    EXPECT_EQ(No_data_message(found),
+              "No game data found; tried " + too_long + " (--data-dir: File name too long)");
+}
+
 TEST(Data_lookup_test, TheSaveFolderIsTheGamesOwnInTheFolderOfProgramsData) {
     EXPECT_EQ(Default_save_folder("/data/of/mine"), "/data/of/mine/glomwick");
     EXPECT_EQ(Default_save_folder(""), "") << "no folder of programs' data: none";

@@ -1,8 +1,11 @@
 // What every backend shares on a system with files: the listing of files by a shell pattern,
-// files opened, read and written with their errors as values, and the folders of the user's files.
+// files opened, read and written with their errors as values, the folders of the user's files,
+// and the shell the boss key runs.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/posix/shell.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -154,6 +158,58 @@ TEST(Posix_files, TheUsersFoldersFollowTheBaseDirectoryRules) {
         }
     }
     if (old_home) setenv("HOME", saved_home.c_str(), 1);
+}
+
+// A relative $HOME is no home: taken from the current folder (the data directory once the game
+// has started) it put the saved games inside the data. The user database's home is used.
+TEST(Posix_files, ARelativeHomeIsPassedOverForTheUsersOwn) {
+    const char* old_home = std::getenv("HOME");
+    const std::string saved_home = old_home ? old_home : "";
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+    setenv("HOME", "relative/home", 1);
+    EXPECT_EQ(platform::Home_folder(), entry->pw_dir);
+    setenv("HOME", "/an/absolute/home", 1);
+    EXPECT_EQ(platform::Home_folder(), "/an/absolute/home");
+    if (old_home) {
+        setenv("HOME", saved_home.c_str(), 1);
+    } else {
+        unsetenv("HOME");
+    }
+}
+
+// The boss key's shell: $SHELL when it can be run, else /bin/sh with a line that says why (an
+// unusable $SHELL came back at once without a word).
+TEST(Posix_shell, AShellThatCannotBeRunIsSaidAndTheSystemsRunsInstead) {
+    Temp_dir dir;
+    Temp_dir::Write("not-a-program", "echo\n");
+    chmod("not-a-program", 0644);
+    const std::string here = std::filesystem::current_path().string();
+    struct Case {
+        const char* shell;
+        const char* program;
+        const char* reason;  // nullptr: no complaint
+    };
+    const std::string not_a_program = here + "/not-a-program";
+    const Case cases[] = {
+        {nullptr, "/bin/sh", nullptr},
+        {"", "/bin/sh", nullptr},
+        {"/bin/sh", "/bin/sh", nullptr},
+        {"/no/such/shell", "/bin/sh", "No such file or directory"},
+        {not_a_program.c_str(), "/bin/sh", "Permission denied"},
+        {here.c_str(), "/bin/sh", "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shell ? c.shell : "(unset)");
+        std::string complaint;
+        EXPECT_EQ(platform::posix::Shell_program(c.shell, complaint), c.program);
+        if (c.reason == nullptr) {
+            EXPECT_EQ(complaint, "");
+        } else {
+            EXPECT_EQ(complaint, std::string("glomwick: cannot run the shell ") + c.shell + ": " +
+                                     c.reason + "; running /bin/sh instead");
+        }
+    }
 }
 
 }  // namespace

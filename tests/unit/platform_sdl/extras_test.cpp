@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -293,6 +294,31 @@ TEST_F(Window_extras, ScreenshotKeyWritesThePictureOnViewAt640By480) {
         2)
         << "Print Screen takes another, under a name of its own within the same second";
     platform::video.visual_page = 0;
+}
+
+// When every name of the second is taken, F12 takes no picture: it wrote over the last one.
+TEST_F(Window_extras, AScreenshotNeverWritesOverOne) {
+    Start();
+    const fs::path folder = home.path() / "pictures";
+    fs::create_directories(folder);
+    // Every name of this second and the next two, so that the key finds them all taken.
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t second = now; second < now + 3; ++second) {
+        std::tm local{};
+        localtime_r(&second, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+        for (int n = 1; n <= 100; ++n) {
+            const std::string suffix = n > 1 ? "-" + std::to_string(n) : "";
+            std::ofstream(folder / (std::string("glomwick-") + stamp + suffix + ".png"));
+        }
+    }
+    Key(SDL_SCANCODE_F12, SDLK_F12);
+    Drain();
+    EXPECT_EQ(platform::sdl::machine.notice, "No screenshot: 100 this second");
+    int written = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) written += fs::file_size(entry) > 0;
+    EXPECT_EQ(written, 0);
 }
 
 // The longest run of silent samples of a captured WAV file (16-bit mono after a 44-byte
