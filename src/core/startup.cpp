@@ -30,6 +30,7 @@
 #include "sound/speaker.h"
 #include "text/lines.h"
 #include "text/quit_question.h"
+#include "world/pointer_walk.h"
 #include "world/random.h"
 #include "world/screens.h"
 #include "world/world.h"
@@ -124,8 +125,9 @@ void Start_up(int argc, char** argv, const Start_up_options& options) {
     world.max_score = Compute_max_score();  // 9
     Show_prompt();                          // 10
     Show_status();
-    Seed_random(random_seed);  // 11
-    Enter_screen(0);           // 12
+    Seed_random(random_seed);                     // 11
+    Enter_screen(0);                              // 12
+    platform::Set_pointer_look(Pointer_look_at);  // the pointer shows what a click would do
     platform::Start_up_moment("start-up was over", true);
 }
 

@@ -196,6 +196,24 @@ bool Next_click(Click& click);
 // Drops every click waiting.
 void Drop_clicks();
 
+// The pointer's look over the picture, as the game chooses it for the pixel under the pointer:
+// the plain arrow (a click walks there), a hand or an eye (a click goes to a thing to take or to
+// look at), an arrow over a way out in the direction it is walked into.
+enum Pointer_look : uint8_t {
+    POINTER_PLAIN,
+    POINTER_HAND,
+    POINTER_EYE,
+    POINTER_EXIT_UP,
+    POINTER_EXIT_DOWN,
+    POINTER_EXIT_LEFT,
+    POINTER_EXIT_RIGHT,
+};
+constexpr int pointer_look_count = 7;
+using Pointer_look_at = Pointer_look (*)(int x, int y);
+// The game's choice, asked when the pointer moves over the picture and after every wait (the
+// room may change under a pointer that keeps still); null shows the plain arrow everywhere.
+void Set_pointer_look(Pointer_look_at look_at);
+
 // ---------------------------------------------------------------------------------------------
 // Typing without a keyboard: a machine whose own text field stands in for one (the browser page
 // on a phone or a tablet) mirrors the line being typed and suggests words as the player types.

@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/platform.h"
 #include "script/action.h"
 #include "world/motion.h"
 #include "world/screen_maps.h"
@@ -308,14 +309,20 @@ Foot Nearest_foot(const Hero_motion& start, int x, int y) {
     std::deque<std::pair<int, int>> frontier{{start.x, start.y}};
     Foot best{static_cast<int16_t>(start.x + s.x1), static_cast<int16_t>(start.y + s.y2)};
     int best_distance = std::max(std::abs(best.x - x), std::abs(best.y - y));
+    bool best_hidden = Hidden_behind_scenery(best.x, best.y);
     while (!frontier.empty() && seen.size() < state_limit) {
         const auto [px, py] = frontier.front();
         frontier.pop_front();
         const int fx = px + s.x1, fy = py + s.y2;
         const int distance = std::max(std::abs(fx - x), std::abs(fy - y));
-        if (distance < best_distance) {
-            best_distance = distance;
-            best = {static_cast<int16_t>(fx), static_cast<int16_t>(fy)};
+        // A place where he is seen beats one where he is hidden; of two alike, the nearer.
+        if (distance < best_distance || best_hidden) {
+            const bool hidden = Hidden_behind_scenery(fx, fy);
+            if ((best_hidden && !hidden) || (hidden == best_hidden && distance < best_distance)) {
+                best_distance = distance;
+                best_hidden = hidden;
+                best = {static_cast<int16_t>(fx), static_cast<int16_t>(fy)};
+            }
         }
         for (int d = 1; d <= steering_key_count; ++d) {
             const int vx = steering[d].vx, vy = steering[d].vy;
@@ -329,6 +336,28 @@ Foot Nearest_foot(const Hero_motion& start, int x, int y) {
     }
     Clear_occupancy();
     return best;
+}
+
+bool Hidden_behind_scenery(int foot_x, int baseline) {
+    const Frame* f = hero().frame;
+    if (f == nullptr) return false;
+    const int left = foot_x, right = foot_x + (f->x2 - f->x1);
+    const int top = baseline - (f->y2 - f->y1);
+    auto bit = [](const uint8_t* map, int x, int y) {
+        if (x < 0 || y < 0 || x >= platform::screen_width || y >= platform::screen_height)
+            return false;
+        return (map[y * platform::bytes_per_line + x / 8] & (0x80 >> (x % 8))) != 0;
+    };
+    // In front of the scenery where the floor under his feet is its overlay base.
+    for (int x = left; x <= right; ++x) {
+        if (bit(maps.overlay_base_bitmap, x, baseline)) return false;
+    }
+    // Behind it, hidden when it covers half of him or more (a branch or a post does not).
+    int covered = 0;
+    for (int y = top; y <= baseline; ++y) {
+        for (int x = left; x <= right; ++x) covered += bit(maps.overlay_bitmap, x, y) ? 1 : 0;
+    }
+    return 2 * covered >= (right - left + 1) * (baseline - top + 1);
 }
 
 Plan Find_path(const Hero_motion& start, const Goal& goal) {

@@ -78,12 +78,17 @@ Plan Find_path(const Hero_motion& start, const Goal& goal);
 bool Dangers_about();
 
 // The foot point nearest (x, y) (on both axes) of those the hero can walk to from `start`
-// around the walls and the solid objects as they stand, without entering a way out.
+// around the walls and the solid objects as they stand, without entering a way out; of those
+// where foreground scenery would not hide him, when there are any.
 struct Foot {
     int16_t x;
     int16_t y;
 };
 Foot Nearest_foot(const Hero_motion& start, int x, int y);
+
+// Whether the hero with his foot point at (foot_x, baseline) would stand behind foreground
+// scenery that hides half of him or more.
+bool Hidden_behind_scenery(int foot_x, int baseline);
 
 // Whether the hero, standing as `m` says, meets a point or reach goal.
 bool Goal_met(const Hero_motion& m, const Goal& goal);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/platform.h"
 #include "world/path_finder.h"
 
 // The walk under way, part of the game's state (core/game_state.h).
@@ -24,6 +25,7 @@ struct Pointer_walk {
     int replans = 0;
     int16_t click_x = 0;  // where the click was, for a thing out of reach
     int16_t click_y = 0;
+    int16_t then_reach = -1;  // the thing clicked on, reached from its spot if not from there
 
     bool operator==(const Pointer_walk&) const = default;
 };
@@ -34,6 +36,10 @@ extern Pointer_walk& pointer_walk;
 // Once a pass, before the key of the pass is read: takes the clicks waiting and feeds the key
 // the walk under way needs now. During a playback clicks are dropped and nothing is fed.
 void Pointer_pass();
+
+// The pointer's look over picture pixel (x, y): what a click there would do (walk there, go to
+// a thing to take or to look at, walk through a way out in its direction).
+platform::Pointer_look Pointer_look_at(int x, int y);
 
 // A steering key the player typed takes over from the walk under way, which ends.
 void Stop_pointer_walk();

@@ -36,6 +36,7 @@ struct Headless_state {
     std::function<void()> idle_hook;
     std::deque<int> keys;
     std::deque<Click> clicks;
+    Pointer_look_at look_at = nullptr;
     bool has_pushed_back = false;
     int pushed_back = 0;
     int starved_reads = 0;
@@ -110,6 +111,8 @@ bool Next_click(Click& click) {
 
 void Drop_clicks() { machine.clicks.clear(); }
 
+void Set_pointer_look(Pointer_look_at look_at) { machine.look_at = look_at; }
+
 void Push_back_key(int key) {
     machine.pushed_back = key;
     machine.has_pushed_back = true;
@@ -183,6 +186,10 @@ void Feed_text(std::string_view text) {
 
 void Feed_extended(int scan) { Feed_keys({0, scan}); }
 void Feed_click(int x, int y, bool primary) { machine.clicks.push_back({x, y, primary}); }
+
+Pointer_look Pointer_look_over(int x, int y) {
+    return machine.look_at ? machine.look_at(x, y) : POINTER_PLAIN;
+}
 int Keys_waiting() {
     return static_cast<int>(machine.keys.size()) + (machine.has_pushed_back ? 1 : 0);
 }

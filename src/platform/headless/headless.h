@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
+
 namespace platform::headless {
 
 // Everything back to the start: clock 0, no keys, no break, black video memory, text mode.
@@ -29,6 +31,8 @@ void Feed_text(std::string_view text);
 void Feed_extended(int scan);
 // Appends one click on the picture at (x, y), the left button when `primary`.
 void Feed_click(int x, int y, bool primary = true);
+// The pointer's look the game chooses over picture pixel (x, y), as a window would show it.
+Pointer_look Pointer_look_over(int x, int y);
 // Codes fed and not yet read.
 int Keys_waiting();
 // Clicks fed and not taken yet.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/sdl/extras.h"
+#include "platform/sdl/pointer_looks.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/voice.h"
 
@@ -123,6 +124,7 @@ void Wait_for_event(int ms) {
     sdl::machine.last_pump_ms = sdl::Now_ms();
     sdl::Pump_events();
     if (sdl::Refresh_due_in_ms() == 0) sdl::Refresh(false);
+    sdl::Refresh_pointer_look();
 }
 
 }  // namespace
@@ -137,11 +139,13 @@ void Handle_event(const SDL_Event& event) {
             if (machine.pause == PAUSE_NONE) Text_input(event.text.text);
             break;
         case SDL_MOUSEBUTTONDOWN: Extras_click(event.button); break;
+        case SDL_MOUSEMOTION: Pointer_moved(event.motion.x, event.motion.y); break;
         case SDL_WINDOWEVENT:
             Extras_window_event(event.window);
             if (event.window.event == SDL_WINDOWEVENT_RESIZED) {
                 Window_resized(event.window.data1, event.window.data2);
             }
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) Pointer_left();
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 Raise_break();
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||

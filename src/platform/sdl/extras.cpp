@@ -132,22 +132,30 @@ void Extras_window_event(const SDL_WindowEvent& event) {
     }
 }
 
-void Extras_click(const SDL_MouseButtonEvent& button) {
-    if (button.button != SDL_BUTTON_LEFT && button.button != SDL_BUTTON_RIGHT) return;
-    if (machine.pause != PAUSE_NONE || !machine.graphics_on || !machine.window) return;
-    if (machine.clicks.size() >= click_limit) return;
+bool Window_to_picture(int window_x, int window_y, int& x, int& y) {
+    if (!machine.window) return false;
     // Window coordinates to the surface's pixels (they may differ on a high-resolution
     // display), then to the picture's.
     int window_w = 0, window_h = 0;
     SDL_GetWindowSize(machine.window, &window_w, &window_h);
     const int out_w = machine.surface_width, out_h = machine.surface_height;
     const SDL_Rect& p = machine.picture;
-    if (window_w <= 0 || window_h <= 0 || out_w <= 0 || out_h <= 0 || p.w <= 0 || p.h <= 0) return;
-    const double ox = (button.x + 0.5) * out_w / window_w - p.x;
-    const double oy = (button.y + 0.5) * out_h / window_h - p.y;
-    if (ox < 0 || oy < 0 || ox >= p.w || oy >= p.h) return;  // on the black bars
-    const int x = std::min(static_cast<int>(ox * screen_width / p.w), screen_width - 1);
-    const int y = std::min(static_cast<int>(oy * screen_height / p.h), screen_height - 1);
+    if (window_w <= 0 || window_h <= 0 || out_w <= 0 || out_h <= 0 || p.w <= 0 || p.h <= 0)
+        return false;
+    const double ox = (window_x + 0.5) * out_w / window_w - p.x;
+    const double oy = (window_y + 0.5) * out_h / window_h - p.y;
+    if (ox < 0 || oy < 0 || ox >= p.w || oy >= p.h) return false;  // on the black bars
+    x = std::min(static_cast<int>(ox * screen_width / p.w), screen_width - 1);
+    y = std::min(static_cast<int>(oy * screen_height / p.h), screen_height - 1);
+    return true;
+}
+
+void Extras_click(const SDL_MouseButtonEvent& button) {
+    if (button.button != SDL_BUTTON_LEFT && button.button != SDL_BUTTON_RIGHT) return;
+    if (machine.pause != PAUSE_NONE || !machine.graphics_on || !machine.window) return;
+    if (machine.clicks.size() >= click_limit) return;
+    int x = 0, y = 0;
+    if (!Window_to_picture(button.x, button.y, x, y)) return;
     machine.clicks.push_back({x, y, button.button == SDL_BUTTON_LEFT});
 }
 

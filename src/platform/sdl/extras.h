@@ -26,6 +26,8 @@ bool Extras_key(const SDL_KeyboardEvent& key);
 void Extras_window_event(const SDL_WindowEvent& event);
 // A button pressed over the window: a click on the picture joins the clicks waiting.
 void Extras_click(const SDL_MouseButtonEvent& button);
+// The picture pixel (x, y) at window coordinates (window_x, window_y); false off the picture.
+bool Window_to_picture(int window_x, int window_y, int& x, int& y);
 
 // Holds the game while it is paused: the tone is silenced, "Paused" is written over the
 // picture, and window events are handled until the pause ends (a key, the focus back, the

@@ -11,6 +11,7 @@
 
 #include "platform/ega_palette.h"
 #include "platform/sdl/extras.h"
+#include "platform/sdl/pointer_looks.h"
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/start_timing.h"
@@ -389,6 +390,7 @@ std::string Graphics_failure() { return sdl::machine.video_failure; }
 bool Shutdown() {
     using sdl::machine;
     const bool captured = sdl::Close_voice();
+    if (machine.window) sdl::Close_pointer_looks();
     if (machine.window) SDL_DestroyWindow(machine.window);
     machine.window = nullptr;
     machine.surface = nullptr;

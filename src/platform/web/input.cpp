@@ -9,7 +9,10 @@
 #include <cstring>
 #include <deque>
 #include <string_view>
+#include <vector>
 
+#include "platform/ega_palette.h"
+#include "platform/pointer_images.h"
 #include "platform/web/web_machine.h"
 
 namespace platform {
@@ -71,6 +74,27 @@ EM_JS(void, Toggle_fullscreen, (), { Module.glomwickPage.toggleFullscreen(); });
 EM_JS(void, Wake_waiting_game, (), { Module.glomwickPage.wake(); });
 EM_JS(void, Show_paused, (bool on), { Module.glomwickPage.showPaused(on); });
 EM_JS(void, Volume_changed, (int volume), { Module.glomwickPage.volumeChanged(volume); });
+// The canvas's pointer from a picture of `size` x `size` RGBA pixels, kept by `key` once made.
+EM_JS(void, Show_pointer_picture, (int key, const uint8_t* rgba, int size, int hot_x, int hot_y), {
+    const canvas = document.getElementById('canvas');
+    if (!canvas) return;
+    const made = Module.glomwickPointers || (Module.glomwickPointers = {});
+    if (!made[key]) {
+        if (rgba === 0) return;
+        const picture = document.createElement('canvas');
+        picture.width = size;
+        picture.height = size;
+        const context = picture.getContext('2d');
+        const image = context.createImageData(size, size);
+        image.data.set(HEAPU8.subarray(rgba, rgba + size * size * 4));
+        context.putImageData(image, 0, 0);
+        made[key] = 'url(' + picture.toDataURL() + ') ' + hot_x + ' ' + hot_y + ', auto';
+    }
+    canvas.style.cursor = made[key];
+});
+EM_JS(bool, Pointer_picture_made, (int key), {
+    return !!(Module.glomwickPointers && Module.glomwickPointers[key]);
+});
 // Sleeps until `ms` have passed or the page wakes the game (a key came), whichever is first.
 EM_ASYNC_JS(void, Sleep_or_wake, (double ms), { await Module.glomwickPage.sleep(ms); });
 // clang-format on
@@ -199,6 +223,71 @@ EM_BOOL On_mouse_down(int, const EmscriptenMouseEvent* mouse, void*) {
     return true;
 }
 
+// The pointer's look: the game's choice for the picture pixel under the pointer.
+Pointer_look_at look_at = nullptr;
+bool over_picture = false;
+int pointer_x = 0, pointer_y = 0;
+int shown_key = -1;
+
+// The picture's pixels to the canvas's shown ones: the pointer pictures' scale, 1 to 4.
+int Pointer_scale() {
+    double shown_w = 0, shown_h = 0;
+    if (emscripten_get_element_css_size("#canvas", &shown_w, &shown_h) != EMSCRIPTEN_RESULT_SUCCESS)
+        return 1;
+    return std::clamp(static_cast<int>(shown_w / screen_width), 1, 4);
+}
+
+void Refresh_pointer_look() {
+    const Pointer_look look =
+        over_picture && look_at && web::machine.pause == web::PAUSE_NONE && web::machine.graphics_on
+            ? look_at(pointer_x, pointer_y)
+            : POINTER_PLAIN;
+    const int scale = Pointer_scale();
+    const int key = scale * pointer_look_count + look;
+    if (key == shown_key) return;
+    shown_key = key;
+    if (Pointer_picture_made(key)) return Show_pointer_picture(key, nullptr, 0, 0, 0);
+    const int size = pointer_image_size * scale;
+    std::vector<uint8_t> rgba(static_cast<size_t>(size) * size * 4, 0);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const int colour = Pointer_pixel(look, x / scale, y / scale);
+            if (colour < 0) continue;
+            uint8_t* p = &rgba[(static_cast<size_t>(y) * size + x) * 4];
+            p[0] = ega_palette[colour].r;
+            p[1] = ega_palette[colour].g;
+            p[2] = ega_palette[colour].b;
+            p[3] = 255;
+        }
+    }
+    const Pointer_hot_spot hot = Pointer_hot(look);
+    Show_pointer_picture(key, rgba.data(), size, hot.x * scale + scale / 2,
+                         hot.y * scale + scale / 2);
+}
+
+EM_BOOL On_mouse_move(int, const EmscriptenMouseEvent* mouse, void*) {
+    double shown_w = 0, shown_h = 0;
+    over_picture = false;
+    if (emscripten_get_element_css_size("#canvas", &shown_w, &shown_h) ==
+            EMSCRIPTEN_RESULT_SUCCESS &&
+        shown_w > 0 && shown_h > 0) {
+        const double ox = mouse->targetX, oy = mouse->targetY;
+        if (ox >= 0 && oy >= 0 && ox < shown_w && oy < shown_h) {
+            pointer_x = std::min(static_cast<int>(ox * screen_width / shown_w), screen_width - 1);
+            pointer_y = std::min(static_cast<int>(oy * screen_height / shown_h), screen_height - 1);
+            over_picture = true;
+        }
+    }
+    Refresh_pointer_look();
+    return false;
+}
+
+EM_BOOL On_mouse_leave(int, const EmscriptenMouseEvent*, void*) {
+    over_picture = false;
+    Refresh_pointer_look();
+    return false;
+}
+
 Wall_time Wall_clock() {
     const double ms = web::Now_ms();
     const double seconds = std::floor(ms / ms_per_second);
@@ -215,6 +304,7 @@ int64_t Ms_until(Wall_time deadline) {
 void Wait(double ms) {
     if (web::machine.refresh_pending) web::Refresh(true);
     if (web::machine.keys_unmirrored && !web::machine.keys.Ready()) web::Mirror_line();
+    Refresh_pointer_look();
     Sleep_or_wake(ms);
     web::machine.last_yield_ms = web::Now_ms();
 }
@@ -226,6 +316,8 @@ namespace web {
 void Listen_to_keys() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, On_key_down);
     emscripten_set_mousedown_callback("#canvas", nullptr, true, On_mouse_down);
+    emscripten_set_mousemove_callback("#canvas", nullptr, true, On_mouse_move);
+    emscripten_set_mouseleave_callback("#canvas", nullptr, true, On_mouse_leave);
     emscripten_set_visibilitychange_callback(nullptr, false, On_visibility_change);
 }
 
@@ -293,6 +385,11 @@ bool Next_click(Click& click) {
 }
 
 void Drop_clicks() { clicks.clear(); }
+
+void Set_pointer_look(Pointer_look_at look) {
+    look_at = look;
+    shown_key = -1;
+}
 
 bool Break_requested() { return break_flag; }
 void Clear_break() { break_flag = false; }

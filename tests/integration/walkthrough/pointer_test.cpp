@@ -26,12 +26,14 @@
 #include "input/input.h"
 #include "input/recording.h"
 #include "parser/keyboard.h"
+#include "parser/object_verbs.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "script/action.h"
 #include "text/box.h"
 #include "text/screen_change.h"
 #include "world/motion.h"
+#include "world/path_finder.h"
 #include "world/pointer_walk.h"
 #include "world/screens.h"
 #include "world/world.h"
@@ -249,6 +251,83 @@ TEST_F(Pointer_play, AClickOnEachWayOutTakesTheHeroThrough) {
         for (int i = 0; i < 20 && current_screen() == way.screen; ++i) Pass();
         EXPECT_EQ(current_screen(), to) << "clicked at " << middle.x << "," << middle.y
                                         << "; he stands at " << Feet().x << "," << Feet().y;
+    }
+}
+
+// Clicks a new player makes on things and on the pictures of ways out: a thing clicked on is
+// reached from where he stands in sight (not through a way out, not behind the furniture), a
+// doorway clicked on anywhere on its picture is walked through.
+TEST_F(Pointer_play, AClickOnAThingOrADoorwayDoesWhatWasMeant) {
+    struct Case {
+        const char* what;
+        int screen, x, y;   // where he stands first (his picture's origin)
+        const char* first;  // a command typed before the click, or null
+        Spot click;         // on the picture
+        int thing;          // the thing to be within reach of, or -1
+        int to;             // the screen he must be on afterwards
+    };
+    const Case cases[] = {
+        {"the mask in the open wardrobe", 2, 169, 90, "open wardrobe", {160, 104}, OBJ_MASK, 2},
+        {"the hall's cupboard", 1, 200, 130, nullptr, {64, 110}, OBJ_CUPBOARD, 1},
+        {"the shed", 6, 290, 140, nullptr, {290, 60}, OBJ_SHED, 6},
+        {"the dining room's portrait", 3, 40, 127, nullptr, {120, 100}, -1, 3},
+        {"the dining room's kitchen doorway", 3, 200, 140, nullptr, {72, 80}, -1, 5},
+        {"the store room's doorway", 7, 255, 107, nullptr, {292, 110}, -1, 5},
+        {"the kitchen's store-room doorway", 5, 270, 120, nullptr, {26, 110}, -1, 7},
+        {"the bathroom's doorway", 4, 135, 115, nullptr, {172, 182}, -1, 1},
+        {"the bedroom's way out", 2, 169, 90, nullptr, {200, 180}, -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start_game(RUN_TOOL);
+        for (int i = 0; i < 400 && hero().path != PATH_KEYBOARD; ++i) Pass();
+        Put_hero(c.screen, c.x, c.y);
+        if (c.first != nullptr) Type(c.first);
+        // The butler has walked off out of the kitchen doorway.
+        if (c.screen == 3) world.objects[OBJ_BUTLER].anim_mode = ANIM_HIDDEN;
+        for (int i = 0; i < 30; ++i) Pass();
+        int passes = 0;
+        Walk_to(c.click, passes);
+        for (int i = 0; i < 20 && current_screen() == c.screen && c.to != c.screen; ++i) Pass();
+        EXPECT_EQ(current_screen(), c.to) << "he stands at " << Feet().x << "," << Feet().y;
+        if (current_screen() != c.to || c.to != c.screen) continue;
+        EXPECT_FALSE(Hidden_behind_scenery(Feet().x, Feet().y))
+            << "hidden at " << Feet().x << "," << Feet().y;
+        if (c.thing < 0) continue;
+        const Object& o = world.objects[c.thing];
+        char refusal[200] = "";
+        EXPECT_TRUE(In_reach("look", o.names->canonical(), o, refusal))
+            << "he stands at " << Feet().x << "," << Feet().y << ": " << refusal;
+    }
+}
+
+// Over a way out the pointer is an arrow in its direction, over a thing a hand (to take) or an
+// eye (to look at), elsewhere the plain arrow.
+TEST_F(Pointer_play, ThePointerShowsWhatAClickWouldDo) {
+    using enum platform::Pointer_look;
+    struct Case {
+        const char* what;
+        int screen;
+        Spot at;
+        platform::Pointer_look look;
+    };
+    const Case cases[] = {
+        {"the pumpkin", 0, {26, 172}, POINTER_HAND},
+        {"the shut front door", 0, {44, 145}, POINTER_EYE},
+        {"the lawn", 0, {200, 180}, POINTER_PLAIN},
+        {"the status line", 0, {100, 3}, POINTER_PLAIN},
+        {"the hall's front door", 1, {120, 186}, POINTER_EXIT_DOWN},
+        {"the kitchen door under the landing", 1, {230, 130}, POINTER_EXIT_UP},
+        {"the dining-room doorway", 1, {312, 140}, POINTER_EXIT_RIGHT},
+        {"the hall's cupboard", 1, {64, 110}, POINTER_EYE},
+        {"the candle", 1, {178, 136}, POINTER_HAND},
+        {"the dining room's doorway to the hall", 3, {8, 150}, POINTER_EXIT_LEFT},
+        {"the bedroom's way out", 2, {185, 180}, POINTER_EXIT_DOWN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put_hero(c.screen, 150, 130);
+        EXPECT_EQ(platform::headless::Pointer_look_over(c.at.x, c.at.y), c.look);
     }
 }
 
