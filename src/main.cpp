@@ -1,4 +1,5 @@
-// Program entry: hands the command line to the engine's start-up, which never returns.
+// Program entry: hands the command line to Game_main, which runs the game to its quit or fatal
+// error and returns the exit status.
 #include "core/startup.h"
 
 int main(int argc, char** argv) { return Game_main(argc, argv); }

@@ -7,9 +7,9 @@
 #include <cerrno>
 
 #include "files/game_folders.h"
-#include "files_fixture.h"
 #include "process/boss_key.h"
 #include "saves/save_dialog.h"
+#include "support/files_fixture.h"
 
 namespace files_test {
 namespace {

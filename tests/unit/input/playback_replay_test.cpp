@@ -8,8 +8,8 @@
 
 #include "core/game_state.h"
 #include "core/startup.h"
-#include "files_fixture.h"
 #include "support/child_process.h"
+#include "support/files_fixture.h"
 
 namespace files_test {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "clock/game_over.h"
 #include "core/main_loop.h"
-#include "files_fixture.h"
 #include "input/input.h"
 #include "process/command_line.h"
 #include "support/child_process.h"
+#include "support/files_fixture.h"
 #include "support/game_exit.h"
 #include "text/box.h"
 #include "text/quit_question.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "display/graphics.h"
-#include "parser_fixture.h"
 #include "support/game_exit.h"
 #include "text/line_input.h"
+#include "unit/parser/parser_fixture.h"
 
 namespace parser_test {
 namespace {

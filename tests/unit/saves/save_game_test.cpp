@@ -13,10 +13,10 @@
 #include "content/verb_tables.h"
 #include "content/vocabulary.h"
 #include "core/main_loop.h"
-#include "files_fixture.h"
 #include "interpreter/interpreter.h"
 #include "saves/save_dialog.h"
 #include "saves/save_references.h"
+#include "support/files_fixture.h"
 
 namespace files_test {
 namespace {

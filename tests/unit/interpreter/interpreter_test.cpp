@@ -9,8 +9,8 @@
 #include <string>
 
 #include "content/scripts.h"
-#include "script_fixture.h"
 #include "support/game_exit.h"
+#include "unit/script/script_fixture.h"
 #include "world/story_index.h"
 
 namespace {

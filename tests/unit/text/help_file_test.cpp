@@ -2,9 +2,9 @@
 // page without its "#" or with nothing before it, and the fatal ends.
 #include <sys/stat.h>
 
-#include "files_fixture.h"
 #include "input/input.h"
 #include "support/child_process.h"
+#include "support/files_fixture.h"
 #include "support/game_exit.h"
 #include "text/help_file.h"
 

@@ -5,9 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "files_fixture.h"
 #include "platform/voice_capture.h"
 #include "process/boss_key.h"
+#include "support/files_fixture.h"
 #include "text/quit_question.h"
 
 namespace files_test {

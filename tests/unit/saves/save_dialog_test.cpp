@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "files_fixture.h"
 #include "saves/save_dialog.h"
+#include "support/files_fixture.h"
 
 namespace files_test {
 namespace {
