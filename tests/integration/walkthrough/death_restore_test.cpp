@@ -13,6 +13,7 @@
 #include "clock/game_over.h"
 #include "content/tables.h"
 #include "game_run.h"
+#include "linked_data_game.h"
 #include "play_steps.h"
 #include "support/temp_dir.h"
 #include "walkthrough_script.h"
@@ -63,16 +64,9 @@ std::vector<Step> Script(const char* text) {
 }
 
 // The data files linked into a directory of the test's own, where the saved game is written.
-class Death_and_restore : public ::testing::Test {
+class Death_and_restore : public Linked_data_game {
 protected:
-    void SetUp() override {
-        for (const fs::directory_entry& e : fs::directory_iterator(GLOMWICK_DATA_DIR)) {
-            if (e.path().extension() == ".sav" || e.path().filename() == "playback.dat") continue;
-            fs::create_symlink(e.path(), work_ / e.path().filename());
-        }
-        Start_game(RUN_RECORD);
-    }
-    Temp_dir work_{Temp_dir::ENTER, "glomwick-restore"};
+    Death_and_restore() : Linked_data_game("glomwick-restore") {}
 };
 
 TEST_F(Death_and_restore, TheButlerKillsAndTheSavedGameComesBack) {

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,12 +14,10 @@
 #include "content/script.h"
 #include "content/tables.h"
 #include "game_run.h"
+#include "linked_data_game.h"
 #include "play_steps.h"
-#include "support/temp_dir.h"
 #include "walkthrough_script.h"
 #include "world/world.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,16 +36,9 @@ std::vector<Step> Walkthrough_then(const std::string& last, const std::string& m
     return Parse_walkthrough(in);
 }
 
-class Story_play : public ::testing::Test {
+class Story_play : public Linked_data_game {
 protected:
-    void SetUp() override {
-        for (const fs::directory_entry& e : fs::directory_iterator(GLOMWICK_DATA_DIR)) {
-            if (e.path().extension() == ".sav" || e.path().filename() == "playback.dat") continue;
-            fs::create_symlink(e.path(), work_ / e.path().filename());
-        }
-        Start_game(RUN_RECORD);
-    }
-    Temp_dir work_{Temp_dir::ENTER, "glomwick-story-play"};
+    Story_play() : Linked_data_game("glomwick-story-play") {}
 
     // Plays the steps from `next` on up to the one on script line `until` (or to the end),
     // failing the test with the script line where one goes wrong.
