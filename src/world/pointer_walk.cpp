@@ -247,6 +247,11 @@ void Walk_on() {
         if (++walk.waited > screen_change_limit) End_walk();
         return;
     }
+    if (hero().path != PATH_KEYBOARD && walk.goal.kind == GOAL_HOTSPOT && walk.next > 0) {
+        // The way clicked on was entered and its script has taken him over (the machine's box):
+        // the walk is done; going on would take him out again.
+        return End_walk();
+    }
     if (hero().path != PATH_KEYBOARD) {
         // A script moves him (a door, a scene): the walk waits for him.
         walk.planned = false;

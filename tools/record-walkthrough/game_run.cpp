@@ -55,6 +55,8 @@ void Log_message() {
     std::fprintf(stderr, "  tick %u: \"%s\"\n", e->due, text.c_str());
 }
 
+}  // namespace
+
 // Called whenever the game waits. Until the redraw shows the new picture (which changes the
 // page on view) every wait of a pass is a message box or a dialog holding the game: a question
 // due now gets its answer typed (its first key closes whatever box is up, and the question's
@@ -83,8 +85,6 @@ void Stand_in_player() {
     if (platform::headless::Keys_waiting() == 0)
         platform::headless::Feed_extended(scan_ignored_key);
 }
-
-}  // namespace
 
 void Start_game(Run_mode mode, bool log) {
     run = Run_state{};

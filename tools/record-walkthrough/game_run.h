@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "core/startup.h"
 #include "script/event_queue.h"
@@ -25,6 +26,10 @@ struct Run_state {
     // A question came that had no answer waiting: its text.
     std::string unexpected_question;
     int page_at_pass_start = 0;  // the display page on view when the pass began
+    // The pointer's steps: clicks made, and those that did not do what was meant (a thing not
+    // reached, a way out not walked through, another way taken), said in words.
+    int clicks = 0;
+    std::vector<std::string> clicks_astray;
     // Telling what the scripts say as the game goes (for the log).
     bool log = false;
     const Event* logged_event = nullptr;
@@ -41,6 +46,10 @@ constexpr uint8_t scan_ignored_key = 0x44;
 // boxes, recorded in "playback.dat"), RUN_PLAYBACK (keys played back from it) or RUN_TOOL
 // (keys fed by the caller, nothing recorded or played back).
 void Start_game(Run_mode mode, bool log = false);
+
+// The stand-in player's look at a wait of the game (the idle hook Start_game sets when
+// recording): answers a question due, or closes the box on view.
+void Stand_in_player();
 
 // One main-loop pass; notes the screen on view.
 void Pass();

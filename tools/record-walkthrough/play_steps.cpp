@@ -13,6 +13,7 @@
 #include "platform/headless/headless.h"
 #include "script/action.h"
 #include "world/path_finder.h"
+#include "world/pointer_walk.h"
 #include "world/screens.h"
 #include "world/world.h"
 
@@ -187,6 +188,93 @@ void Walk(const Step& step, const Goal& goal, int to_screen) {
     }
 }
 
+// Where a player clicks on a thing: the middle of its sprite's box, or of where the picture
+// paints it.
+Point Picture_of_object(int object) {
+    const Object& o = world.objects[object];
+    if (o.sequence_count != 0 && o.frame != nullptr) {
+        return {static_cast<int16_t>(o.x + (o.frame->x1 + o.frame->x2) / 2),
+                static_cast<int16_t>(o.y + (o.frame->y1 + o.frame->y2) / 2)};
+    }
+    for (const Painted_thing* p = painted_things; p->object >= 0; ++p) {
+        if (p->object == object)
+            return {static_cast<int16_t>((p->x1 + p->x2) / 2),
+                    static_cast<int16_t>((p->y1 + p->y2) / 2)};
+    }
+    return {o.x, o.y};
+}
+
+// Where a player clicks on a way out: the middle of its picture, or of its rectangle.
+Point Picture_of_exit(int hotspot) {
+    for (const Painted_exit* p = painted_exits; p->hotspot >= 0; ++p) {
+        if (p->hotspot == hotspot)
+            return {static_cast<int16_t>((p->x1 + p->x2) / 2),
+                    static_cast<int16_t>((p->y1 + p->y2) / 2)};
+    }
+    const Hotspot& h = hotspots[hotspot];
+    return {static_cast<int16_t>((h.x1 + h.x2) / 2), static_cast<int16_t>((h.y1 + h.y2) / 2)};
+}
+
+// A click at `at` and the passes of the pointer's walk until it is over.
+void Click_and_walk(const Step& step, const Point& at) {
+    Wait_for_control(step, true);
+    ++run.clicks;
+    platform::headless::Feed_click(at.x, at.y);
+    for (int i = 0; i == 0 || Pointer_walking() || platform::headless::Keys_waiting() > 0 ||
+                    hero().vx != 0 || hero().vy != 0;
+         ++i) {
+        if (i > control_wait_limit) Fail(step, "the pointer's walk never ended");
+        Pass_checked(step);
+    }
+}
+
+void Astray(const Step& step, const std::string& what) {
+    run.clicks_astray.push_back("line " + std::to_string(step.line) + ": " + what);
+}
+
+// A click on a thing, which must bring the hero within its reach; one that does not is noted
+// and the hero walked there as a "walk to" does.
+void Click_on(const Step& step) {
+    const int object = Object_named(step);
+    const int screen = current_screen();
+    const Point at = Picture_of_object(object);
+    Click_and_walk(step, at);
+    if (current_screen() != screen)
+        Fail(step, std::string("the click on the ") + step.text + " went off to " +
+                       screen_names[current_screen()]);
+    char refusal[refusal_size] = {};
+    const Object& o = world.objects[object];
+    if (In_reach("look", o.names->canonical(), o, refusal)) return;
+    Astray(step, "the click on the " + step.text + " at " + std::to_string(at.x) + "," +
+                     std::to_string(at.y) + " stopped out of its reach at " +
+                     std::to_string(Foot_point(hero()).x) + "," +
+                     std::to_string(Foot_point(hero()).y));
+    Goal g;
+    g.kind = GOAL_REACH;
+    g.object = object;
+    Walk(step, g, -1);
+}
+
+// A click on a way out, which must take the hero through it; one that does not is noted and
+// the hero walked through as a "walk into" does.
+void Click_into(const Step& step, int hotspot, int to) {
+    const Point at = Picture_of_exit(hotspot);
+    Click_and_walk(step, at);
+    for (int i = 0; to >= 0 && current_screen() != to && i <= screen_change_limit; ++i)
+        Pass_checked(step);
+    if (to < 0 || current_screen() == to) return;
+    Astray(step, "the click at " + std::to_string(at.x) + "," + std::to_string(at.y) +
+                     " did not take him to " + screen_names[to] + ": he stands at " +
+                     std::to_string(Foot_point(hero()).x) + "," +
+                     std::to_string(Foot_point(hero()).y) + " in " +
+                     screen_names[current_screen()]);
+    if (current_screen() != hotspots[hotspot].screen) Fail(step, "he went another way");
+    Goal g;
+    g.kind = GOAL_HOTSPOT;
+    g.hotspot = hotspot;
+    Walk(step, g, to);
+}
+
 void Type(const Step& step, const std::string& text) {
     Wait_for_control(step, false);
     platform::headless::Feed_text(text + "\n");
@@ -302,6 +390,18 @@ void Play_step(const Step& step) {
             Walk(step, g, -1);
             return;
         }
+        case STEP_CLICK_OBJECT: Click_on(step); return;
+        case STEP_CLICK_EXIT: {
+            const int to = Screen_named(step, step.text);
+            Click_into(step, Exit_to(step, to), to);
+            return;
+        }
+        case STEP_CLICK_HOTSPOT:
+            if (step.a >= hotspot_count || hotspots[step.a].screen != current_screen()) {
+                Fail(step, "hotspot " + std::to_string(step.a) + " is not on this screen");
+            }
+            Click_into(step, step.a, -1);
+            return;
         case STEP_TYPE: Type(step, step.text); return;
         case STEP_ANSWER: Answer(step); return;
         case STEP_WAIT: Wait(step); return;

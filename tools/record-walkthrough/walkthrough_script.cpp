@@ -60,6 +60,21 @@ Step Parse_walk(std::string rest, int line) {
     throw Script_error{line, "walk to ... or walk into ..."};
 }
 
+// The pointer's steps: "click on NOUN [N]", "click into SCREEN", "click into hotspot N", read as
+// the walks to the same places.
+Step Parse_click(std::string rest, int line) {
+    const std::string how = First_word(rest);
+    if (how != "on" && how != "into") throw Script_error{line, "click on ... or click into ..."};
+    Step s = Parse_walk((how == "on" ? "to " : "into ") + rest, line);
+    switch (s.kind) {
+        case STEP_WALK_OBJECT: s.kind = STEP_CLICK_OBJECT; break;
+        case STEP_WALK_EXIT: s.kind = STEP_CLICK_EXIT; break;
+        case STEP_WALK_HOTSPOT: s.kind = STEP_CLICK_HOTSPOT; break;
+        default: throw Script_error{line, "a click is on a thing or into a way out"};
+    }
+    return s;
+}
+
 Step Parse_expect(std::string rest, int line) {
     const std::string what = First_word(rest);
     if (what == "score") {
@@ -77,6 +92,7 @@ Step Parse_expect(std::string rest, int line) {
 Step Parse_line(std::string text, int line) {
     const std::string verb = First_word(text);
     if (verb == "walk") return Parse_walk(text, line);
+    if (verb == "click") return Parse_click(text, line);
     if (verb == "type" || verb == "answer") {
         if (text.empty()) throw Script_error{line, verb + " what?"};
         return Step{verb == "type" ? STEP_TYPE : STEP_ANSWER, line, text};

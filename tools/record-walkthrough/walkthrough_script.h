@@ -12,6 +12,9 @@ enum Step_kind : unsigned char {
     STEP_WALK_OBJECT,     // walk to NOUN [N]      until object NOUN (number N) is within reach
     STEP_WALK_EXIT,       // walk into SCREEN      through the way to that screen
     STEP_WALK_HOTSPOT,    // walk into hotspot N   into hotspot N of the table
+    STEP_CLICK_OBJECT,    // click on NOUN [N]     a click on the object's picture, as a player
+    STEP_CLICK_EXIT,      // click into SCREEN     a click on the picture of the way there
+    STEP_CLICK_HOTSPOT,   // click into hotspot N  a click on the picture of hotspot N
     STEP_TYPE,            // type TEXT             the command and Enter
     STEP_ANSWER,          // answer TEXT           the answer to the next question, when it comes
     STEP_WAIT,            // wait N                N ticks of the game clock
