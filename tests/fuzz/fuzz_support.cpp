@@ -43,14 +43,18 @@ void Copy_seeds(const char* pattern) {
 
 }  // namespace
 
-void Start(bool start_up, const char* seed_pattern) {
+void Require_data_directory() {
     if (std::FILE* f = std::fopen(startup_file_name, "rb")) {
         std::fclose(f);
-    } else {
-        std::fprintf(stderr, "run the fuzz target in the data directory (no %s here)\n",
-                     startup_file_name);
-        std::exit(1);
+        return;
     }
+    std::fprintf(stderr, "run the fuzz target in the data directory (no %s here)\n",
+                 startup_file_name);
+    std::exit(1);
+}
+
+void Start(bool start_up, const char* seed_pattern) {
+    Require_data_directory();
     data_directory = fs::current_path().string();
     Copy_seeds(seed_pattern);
     char pattern[] = "/tmp/glomwick-fuzz-XXXXXX";

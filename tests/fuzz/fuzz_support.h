@@ -21,6 +21,10 @@ namespace fuzz {
 // there to start the corpus.
 void Start(bool start_up, const char* seed_pattern);
 
+// Ends the target with a word on standard error unless the current directory holds the
+// startup file (the target was started in the data directory). Start begins with it.
+void Require_data_directory();
+
 // The data directory the target was started in.
 const std::string& Data_directory();
 

@@ -20,6 +20,7 @@
 #include "display/title.h"
 #include "display/video_mode.h"
 #include "files/startup_file.h"
+#include "fuzz/fuzz_support.h"
 #include "input/recording.h"
 #include "parser/keyboard.h"
 #include "platform/headless/headless.h"
@@ -55,13 +56,7 @@ void Write_seeds() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (std::FILE* f = std::fopen(startup_file_name, "rb")) {
-        std::fclose(f);
-    } else {
-        std::fprintf(stderr, "run the fuzz target in the data directory (no %s here)\n",
-                     startup_file_name);
-        std::exit(1);
-    }
+    fuzz::Require_data_directory();
     char pattern[] = "/tmp/glomwick-fuzz-XXXXXX";
     const int fd = mkstemp(pattern);
     if (fd < 0) std::exit(1);

@@ -6,7 +6,6 @@
 //   icon SPRITE.xpm table OUT.h
 #include <png.h>
 
-#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,6 +14,7 @@
 
 #include "data_error.h"
 #include "platform/ega_palette.h"
+#include "platform/png_file.h"
 #include "xpm_picture.h"
 
 namespace {
@@ -39,15 +39,6 @@ Pcx_picture Centred(const Pcx_picture& sprite) {
 }
 
 bool Write_png(const std::string& path, const Pcx_picture& grid, int size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return false;
-    }
     const int repeat = size / icon_grid;
     std::vector<png_byte> pixels(static_cast<size_t>(size) * size);
     for (int y = 0; y < size; ++y) {
@@ -63,20 +54,12 @@ bool Write_png(const std::string& path, const Pcx_picture& grid, int size) {
     const png_byte transparent[] = {0};  // colour 0 only; the others stay opaque
     std::vector<png_bytep> rows(size);
     for (int y = 0; y < size; ++y) rows[y] = &pixels[static_cast<size_t>(y) * size];
-    volatile bool ok = false;
-    if (setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
+    return platform::Write_png_file(path.c_str(), rows, [&](png_structp png, png_infop info) {
         png_set_IHDR(png, info, size, size, png_bit_depth, PNG_COLOR_TYPE_PALETTE,
                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_set_PLTE(png, info, palette.data(), platform::colour_count);
         png_set_tRNS(png, info, transparent, 1, nullptr);
-        png_write_info(png, info);
-        png_write_image(png, rows.data());
-        png_write_end(png, nullptr);
-        ok = true;
-    }
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0 && ok;
+    });
 }
 
 // The grid as a header: window_icon_size and window_icon, row after row.

@@ -203,13 +203,34 @@ TEST_F(Scenes, TheChopKeepsTheDogBusy) {
     EXPECT_FALSE(world.objects[OBJ_CHOP].carried);
 }
 
-TEST_F(Scenes, TheHungryDogKillsTheHero) {
-    Place_hero(255, 107);
-    Go_to(SCR_STORE_ROOM);
-    Passes(60);
-    EXPECT_EQ(core.game_over, 1);
-    EXPECT_TRUE(Visible(OBJ_DEAD_HERO));
-    EXPECT_FALSE(Visible(OBJ_HERO));
+// The figures that kill: the hungry dog, the bats without the whistle, the mummy. Each gets
+// a hero who stays on its screen; the dog and the bats leave his body on view, the mummy takes
+// him away.
+TEST_F(Scenes, EachDeadlyFigureGetsAHeroWhoStays) {
+    struct Death {
+        const char* figure;
+        int16_t x, y;
+        int screen;
+        int passes;
+        bool gotcher;  // says "Gotcher!!"
+        bool body_shown;
+    };
+    const Death deaths[] = {
+        {"the hungry dog", 255, 107, SCR_STORE_ROOM, 60, false, true},
+        {"the bats, without the whistle", 80, 30, SCR_BAT_CAVE, 300, true, true},
+        {"the mummy", 50, 132, SCR_MUMMY_ROOM, 150, true, false},
+    };
+    for (const Death& d : deaths) {
+        SetUp();
+        transcript_.clear();
+        Place_hero(d.x, d.y);
+        Go_to(d.screen);
+        Passes(d.passes);
+        EXPECT_EQ(core.game_over, 1) << d.figure;
+        if (d.gotcher) EXPECT_TRUE(Said("Gotcher!!")) << d.figure;
+        EXPECT_EQ(Visible(OBJ_DEAD_HERO), d.body_shown) << d.figure;
+        if (d.body_shown) EXPECT_FALSE(Visible(OBJ_HERO)) << d.figure;
+    }
 }
 
 TEST_F(Scenes, TheTrapdoorTakesTheHeroDownAndTheMaskStaysBehind) {
@@ -358,15 +379,6 @@ TEST_F(Scenes, ANewGameAfterTheWhistleStartsAsTheProgramDoes) {
     EXPECT_TRUE(Said("Gotcher!!"));
 }
 
-TEST_F(Scenes, WithoutTheWhistleTheBatsKill) {
-    Place_hero(80, 30);
-    Go_to(SCR_BAT_CAVE);
-    Passes(300);
-    EXPECT_EQ(core.game_over, 1);
-    EXPECT_TRUE(Said("Gotcher!!"));
-    EXPECT_TRUE(Visible(OBJ_DEAD_HERO));
-}
-
 // The end of the game says so: once its last picture (the dead hero) is on view, a box tells
 // that the game is over, before any key typed meanwhile reaches the game. A death whose last
 // words went by unseen looked like play going on.
@@ -390,15 +402,6 @@ TEST_F(Scenes, TheEndOfTheGameSaysSoOverItsLastPicture) {
     EXPECT_TRUE(dead_hero_on_view);
     Passes(5);
     EXPECT_EQ(end_boxes, 1) << "once";
-}
-
-TEST_F(Scenes, TheMummyGetsAnyoneWhoLingers) {
-    Place_hero(50, 132);
-    Go_to(SCR_MUMMY_ROOM);
-    Passes(150);
-    EXPECT_EQ(core.game_over, 1);
-    EXPECT_TRUE(Said("Gotcher!!"));
-    EXPECT_FALSE(Visible(OBJ_DEAD_HERO));
 }
 
 TEST_F(Scenes, TheBasementOffersAHintAfterFourMinutes) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "display/pictures.h"
@@ -54,6 +55,13 @@ protected:
         o.x = o.drawn_x = x;
         o.y = o.drawn_y = y;
         return o;
+    }
+
+    // Gives `o` one one-frame sequence per frame, in the order of the walking sequences
+    // (right, left, down, up).
+    static void Give_sequences(Object& o, std::initializer_list<Frame*> frames) {
+        o.sequence_count = 0;
+        for (Frame* f : frames) o.sequences[o.sequence_count++] = Sequence{1, f};
     }
 
     // Places object `i` so that its baseline starts at column `x1` on `row`.

@@ -272,11 +272,7 @@ TEST_F(Move_test, ChaserSteersWithinItsSpeedsAndFacesItsWay) {
     c.path = PATH_CHASE;
     c.speed_x = 3;
     c.speed_y = 2;
-    c.sequence_count = 4;
-    c.sequences[0] = {1, &right};
-    c.sequences[1] = {1, &left};
-    c.sequences[2] = {1, &down};
-    c.sequences[3] = {1, &up};
+    Give_sequences(c, {&right, &left, &down, &up});
     c.frame = &up;
 
     Move_objects();  // hero to the right and below
@@ -321,10 +317,7 @@ TEST_F(Move_test, WandererWithoutAnUpSequenceKeepsItsFrame) {
     w.path = PATH_WANDER;
     w.speed_x = 0;
     w.speed_y = 3;
-    w.sequence_count = 3;
-    w.sequences[0] = {1, &right};
-    w.sequences[1] = {1, &left};
-    w.sequences[2] = {1, &down};
+    Give_sequences(w, {&right, &left, &down});
     bool went_up = false;
     for (int tick = 0; tick < 2400; ++tick) {
         motion.last_vx = 1;  // as if another steering object had just moved sideways
