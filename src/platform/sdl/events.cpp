@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "platform/sdl/display_wait.h"
 #include "platform/sdl/extras.h"
 #include "platform/sdl/pointer_looks.h"
 #include "platform/sdl/sdl_machine.h"
@@ -17,6 +18,11 @@ namespace {
 volatile std::sig_atomic_t break_flag = 0;
 
 constexpr int key_wait_slice_ms = 250;  // a key wait wakes this often to look at the break flag
+
+// While the display's connection is watched, SDL is asked for the display's events when it has
+// input, and at least this often for what else a pump does (the input method's answers, the
+// screen saver held off).
+constexpr uint64_t pump_anyway_ms = 1000;
 
 // Keys that arrive as 0 then a PC scan code. The keypad's keys count only with Num Lock off
 // (with it on they type their digits through text input).
@@ -118,10 +124,18 @@ void Wait_for_event(int ms) {
     int due = sdl::Refresh_due_in_ms();
     if (due >= 0 && due < ms) ms = due;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, ms)) sdl::Handle_event(event);
-    // The wait asked the display last: what else came meanwhile is in the queue.
-    sdl::machine.pumped = true;
-    sdl::machine.last_pump_ms = sdl::Now_ms();
+    if (sdl::Watching_display()) {
+        // On the connection itself: SDL's wait would read it again and again meanwhile.
+        const bool queued =
+            SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+        if (queued || sdl::Wait_for_display(ms)) sdl::Pump_display();
+    } else {
+        if (SDL_WaitEventTimeout(&event, ms)) sdl::Handle_event(event);
+        // The wait asked the display last: what else came meanwhile is in the queue.
+        sdl::machine.last_pump_ms = sdl::Now_ms();
+    }
+    sdl::machine.looked = true;
+    sdl::machine.last_look_ms = sdl::Now_ms();
     sdl::Pump_events();
     if (sdl::Refresh_due_in_ms() == 0) sdl::Refresh(false);
     sdl::Refresh_pointer_look();
@@ -159,18 +173,24 @@ void Handle_event(const SDL_Event& event) {
     }
 }
 
+void Pump_display() {
+    SDL_PumpEvents();
+    machine.last_pump_ms = Now_ms();
+    ++machine.pump_count;
+}
+
 void Pump_events() {
     if (!machine.video_ready) return;
     // Asking the display for its events costs system calls (a dozen under X11), and the game
     // looks for events several times a pass, many passes a millisecond when it runs flat out:
-    // the display is asked at most once a millisecond, and the queue is then drained without
-    // asking it again at every event. Events already in SDL's queue are taken at every call.
+    // the display is looked at at most once a millisecond (asked only when its connection has
+    // input, where it is watched), and the queue is then drained without asking it again at
+    // every event. Events already in SDL's queue are taken at every call.
     const uint64_t now = Now_ms();
-    if (!machine.pumped || now != machine.last_pump_ms) {
-        SDL_PumpEvents();
-        machine.pumped = true;
-        machine.last_pump_ms = now;
-        ++machine.pump_count;
+    if (!machine.looked || now != machine.last_look_ms) {
+        machine.looked = true;
+        machine.last_look_ms = now;
+        if (now - machine.last_pump_ms >= pump_anyway_ms || Display_has_input()) Pump_display();
     }
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)

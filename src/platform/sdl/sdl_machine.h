@@ -40,9 +40,10 @@ struct Machine {
     std::vector<uint8_t> changed_rows;  // source rows changed since they were last shown
     std::vector<uint8_t> written_rows;  // picture rows the last scaling wrote
     Key_fifo keys;
-    // When the display was last asked for its events (at most once a millisecond), and how
-    // often it was asked by Pump_events since the start.
-    bool pumped = false;
+    // When the backend last looked for the display's events (at most once a millisecond),
+    // when it last asked SDL for them, and how often it asked since the start.
+    bool looked = false;
+    uint64_t last_look_ms = 0;
     uint64_t last_pump_ms = 0;
     uint64_t pump_count = 0;
     // When the window is drawn: when the page on view changed, at most once a refresh of the
@@ -75,6 +76,8 @@ extern Machine machine;
 
 // Handles every waiting window event without blocking.
 void Pump_events();
+// Asks SDL for the display's events now, into its queue.
+void Pump_display();
 // Acts on one window event: keys, close, resize, fullscreen toggle, exposure.
 void Handle_event(const SDL_Event& event);
 // Shows the page on view when it changed (or the window needs drawing again), at most once a

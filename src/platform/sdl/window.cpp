@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/ega_palette.h"
+#include "platform/sdl/display_wait.h"
 #include "platform/sdl/extras.h"
 #include "platform/sdl/pointer_looks.h"
 #include "platform/sdl/quiet_stderr.h"
@@ -145,6 +146,7 @@ bool Open_window() {
     machine.present_interval_ms = static_cast<uint64_t>(1000 / hz);
     machine.pixels.assign(screen_width * screen_height, opaque);
     SDL_StartTextInput();
+    Watch_display(machine.window);
     return true;
 }
 
