@@ -151,8 +151,9 @@ void Keep_typed_characters() {
     }
 }
 
-// Reads one key during a timed box's steps: true for Esc or Enter, which close it. A cursor or
-// function key is read whole, so that its second code cannot reach the prompt as a character.
+// Reads one key during a timed box's steps: true for Esc or Enter, which close it. Hardened: a
+// cursor or function key is read whole, so that its second code cannot reach the prompt as a
+// character (read on the last step, it closed the box and showed as "H" or ";").
 bool Closing_key_read() {
     const int key = Read_player_key();
     if (key == platform::KEY_ESCAPE || key == platform::KEY_ENTER) return true;
