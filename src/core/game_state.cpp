@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "input/recording.h"
+#include "text/lines.h"
+#include "text/quit_question.h"
 
 Game_state game;
 
@@ -30,6 +32,8 @@ constinit Graphics_state& state = game.graphics;
 
 void New_game() {
     Close_recording();
+    // What a playback shows: drawn by text/, which lies above the key sources.
+    Set_playback_display({.show_status = Show_status, .ask_quit = Ask_player_to_quit});
     // Built on the heap: the record is too big for a small stack (the browser's).
     const auto fresh = std::make_unique<Game_state>();
     game = *fresh;

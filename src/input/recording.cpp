@@ -10,10 +10,18 @@
 #include "files/game_folders.h"
 #include "input/input.h"
 #include "platform/platform.h"
-#include "text/lines.h"
-#include "text/quit_question.h"
 
 namespace {
+
+Playback_display display;
+
+void Show_playback_ended() {
+    if (display.show_status) display.show_status();
+}
+
+void Ask_to_quit() {
+    if (display.ask_quit) display.ask_quit();
+}
 
 // Hardened: a recording that runs out (or ends in part of a record) hands the keys back to
 // the player: playback ends and the prompt mark shows ">" again, instead of the last key being
@@ -23,7 +31,7 @@ void End_playback() {
     recording.pending = Key_record{};
     Close_recording();
     Set_virtual_clock(false);
-    Show_status();
+    Show_playback_ended();
 }
 
 // Hardened: a record whose tick lies before the one of the record before it, or more than a
@@ -83,7 +91,7 @@ void Write_record(const Key_record& r) {
 void Watch_keyboard() {
     if (!platform::Key_ready()) return;
     if (platform::Read_key() != platform::KEY_ESCAPE) return;
-    Ask_player_to_quit();
+    Ask_to_quit();
 }
 
 bool Pending_due() { return recording.pending.time <= Get_ticks(false); }
@@ -99,16 +107,16 @@ bool Pending_due_or_end() {
 
 }  // namespace
 
-void Ask_player_to_quit() {
-    if (!recording.playback_on) {
-        Ask_quit(ANSWER_PLAYER_KEY);
-        return;
-    }
-    // With playback off for the moment, the box waits for a real key, which is the answer, at
-    // the player's pace.
+void Set_playback_display(const Playback_display& shown) { display = shown; }
+
+bool Pause_playback() {
+    if (!recording.playback_on) return false;
     recording.playback_on = 0;
     Set_virtual_clock(false);
-    Ask_quit(ANSWER_PLAYER_KEY);
+    return true;
+}
+
+void Resume_playback() {
     Set_virtual_clock(recording.fast != 0);
     recording.playback_on = 1;
 }

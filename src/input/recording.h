@@ -33,6 +33,17 @@ struct Recording_state {
 // The recording of the game in play (a part of `game`, core/game_state.h).
 extern Recording_state& recording;
 
+// What a playback shows of itself on the screen, which lies above the key sources: the status
+// line once the playback has ended (the prompt mark is the player's again), and the quit
+// question answered by the player's own key (Ask_player_to_quit) for an Esc typed during it.
+// New_game (core/game_state.cpp) sets the game's own; with none set a playback shows nothing and
+// its Esc asks nothing.
+struct Playback_display {
+    void (*show_status)() = nullptr;
+    void (*ask_quit)() = nullptr;
+};
+void Set_playback_display(const Playback_display& display);
+
 // Closes any open file and clears both flags (tests; a new run).
 void Reset_recording();
 
@@ -59,10 +70,11 @@ int Next_key();
 // taken) otherwise.
 bool Take_recorded_key(int key);
 
-// Asks the quit question and quits on the player's own y or Y. During playback the playback
-// pauses meanwhile, so that the question waits for the player instead of closing by itself.
-// Used by Esc during playback and by the break's dialogue.
-void Ask_player_to_quit();
+// Playback off for a moment, the clock at the player's pace, so that a question waits for the
+// player's own key (the quit question during a playback); false, and nothing done, when no
+// playback is on. Resume_playback turns it on again as it was.
+bool Pause_playback();
+void Resume_playback();
 
 // Appends `key` with the tick now to the recording file.
 void Record_key(int key);

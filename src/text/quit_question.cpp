@@ -30,6 +30,14 @@ void Ask_quit(Quit_answer answer) {
     if (key == 'y' || key == 'Y') Quit_game();
 }
 
+void Ask_player_to_quit() {
+    // With playback off for the moment, the box waits for a real key, which is the answer, at
+    // the player's pace.
+    const bool paused = Pause_playback();
+    Ask_quit(ANSWER_PLAYER_KEY);
+    if (paused) Resume_playback();
+}
+
 void Install_break_handler() { platform::Watch_break_signals(); }
 
 void Quit_dialogue() {

@@ -14,6 +14,11 @@ enum Quit_answer : uint8_t {
 // Asks "Are you sure you want to QUIT?" in a box and quits on y or Y; returns otherwise.
 void Ask_quit(Quit_answer answer);
 
+// Asks the quit question and quits on the player's own y or Y. During playback the playback
+// pauses meanwhile, so that the question waits for the player instead of closing by itself.
+// Used by Esc during playback (through the recording's display) and by the break's dialogue.
+void Ask_player_to_quit();
+
 // Lets the abort signal, then the interrupt signal raise the break request. Start-up step 6.
 void Install_break_handler();
 

@@ -47,13 +47,10 @@ struct Upward_include {
     const char* reason;
 };
 
-// The includes that go up the engine's order, each for its reason.
-const Upward_include upward_exceptions[] = {
-    {"input/recording.cpp", "text/lines.h",
-     "a playback that ends shows the player's prompt mark at once, inside the key read"},
-    {"input/recording.cpp", "text/quit_question.h",
-     "Esc on the real keyboard during a playback asks the quit question inside the key read"},
-};
+// The includes that go up the engine's order, each for its reason: none today. One that must
+// go up is named here with why; better, the call goes the other way (the recording shows its
+// end and asks to quit through functions that New_game hands it).
+const std::vector<Upward_include> upward_exceptions = {};
 
 // The place of an engine folder in the order; -1 for a folder the order does not name.
 int Rank_of(const std::string& path) {
@@ -188,7 +185,7 @@ TEST(Layers, WrongWayIncludesAreCaught) {
         {"base/game_exit.cpp", "clock/clock.h", true},
         {"nowhere/new.cpp", "base/game_exit.h", true},
         {"input/recording.cpp", "text/box.h", true},
-        {"input/recording.cpp", "text/lines.h", false},
+        {"input/recording.cpp", "text/lines.h", true},
         {"base/game_exit.cpp", "base/game_exit.h", false},
         {"core/main_loop.cpp", "world/motion.h", false},
         {"text/lines.cpp", "display/graphics.h", false},
