@@ -35,9 +35,12 @@ constexpr Script<7> bat_near{
     Use(game_ends),                                                   // 6
 };
 
-constexpr Script<4> mummy_near{
-    Say("Gotcher!!", after_the_picture),                                  // 0
-    Say("The mummy wraps you up for good!", after_the_picture),           // 1
-    Use(stop_hero),                                                    // 2
-    Use(game_ends),                                                       // 3
+// Hardened: the hero goes from view as the mummy takes him, so that the picture under "The
+// mummy wraps you up for good!" shows him wrapped away instead of standing there unharmed.
+constexpr Script<5> mummy_near{
+    Use(hide_hero),                                                       // 0
+    Say("Gotcher!!", after_the_picture),                                  // 1
+    Say("The mummy wraps you up for good!", after_the_picture),           // 2
+    Use(stop_hero),                                                       // 3
+    Use(game_ends),                                                       // 4
 };

@@ -8,7 +8,7 @@
 extern const Script<1> butler_near;
 extern const Script<6> dog_near;
 extern const Script<7> bat_near;
-extern const Script<4> mummy_near;
+extern const Script<5> mummy_near;
 
 // Records shared between the deaths and the boat.
 extern const Action hide_hero;

@@ -11,7 +11,10 @@
 #include "display/compositor.h"
 #include "display/pictures.h"
 #include "integration/world/world_run.h"
+#include "parser/keyboard.h"
 #include "platform/ega_palette.h"
+#include "platform/headless/headless.h"
+#include "text/box.h"
 #include "text/screen_change.h"
 #include "world/screens.h"
 #include "world/world.h"
@@ -67,6 +70,25 @@ TEST_F(Graybox_scene, TheMummyStaysInItsAlcoveWhileTheHeroWalksToTheLake) {
         EXPECT_EQ(core.game_over, 0);
         EXPECT_EQ(current_screen(), lake_room);
     }
+}
+
+// A hero who comes back from the lake into the alcove is taken by the mummy: the picture under
+// its boxes shows him wrapped away, not standing before it unharmed.
+TEST_F(Graybox_scene, TheMummyThatTakesTheHeroWrapsHimFromView) {
+    Enter(mummy_room, 261, 77);  // the lake's arrival, in the alcove
+    // The boxes are read and closed with Enter; the picture under them is what is looked at.
+    static bool hero_on_view_under_a_box = false;
+    hero_on_view_under_a_box = false;
+    platform::headless::Set_idle_hook([] {
+        if (!Box_held()) return;
+        if (hero().anim_mode != ANIM_HIDDEN) hero_on_view_under_a_box = true;
+        if (platform::headless::Keys_waiting() == 0) platform::headless::Feed_keys({KEY_ENTER});
+    });
+    for (int i = 0; i < pass_limit && !core.game_over; ++i) Main_pass();
+    platform::headless::Set_idle_hook(nullptr);
+    ASSERT_EQ(core.game_over, 1) << "the mummy never came";
+    EXPECT_EQ(hero().anim_mode, ANIM_HIDDEN);
+    EXPECT_FALSE(hero_on_view_under_a_box);
 }
 
 TEST_F(Graybox_scene, TheDogRunsPastTheCratesToTheHeroAtTheTrap) {
