@@ -8,9 +8,8 @@
 // Outside the record, because no game changes them: the story itself (world/story.h, constant);
 // the decoded sprite frames and the registered fonts (loaded again by each start-up, read while
 // playing; objects point at the frames); the startup file's header and the folders the run
-// plays in (settled before the game starts); the saved games' numbering of the story (built
-// once); a tool's action watcher; and the machine itself (video memory, keys, clock, speaker:
-// the platform's).
+// plays in (settled before the game starts); the story's index (built once); a tool's action
+// watcher; and the machine itself (video memory, keys, clock, speaker: the platform's).
 #pragma once
 
 #include "clock/clock.h"

@@ -3,13 +3,16 @@
 #include "saves/save_game.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "clock/clock.h"
+#include "interpreter/interpreter.h"
 #include "saves/save_references.h"
 #include "world/screens.h"
+#include "world/story_index.h"
 #include "world/world.h"
 
 namespace {
@@ -18,6 +21,41 @@ constexpr int sequence_slots = 4;
 constexpr int path_last = PATH_WANDER;
 constexpr int anim_last = ANIM_BACKWARD;
 constexpr int layer_last = LAYER_SORTED;
+
+// The bytes the layout leaves without a value, the objects' padding, read as one block: the
+// numbering the file names the story's records by (its version, 0 in files written before
+// there were versions, and its fingerprint) and a bitmap of the scripts' cancelled records by
+// their numbers in it.
+constexpr std::size_t object_paddings[] = {11, 37, 49, 57};
+constexpr std::size_t free_byte_count = object_count * std::size(object_paddings);
+constexpr std::size_t free_version_at = 0;
+constexpr std::size_t free_fingerprint_at = 1;
+constexpr std::size_t free_cancelled_at = 8;
+constexpr std::size_t bits_per_byte = 8;
+static_assert((free_byte_count - free_cancelled_at) * bits_per_byte >= script_record_limit);
+
+std::size_t Free_byte_offset(std::size_t k) {
+    const std::size_t per_object = std::size(object_paddings);
+    return saved_objects_at + k / per_object * saved_object_size + object_paddings[k % per_object];
+}
+
+// The fingerprint of the story this build plays.
+uint32_t Story_fingerprint() {
+    static const uint32_t fingerprint = Index_fingerprint(the_story);
+    return fingerprint;
+}
+
+void Write_free_bytes(uint8_t (&bytes)[saved_game_size]) {
+    uint8_t block[free_byte_count] = {};
+    Byte_writer out{block, free_byte_count};
+    out.U8(Current_numbering().version);
+    out.U32(Story_fingerprint());
+    for (int number = 0; number < script_record_limit; ++number) {
+        if (script_state.cancelled.test(number))
+            block[free_cancelled_at + number / bits_per_byte] |= 1u << number % bits_per_byte;
+    }
+    for (std::size_t k = 0; k < free_byte_count; ++k) bytes[Free_byte_offset(k)] = block[k];
+}
 
 // ---------------------------------------------------------------------------------------------
 // The world, out.
@@ -81,7 +119,57 @@ void Write_event(Byte_writer& out, const Event& e) {
 // The world, in: every field is read into a copy and checked; the copy goes into play only
 // when the whole file has passed.
 
+// How a file names the story's records, and the cancelled records it holds in today's numbers.
+struct Saved_numbering {
+    const Story_numbering* numbering = nullptr;
+    bool cancels_stored = false;  // false in the files of builds that did not keep them
+    std::bitset<script_record_limit> cancelled;
+};
+
+const char* Read_numbering(const uint8_t* bytes, Saved_numbering& saved) {
+    uint8_t block[free_byte_count];
+    for (std::size_t k = 0; k < free_byte_count; ++k) block[k] = bytes[Free_byte_offset(k)];
+    Byte_reader in{block, free_byte_count};
+    const uint8_t version = in.U8();
+    const uint32_t fingerprint = in.U32();
+    // Hardened: a file whose numbering this build does not know would name other records.
+    constexpr const char* unknown = "it was saved by a version of the game unknown to this one";
+    if (version == 0) {
+        saved.numbering = Numbering_of(unmarked_numbering);
+        return nullptr;  // the bytes had no meaning when it was written
+    }
+    saved.numbering = Numbering_of(version);
+    if (saved.numbering == nullptr) return unknown;
+    const uint32_t expected = saved.numbering == &Current_numbering()
+                                  ? Story_fingerprint()
+                                  : saved.numbering->fingerprint;
+    if (expected != 0 && fingerprint != expected) return unknown;
+    saved.cancels_stored = true;
+    for (std::size_t bit = 0; bit < (free_byte_count - free_cancelled_at) * bits_per_byte; ++bit) {
+        if ((block[free_cancelled_at + bit / bits_per_byte] >> bit % bits_per_byte & 1) == 0)
+            continue;
+        if (bit >= saved.numbering->action_count) return "a cancelled record out of range";
+        // A record that is gone today is never carried out, cancelled or not.
+        const int today = Action_number_today(version, static_cast<int>(bit));
+        if (today >= 0) saved.cancelled.set(today);
+    }
+    return nullptr;
+}
+
+// An action reference of the file's numbering as today's: one beyond that numbering's records
+// is out of range; one to a record that is gone today is none, and `gone` says so.
+uint16_t Action_reference_today(uint16_t reference, const Story_numbering& from, bool& gone) {
+    gone = false;
+    if (reference == 0) return 0;
+    const int number = reference - 1;
+    if (number >= from.action_count) return UINT16_MAX;
+    const int today = Action_number_today(from.version, number);
+    gone = today < 0;
+    return gone ? 0 : static_cast<uint16_t>(today + 1);
+}
+
 struct Saved_world {
+    Saved_numbering numbering;
     char description[description_size];
     Object objects[object_count];
     uint8_t swapped_with;
@@ -103,21 +191,28 @@ int Own_sequences_of(int i) {
 bool In_range(int value, int low, int high) { return value >= low && value <= high; }
 
 // Reads object `i` over a copy of the one in play (whose sequences it keeps). Null when its
-// fields are sound.
-const char* Read_object(Byte_reader& in, int i, Object& o) {
+// fields are sound. The names, description, near list and verb table never change in play: a
+// file of an earlier numbering, which names them by that build's tables, keeps today's.
+const char* Read_object(Byte_reader& in, int i, Object& o, const Story_numbering& numbering) {
     o = world.objects[i];
+    const bool today = &numbering == &Current_numbering();
+    Object from_file = o;
     const char* bad = nullptr;
     auto check = [&bad](bool good, const char* problem) {
         if (!good && bad == nullptr) bad = problem;
     };
-    check(Names_at(in.U16(), o.names), "a name out of range");                     // 0 names
-    check(Description_at(in.U16(), o.description), "a description out of range");  // 2
-    o.path = in.S16();                                                             // 4 path
+    auto check_today = [&check, today](bool good, const char* problem) {
+        if (today) check(good, problem);
+    };
+    check_today(Names_at(in.U16(), from_file.names), "a name out of range");  // 0 names
+    check_today(Description_at(in.U16(), from_file.description),              // 2 description
+                "a description out of range");
+    o.path = in.S16();  // 4 path
     check(In_range(o.path, PATH_KEYBOARD, path_last), "a path out of range");
-    o.speed_x = in.S8();                                                   // 6 speed_x
-    o.speed_y = in.S8();                                                   // 7 speed_y
-    check(List_at(in.U16(), o.near_actions), "a near list out of range");  // 8
-    check(in.U8() == world.objects[i].sequence_count,                      // 10
+    o.speed_x = in.S8();  // 6 speed_x
+    o.speed_y = in.S8();  // 7 speed_y
+    check_today(List_at(in.U16(), from_file.near_actions), "a near list out of range");  // 8
+    check(in.U8() == world.objects[i].sequence_count,                                    // 10
           "a sequence count unlike the game's");
     in.U8();                                    // 11 padding
     in.U16();                                   // 12 frame
@@ -133,25 +228,31 @@ const char* Read_object(Byte_reader& in, int i, Object& o) {
     o.near_radius = in.U8();  // 35 near_radius
     o.screen = in.U8();       // 36 screen
     check(Valid_screen(o.screen), "a screen out of range");
-    in.U8();                                                          // 37 padding
-    o.x = in.S16();                                                   // 38 x
-    o.y = in.S16();                                                   // 40 y
-    o.drawn_x = in.S16();                                             // 42 drawn_x
-    o.drawn_y = in.S16();                                             // 44 drawn_y
-    o.vx = in.S8();                                                   // 46 vx
-    o.vy = in.S8();                                                   // 47 vy
-    o.points = in.U8();                                               // 48 points
-    in.U8();                                                          // 49 padding
-    o.flags = in.U16();                                               // 50 flags
-    check(Verbs_at(in.U16(), o.verbs), "a verb table out of range");  // 52 verbs
-    o.carried = in.U8();                                              // 54 carried
-    o.state = in.U8();                                                // 55 state
-    o.implicit = in.U8();                                             // 56 implicit
-    in.U8();                                                          // 57 padding
-    o.layer = in.S16();                                               // 58 layer
+    in.U8();                                                                        // 37 padding
+    o.x = in.S16();                                                                 // 38 x
+    o.y = in.S16();                                                                 // 40 y
+    o.drawn_x = in.S16();                                                           // 42 drawn_x
+    o.drawn_y = in.S16();                                                           // 44 drawn_y
+    o.vx = in.S8();                                                                 // 46 vx
+    o.vy = in.S8();                                                                 // 47 vy
+    o.points = in.U8();                                                             // 48 points
+    in.U8();                                                                        // 49 padding
+    o.flags = in.U16();                                                             // 50 flags
+    check_today(Verbs_at(in.U16(), from_file.verbs), "a verb table out of range");  // 52
+    o.carried = in.U8();                                                            // 54 carried
+    o.state = in.U8();                                                              // 55 state
+    o.implicit = in.U8();                                                           // 56 implicit
+    in.U8();                                                                        // 57 padding
+    o.layer = in.S16();                                                             // 58 layer
     check(In_range(o.layer, LAYER_FRONT, layer_last), "a layer out of range");
     o.saved_sequence = in.U8();  // 60
     o.saved_frame = in.U8();     // 61
+    if (today) {
+        o.names = from_file.names;
+        o.description = from_file.description;
+        o.near_actions = from_file.near_actions;
+        o.verbs = from_file.verbs;
+    }
     return bad;
 }
 
@@ -169,10 +270,12 @@ const char* Read_world(Byte_reader& in, Saved_world& saved) {
     char tag[saved_tag_size];
     in.Bytes(tag, saved_tag_size);  // 0 tag
     if (std::memcmp(tag, saved_game_tag, saved_tag_size) != 0) return "it is not a saved game";
+    if (const char* bad = Read_numbering(in.data, saved.numbering)) return bad;
+    const Story_numbering& numbering = *saved.numbering.numbering;
     in.Bytes(saved.description, description_size);  // 4 description
     saved.description[description_max_length] = '\0';
     for (int i = 0; i < object_count; ++i) {  // 31 objects
-        if (const char* bad = Read_object(in, i, saved.objects[i])) return bad;
+        if (const char* bad = Read_object(in, i, saved.objects[i], numbering)) return bad;
     }
     saved.swapped_with = in.U8();  // 3317 swapped_with
     if (saved.swapped_with >= object_count) return "a swap with no such object";
@@ -185,7 +288,15 @@ const char* Read_world(Byte_reader& in, Saved_world& saved) {
         if (!Frame_position_sound(i, saved.objects[i], saved.swapped_with))
             return "a frame out of range";
     }
-    return Read_events(in, saved.events);  // 3339 the events
+    if (const char* bad = Read_events(in, saved.events, numbering)) return bad;  // 3339
+    if (!saved.numbering.cancels_stored) {
+        for (const Cancel_implied& c : numbering.cancels_implied) {
+            const int record = Action_number_today(numbering.version, c.action);
+            if (saved.bonuses[c.bonus].awarded && record >= 0)
+                saved.numbering.cancelled.set(record);
+        }
+    }
+    return nullptr;
 }
 
 // The appearance swap of the swap action, between the hero and `other`.
@@ -211,6 +322,7 @@ void Put_world_in_play(const Saved_world& saved) {
         world.swapped_with = saved.swapped_with;
     }
     Restore_events(saved.events);
+    script_state.cancelled = saved.numbering.cancelled;
 }
 
 }  // namespace
@@ -233,7 +345,7 @@ void Save_events(Byte_writer& out) {
     for (const Event& e : queue.event_pool) Write_event(out, e);  // 3349 event_pool
 }
 
-const char* Read_events(Byte_reader& in, Saved_events& saved) {
+const char* Read_events(Byte_reader& in, Saved_events& saved, const Story_numbering& numbering) {
     bool sound = true;
     auto event_at = [&sound](uint16_t reference) -> int16_t {
         if (reference > event_pool_size) sound = false;
@@ -245,13 +357,16 @@ const char* Read_events(Byte_reader& in, Saved_events& saved) {
     saved.queue_head = event_at(in.U16());   // 3345 queue_head
     saved.queue_tail = event_at(in.U16());   // 3347 queue_tail
     bool actions_sound = true;
-    for (Event& e : saved.event_pool) {                                  // 3349 event_pool:
-        actions_sound = Action_at(in.U16(), e.action) && actions_sound;  // action
-        e.screen_bound = in.U8();                                        // screen_bound
-        in.U8();                                                         // padding
-        e.due = in.U32();                                                // due
-        e.prev = event_at(in.U16());                                     // prev
-        e.next = event_at(in.U16());                                     // next
+    bool gone[event_pool_size] = {};     // the event's action is a record gone today
+    for (Event& e : saved.event_pool) {  // 3349 event_pool:
+        const uint16_t action =
+            Action_reference_today(in.U16(), numbering, gone[&e - saved.event_pool]);
+        actions_sound = Action_at(action, e.action) && actions_sound;  // action
+        e.screen_bound = in.U8();                                      // screen_bound
+        in.U8();                                                       // padding
+        e.due = in.U32();                                              // due
+        e.prev = event_at(in.U16());                                   // prev
+        e.next = event_at(in.U16());                                   // next
     }
     if (in.overflow) return "it is too short";
     if (!sound) return "an event reference out of range";
@@ -268,6 +383,9 @@ const char* Read_events(Byte_reader& in, Saved_events& saved) {
         seen[e] = true;
         ++count;
         if (record.prev != before) return "a queue whose links disagree";
+        // Hardened: a step of an earlier build's script that today's story no longer has
+        // cannot be carried on.
+        if (gone[e]) return "a pending step of a script this version no longer has";
         if (record.action == nullptr) return "a queued event without an action";
         // Hardened: the game queues every event screen-bound; one that is not would outlive a
         // screen change, and a screen change left at the head of the queue runs on every pass.
@@ -310,6 +428,7 @@ void Encode_saved_game(const char* description, uint8_t (&bytes)[saved_game_size
         out.U8(b.awarded);                                       //      awarded
     }
     Save_events(out);  // 3339 the events
+    Write_free_bytes(bytes);
 }
 
 const char* Restore_saved_bytes(const uint8_t* bytes, std::size_t size, char* description) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "saves/little_endian.h"
+#include "saves/story_numberings.h"
 #include "script/event_queue.h"
 
 // The version tag the file starts with (4 characters, no terminator).
@@ -35,12 +36,17 @@ constexpr std::size_t saved_game_size = 3733;
 // to find it again; called before the game is encoded for saving.
 void Mark_frames();
 
-// The whole file for the game now in play.
+// The whole file for the game now in play. The bytes the layout leaves without a value (the
+// objects' padding) hold the numbering it names the story's records by and the scripts'
+// cancelled records.
 void Encode_saved_game(const char* description, uint8_t (&bytes)[saved_game_size]);
 
-// Checks `size` bytes as a saved game (size, tag, every reference and index) and, only when
-// they are one, replaces the world and the event queue with them, re-timing the pending events
-// to the clock now; `description` (27 bytes) receives the stored description. Returns null on
+// Checks `size` bytes as a saved game (size, tag, numbering, every reference and index) and,
+// only when they are one, replaces the world, the event queue and the scripts' cancelled
+// records with them, re-timing the pending events to the clock now. A file of an earlier
+// numbering has its references carried onto today's records, and one of a build that kept no
+// cancelled records has those its world implies; a numbering this build does not know is
+// refused; `description` (27 bytes) receives the stored description. Returns null on
 // success, else what is wrong (a short text for the box); nothing is changed then. Does not
 // touch game_over, nor the screen.
 const char* Restore_saved_bytes(const uint8_t* bytes, std::size_t size, char* description);
@@ -57,11 +63,13 @@ struct Saved_events {
     Event event_pool[event_pool_size] = {};
 };
 
-// Reads the clock, the heads and the pool into `saved` and checks them: every reference in
+// Reads the clock, the heads and the pool into `saved`, the actions named in `numbering`, and
+// checks them: every reference in
 // range, the queue one chain from head to tail along `next` with `prev` pointing back, the
 // free list along `next` covering every other record, and every pending event with an action.
 // Returns null when they are sound, else what is wrong.
-const char* Read_events(Byte_reader& in, Saved_events& saved);
+const char* Read_events(Byte_reader& in, Saved_events& saved,
+                        const Story_numbering& numbering = Current_numbering());
 
 // Puts checked events in place of the queue and re-times every pending event so that it has
 // as many ticks to go as when the game was saved.

@@ -23,7 +23,11 @@ Saved_block() {
   local at=$(($1 - 1))
   if ((at < 4)); then echo "tag"
   elif ((at < 31)); then echo "description"
-  elif ((at < 3317)); then echo "object $(((at - 31) / 62))"
+  elif ((at < 3317)); then
+    case $(((at - 31) % 62)) in
+      11 | 37 | 49 | 57) echo "object $(((at - 31) / 62))'s padding: the numbering, the cancels" ;;
+      *) echo "object $(((at - 31) / 62))" ;;
+    esac
   elif ((at < 3319)); then echo "swap and score"
   elif ((at < 3339)); then echo "bonuses"
   elif ((at < 3343)); then echo "clock"

@@ -17,6 +17,7 @@
 #include "saves/save_dialog.h"
 #include "saves/save_references.h"
 #include "support/files_fixture.h"
+#include "world/story_index.h"
 
 namespace files_test {
 namespace {
@@ -43,6 +44,10 @@ constexpr std::size_t field_names = 0, field_description = 2, field_path = 4, fi
                       field_vx = 46, field_verbs = 52, field_carried = 54, field_layer = 58,
                       field_saved_sequence = 60, field_saved_frame = 61;
 constexpr std::size_t paddings[] = {11, 37, 49, 57};
+// Byte k of the block the objects' padding makes, read in order.
+std::size_t Free_byte(std::size_t k) { return Object_at(static_cast<int>(k / 4), paddings[k % 4]); }
+constexpr const char* unknown_numbering =
+    "it was saved by a version of the game unknown to this one";
 constexpr std::size_t event_action = 0, event_screen_bound = 2, event_due = 4, event_prev = 8,
                       event_next = 10;
 
@@ -114,9 +119,15 @@ TEST_F(Save_game_test, LayoutToTheByte) {
     EXPECT_EQ(U16(b, Object_at(0, field_sequences + 3 * 4)), 2) << "the hero's fourth sequence";
     EXPECT_EQ(U16(b, Object_at(0, field_sequences + 3 * 4 + 2)), 0x0400);
     EXPECT_EQ(U16(b, Object_at(cupboard, field_frame)), 0) << "no picture";
+    // The objects' padding, read in order as one block: the numbering's version and
+    // fingerprint, then the cancelled records' bitmap (none cancelled here).
+    Bytes free_bytes;
     for (int i = 0; i < object_count; ++i) {
-        for (std::size_t p : paddings) EXPECT_EQ(b[Object_at(i, p)], 0) << i << " " << p;
+        for (std::size_t p : paddings) free_bytes.push_back(b[Object_at(i, p)]);
     }
+    EXPECT_EQ(free_bytes[0], Current_numbering().version);
+    EXPECT_EQ(U32(free_bytes, 1), Index_fingerprint(the_story));
+    for (std::size_t k = 5; k < free_bytes.size(); ++k) EXPECT_EQ(free_bytes[k], 0) << k;
 
     EXPECT_EQ(b[saved_swapped_with_at], 0);
     EXPECT_EQ(b[saved_score_at], 42);
@@ -323,6 +334,17 @@ TEST_F(Damaged_file_test, EveryDamageIsRefusedAndChangesNothing) {
          [&](Bytes& b) { b[Event_at(second, event_screen_bound)] = 0; }},
         {"action reference", "an action out of range",
          [&](Bytes& b) { Set16(b, Event_at(head, event_action), 0xFFFF); }},
+        {"a numbering of no build", unknown_numbering, [](Bytes& b) { b[Free_byte(0)] = 3; }},
+        {"another story's fingerprint", unknown_numbering, [](Bytes& b) { b[Free_byte(1)] ^= 1; }},
+        {"a cancelled record beyond the story's", "a cancelled record out of range",
+         [](Bytes& b) { b[Free_byte(8 + 500 / 8)] |= 1 << 500 % 8; }},
+        {"an earlier build's step that is gone",
+         "a pending step of a script this version no longer has",
+         [&](Bytes& b) {
+             for (std::size_t k = 0; k < object_count * std::size(paddings); ++k)
+                 b[Free_byte(k)] = 0;
+             Set16(b, Event_at(head, event_action), 153 + 1);  // the butler's old choice
+         }},
     };
     for (const Case& c : cases) {
         Bytes damaged = file;
@@ -351,13 +373,19 @@ TEST_F(Damaged_file_test, TheSoundFileAndStaleFreeLinksRestore) {
 
 TEST_F(Damaged_file_test, AFileThatFailsOrIsGoneAnswersWithABox) {
     Write_file("QBX2.sav", Bytes(file.begin(), file.end() - 1));
+    Bytes unknown = file;
+    unknown[Free_byte(0)] = 3;
+    Write_file("QBX3.sav", unknown);
     const Bytes before = World_bytes();
     char description[description_size];
     EXPECT_FALSE(Restore_game("QBX2.sav", description));
     EXPECT_FALSE(Restore_game("QBX5.sav", description));
+    EXPECT_FALSE(Restore_game("QBX3.sav", description));
     EXPECT_EQ(shown,
               (Texts{"No game could be restored from\nQBX2.sav:\nit is not a saved game.",
-                     "No game could be restored from\nQBX5.sav:\nNo such file or directory."}));
+                     "No game could be restored from\nQBX5.sav:\nNo such file or directory.",
+                     "No game could be restored from\nQBX3.sav:\nit was saved by a version of the\n"
+                     "game unknown to this one."}));
     EXPECT_EQ(Without_clock(World_bytes()), Without_clock(before));
 }
 
