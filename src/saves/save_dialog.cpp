@@ -105,8 +105,13 @@ std::string Wrapped(const std::string& reason) {
 void Tell(const char* opening, const char* file_name, const std::string& reason) {
     std::string text = opening;
     text += '\n';
-    // A long path (a save folder deep in the player's home) is broken over lines, not cut.
-    const std::string name = file_name;
+    // A long path (a save folder deep in the player's home) is broken over lines.
+    // Hardened: one longer than the box's lines allow keeps its end (the folder nearest the
+    // file and the slot's name) behind "...": a box that cannot hold its text ends the game.
+    std::string name = file_name;
+    constexpr std::size_t name_lines_max = 4;
+    constexpr std::size_t name_max = name_lines_max * reason_line_length;
+    if (name.size() > name_max) name = "..." + name.substr(name.size() - (name_max - 3));
     for (std::size_t at = 0; at < name.size(); at += reason_line_length) {
         if (at > 0) text += '\n';
         text += name.substr(at, reason_line_length);

@@ -1,20 +1,25 @@
 // Replacing a file as one step: through a temporary file beside the old one, renamed over it
 // once synced.
+#include "platform/posix/replace_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/platform.h"
 
 namespace platform {
 
+void (*replace_pause_for_tests)() = nullptr;
+
 namespace {
 
-constexpr const char temporary_suffix[] = ".tmp";
+constexpr const char temporary_pattern[] = ".XXXXXX";  // mkstemp's six letters
 constexpr int link_limit = 16;  // links followed, as the system's own limit of nested links
 
 std::string Directory_of(const std::string& path) {
@@ -42,16 +47,38 @@ bool Resolve_links(const char* name, std::string& target) {
     }
 }
 
-// Writes `bytes` to `name` and makes sure they reached the disk; errno tells why not.
-bool Write_synced(const char* name, const uint8_t* bytes, std::size_t size) {
-    std::FILE* f = std::fopen(name, "wb");
-    if (f == nullptr) return false;
-    bool good =
-        std::fwrite(bytes, 1, size, f) == size && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
+// Hardened: every write makes a temporary file of its own, created exclusively under a name no
+// other file has, so that two games saving one slot at once cannot write into each other's:
+// each save is whole or absent. Writes `bytes` to it with `mode` and makes sure they reached
+// the disk; its name goes to `temporary` (empty when none was made); errno tells why not.
+bool Write_temporary(const std::string& target, mode_t mode, const uint8_t* bytes, std::size_t size,
+                     std::string& temporary) {
+    std::string name = target + temporary_pattern;
+    const int fd = mkstemp(name.data());
+    if (fd < 0) {
+        temporary.clear();
+        return false;
+    }
+    temporary = name;
+    bool good = fchmod(fd, mode) == 0;
+    for (std::size_t done = 0; good && done < size;) {
+        const ssize_t n = write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        good = n > 0;
+        if (good) done += static_cast<std::size_t>(n);
+    }
+    good = good && fsync(fd) == 0;
     const int error = errno;
-    if (std::fclose(f) != 0 && good) return false;
+    if (close(fd) != 0 && good) return false;
     errno = error;
     return good;
+}
+
+// The permissions a new file gets: those a plain create gives under the process's umask.
+mode_t New_file_mode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
 }
 
 // Syncs the directory that holds `path`, so that a rename in it survives a power cut.
@@ -74,19 +101,29 @@ bool Replace(const char* name, const uint8_t* bytes, std::size_t size) {
     const bool exists = stat(target.c_str(), &old_file) == 0;
     // A file the user protected is refused, although the directory would allow the rename.
     if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
-    const std::string temporary = target + temporary_suffix;
-    bool good = Write_synced(temporary.c_str(), bytes, size);
-    if (good && exists && S_ISREG(old_file.st_mode)) {
-        good = chmod(temporary.c_str(), old_file.st_mode & 07777) == 0;
+    const mode_t mode =
+        exists && S_ISREG(old_file.st_mode) ? old_file.st_mode & 07777 : New_file_mode();
+    std::string temporary;
+    bool good = Write_temporary(target, mode, bytes, size, temporary);
+    if (good && replace_pause_for_tests != nullptr) {
+        void (*pause)() = replace_pause_for_tests;
+        replace_pause_for_tests = nullptr;
+        pause();
     }
     good = good && std::rename(temporary.c_str(), target.c_str()) == 0;
     if (!good) {
         const int error = errno;
-        std::remove(temporary.c_str());
+        if (!temporary.empty()) std::remove(temporary.c_str());
         errno = error;
         return false;
     }
-    return Sync_directory_of(target);
+    // Hardened: the new file is in place and the old one gone, whatever the folder's sync says:
+    // the write counts as done, and a sync that failed is told on standard error.
+    if (!Sync_directory_of(target)) {
+        std::fprintf(stderr, "glomwick: %s was written, but its folder could not be synced: %s\n",
+                     target.c_str(), std::strerror(errno));
+    }
+    return true;
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include "content/vocabulary.h"
 #include "core/main_loop.h"
 #include "interpreter/interpreter.h"
+#include "platform/posix/replace_file.h"
 #include "saves/save_dialog.h"
 #include "saves/save_references.h"
 #include "support/files_fixture.h"
+#include "support/game_exit.h"
 #include "world/story_index.h"
 
 namespace files_test {
@@ -413,10 +415,66 @@ protected:
     Bytes game;
 };
 
-TEST_F(Failed_save_test, ATemporaryFileThatCannotBeWritten) {
-    fs::create_directory("QBX2.sav.tmp");
-    EXPECT_FALSE(Save_game("QBX2.sav", "the new game"));
-    Expect_nothing_lost("Is a directory.");
+// The temporary files a save leaves beside `slot` (none, once it has ended).
+int Temporaries_beside(const std::string& slot) {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(
+             fs::path(slot).parent_path().empty() ? fs::path(".") : fs::path(slot).parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(fs::path(slot).filename().string() + ".")) ++count;
+    }
+    return count;
+}
+
+// Each save writes a temporary file of its own: one that another game is writing (here under
+// the name every save once used) is left alone, and the save goes on.
+TEST_F(Failed_save_test, AnotherGamesTemporaryFileIsLeftAlone) {
+    const std::string other = "another game's save under way";
+    Write_file("QBX2.sav.tmp", other);
+    EXPECT_TRUE(Save_game("QBX2.sav", "the new game"));
+    const Bytes now = Read_file("QBX2.sav");
+    EXPECT_EQ(std::string(now.begin() + 4, now.begin() + 16), "the new game");
+    EXPECT_EQ(Read_file("QBX2.sav.tmp"), Bytes(other.begin(), other.end()));
+    EXPECT_TRUE(shown.empty());
+}
+
+// Two games save the same slot at once: the second one's whole save falls between the first
+// one's temporary file and its rename. Both are saved and told so; the slot holds the game
+// renamed last, whole; no temporary file stays.
+TEST_F(Failed_save_test, TwoGamesSavingOneSlotAtOnceAreBothWhole) {
+    static Bytes second_game;
+    second_game = old_file;
+    std::fill_n(second_game.begin() + 4, 13, 0);
+    std::copy_n("the other one", 13, second_game.begin() + 4);
+    static bool second_saved = false;
+    second_saved = false;
+    platform::replace_pause_for_tests = [] {
+        second_saved =
+            !platform::Write_through_temporary("QBX2.sav", second_game.data(), second_game.size());
+    };
+    EXPECT_TRUE(Save_game("QBX2.sav", "the new game"));
+    platform::replace_pause_for_tests = nullptr;
+    EXPECT_TRUE(second_saved);
+    const Bytes now = Read_file("QBX2.sav");
+    ASSERT_EQ(now.size(), saved_game_size);
+    EXPECT_EQ(std::string(now.begin() + 4, now.begin() + 16), "the new game");
+    EXPECT_EQ(Temporaries_beside("QBX2.sav"), 0);
+    EXPECT_TRUE(shown.empty());
+}
+
+// A save that fails in a folder with a path far longer than a box (734 characters) shows the
+// path's end behind "..." in the box, and play goes on.
+TEST_F(Failed_save_test, ALongPathIsShortenedInTheBox) {
+    std::string path = "QBX7.sav";  // a file: no folder can be made below it
+    while (path.size() < 734 - 9)
+        path += "/" + std::string(std::min<std::size_t>(120, 734 - 10 - path.size()), 'd');
+    path += "/QBX2.sav";
+    EXPECT_FALSE(Save_game(path.c_str(), "the new game"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].starts_with("The game could not be saved in\n...")) << shown[0];
+    EXPECT_TRUE(shown[0].ends_with("/QBX2.sav:\nNot a directory.")) << shown[0];
+    EXPECT_LE(std::count(shown[0].begin(), shown[0].end(), '\n'), 6) << shown[0];
+    Main_pass();  // play goes on
 }
 
 // Makes a directory unwritable while it lives: for an ordinary user by its permissions, for
@@ -507,7 +565,7 @@ TEST_F(Failed_save_test, AReadOnlySlotIsNotReplaced) {
         Expect_nothing_lost("Permission denied.");
         EXPECT_EQ(fs::status("QBX2.sav").permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-        EXPECT_FALSE(fs::exists("QBX2.sav.tmp"));
+        EXPECT_EQ(Temporaries_beside("QBX2.sav"), 0);
     });
 }
 
@@ -525,8 +583,8 @@ TEST_F(Failed_save_test, ASlotThatIsALinkKeepsItsLink) {
     EXPECT_EQ(std::string(now.begin() + 4, now.begin() + 16), "the new game");
     EXPECT_EQ(fs::status("elsewhere/kept.sav").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_FALSE(fs::exists("elsewhere/kept.sav.tmp"));
-    EXPECT_FALSE(fs::exists("QBX2.sav.tmp"));
+    EXPECT_EQ(Temporaries_beside("elsewhere/kept.sav"), 0);
+    EXPECT_EQ(Temporaries_beside("QBX2.sav"), 0);
     EXPECT_TRUE(shown.empty());
 }
 
@@ -534,7 +592,7 @@ TEST_F(Failed_save_test, ASlotThatIsADirectoryLeavesNoTemporaryFile) {
     fs::create_directory("QBX3.sav");
     EXPECT_FALSE(Save_game("QBX3.sav", "the new game"));
     EXPECT_EQ(shown, Texts{"The game could not be saved in\nQBX3.sav:\nIs a directory."});
-    EXPECT_FALSE(fs::exists("QBX3.sav.tmp"));
+    EXPECT_EQ(Temporaries_beside("QBX3.sav"), 0);
     EXPECT_EQ(Without_clock(World_bytes()), Without_clock(game));
 }
 
@@ -542,8 +600,28 @@ TEST_F(Failed_save_test, ASaveThatWorksReplacesTheOldGameAndLeavesNothingElse) {
     EXPECT_TRUE(Save_game("QBX2.sav", "the new game"));
     const Bytes now = Read_file("QBX2.sav");
     EXPECT_EQ(std::string(now.begin() + 4, now.begin() + 16), "the new game");
-    EXPECT_FALSE(fs::exists("QBX2.sav.tmp"));
+    EXPECT_EQ(Temporaries_beside("QBX2.sav"), 0);
     EXPECT_TRUE(shown.empty());
+}
+
+// A save whose folder cannot be synced after the rename (a folder of mode 0300: it cannot be
+// opened for reading) holds the new game in the slot: the player is told nothing went wrong,
+// and standard error says the sync failed.
+TEST_F(Failed_save_test, AFolderThatCannotBeSyncedStillHoldsTheSave) {
+    As_ordinary_user(dir.path(), [this] {
+        fs::permissions(dir.path(), fs::perms::owner_write | fs::perms::owner_exec);
+        Stream_capture err(stderr, STDERR_FILENO);
+        const bool saved = Save_game("QBX2.sav", "the new game");
+        const std::string said = err.Take();
+        fs::permissions(dir.path(), fs::perms::owner_all);
+        EXPECT_TRUE(saved);
+        EXPECT_TRUE(shown.empty());
+        const Bytes now = Read_file("QBX2.sav");
+        EXPECT_EQ(std::string(now.begin() + 4, now.begin() + 16), "the new game");
+        EXPECT_NE(said.find("QBX2.sav was written, but its folder could not be synced"),
+                  std::string::npos)
+            << said;
+    });
 }
 
 }  // namespace
