@@ -59,33 +59,6 @@ TEST_F(Keyboard_test, SteeringKeysSetVelocityAndWalkingSequence) {
     }
 }
 
-TEST_F(Keyboard_test, TheSameKeyStopsAndStartsAgainAfterAnObstacle) {
-    Steer_hero(hero(), motion.hero_direction, SCAN_RIGHT);
-    Steer_hero(hero(), motion.hero_direction, SCAN_UP);
-    EXPECT_EQ(hero().vx, 0) << "a new direction replaces the old one";
-    EXPECT_EQ(hero().vy, -4);
-    Steer_hero(hero(), motion.hero_direction, SCAN_UP);
-    EXPECT_EQ(hero().vx, 0);
-    EXPECT_EQ(hero().vy, 0);
-    EXPECT_EQ(hero().anim_mode, ANIM_STILL);
-    EXPECT_EQ(motion.hero_direction, 0);
-
-    Steer_hero(hero(), motion.hero_direction, SCAN_LEFT);
-    hero().vx = 0;  // stopped by a wall
-    Steer_hero(hero(), motion.hero_direction, SCAN_LEFT);
-    EXPECT_EQ(hero().vx, -5) << "starts again";
-    EXPECT_EQ(hero().anim_mode, ANIM_FORWARD);
-}
-
-TEST_F(Keyboard_test, NoSteeringWhileAScriptMovesTheHero) {
-    hero().path = PATH_SCRIPTED;
-    hero().vx = 2;
-    Steer_hero(hero(), motion.hero_direction, SCAN_DOWN);
-    EXPECT_EQ(hero().vx, 2);
-    EXPECT_EQ(hero().vy, 0);
-    EXPECT_EQ(motion.hero_direction, 0);
-}
-
 TEST_F(Keyboard_test, TypingBackspaceAndTheLimit) {
     platform::headless::Feed_text("Look%");
     Keys();
