@@ -196,8 +196,8 @@ constexpr Background bat_cave_scenery[] = {
 
 constexpr Background mummy_room_scenery[] = {
     {&verb_look, any_noun,
-     "A burial chamber. Gold glints on\nthe floor, and something stirs\nbehind the door in "
-     "the wall."},  // 0
+     "A burial chamber. Gold glints on\nthe floor. Mind the door in the\nwall: the chamber "
+     "has a keeper."},  // 0
     {&verb_look, &noun_rock, rock_look},  // 1
     {&verb_push, &noun_rock, rock_shift},  // 2
     {&verb_lift, &noun_rock, rock_shift},  // 3
