@@ -5,7 +5,8 @@
 # `make web` builds the game for the browser and `make web-serve` serves it; `make install` and
 # `make uninstall` put the game in place under PREFIX (and DESTDIR) and take it away; `make deb`
 # builds the Debian package. All install missing Debian packages first. WEB=1 makes `make test`
-# build the browser version too and test it in Chromium.
+# build the browser version too and test it in Chromium; WINDOWS=1 the Windows version, tested
+# under Wine (`make windows`, `make windows-zip`, `make windows-installer` build it alone).
 # `make sanitize` runs the tests again with the address and undefined-behaviour sanitizers;
 # `make random-play` lets the random player loose on that build for RANDOM_TIME seconds.
 # `make reference-replay` stores the reference replay (tests/reference) again from this build.
@@ -46,9 +47,11 @@ play: configure
 	cmake --build $(BUILD) -j $(JOBS) --target playable
 	cd $(BUILD)/data && ../glomwick $(ARGS)
 
-# With WEB=1 the browser test (tests/browser) runs against the freshly built $(WEB_SITE).
-test: build $(if $(filter 1,$(WEB)),web)
+# With WEB=1 the browser test (tests/browser) runs against the freshly built $(WEB_SITE); with
+# WINDOWS=1 the Wine test (tests/windows) against the Windows build, its zip and its installer.
+test: build $(if $(filter 1,$(WEB)),web) $(if $(filter 1,$(WINDOWS)),windows-zip windows-installer)
 	$(if $(filter 1,$(WEB)),GLOMWICK_WEB_SITE=$(abspath $(WEB_SITE)) GLOMWICK_WEB_BUILD=$(abspath $(WEB_BUILD))) \
+	$(if $(filter 1,$(WINDOWS)),GLOMWICK_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD))/tree) \
 	  ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
 
 # The reference replay that `make test` checks, stored again from this build: its recording of

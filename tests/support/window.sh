@@ -8,6 +8,7 @@
 #   press XDOTOOL-ARGS...      focuses the window, then runs xdotool
 #   wait_for PICTURE REGION S  screenshots until REGION of the window shows PICTURE
 #   quit                       Esc, then y at the quit question; returns the exit status
+#   answer_quit                y at the quit question that is up; returns the exit status
 #   stop_game                  ends the game (and its window manager's hold on it) at once
 
 xvfb_pid="" wm_pid="" game_pid="" win=""
@@ -97,7 +98,8 @@ differing_pixels() {
 wait_for() {
   local deadline=$(( $(date +%s) + $3 ))
   while [ "$(date +%s)" -lt "$deadline" ]; do
-    if import -window "$win" "$work/shot.png" 2>/dev/null &&
+    # A window that is going away can leave import waiting for ever.
+    if timeout 10 import -window "$win" "$work/shot.png" 2>/dev/null &&
        [ "$(differing_pixels "$work/shot.png" "$1" "$2")" = "0" ]; then
       return 0
     fi
@@ -124,6 +126,10 @@ engine_pictures() {
 quit() {
   press key Escape
   wait_for "$work/quit.png" "$quit_region" 10 || fail "Esc did not bring up the quit question"
+  answer_quit
+}
+
+answer_quit() {
   press key y
   for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$game_pid" 2>/dev/null && fail "the game did not end 10 s after y"
