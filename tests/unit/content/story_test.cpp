@@ -227,9 +227,13 @@ TEST_F(Scenes, EachDeadlyFigureGetsAHeroWhoStays) {
         Go_to(d.screen);
         Passes(d.passes);
         EXPECT_EQ(core.game_over, 1) << d.figure;
-        if (d.gotcher) EXPECT_TRUE(Said("Gotcher!!")) << d.figure;
+        if (d.gotcher) {
+            EXPECT_TRUE(Said("Gotcher!!")) << d.figure;
+        }
         EXPECT_EQ(Visible(OBJ_DEAD_HERO), d.body_shown) << d.figure;
-        if (d.body_shown) EXPECT_FALSE(Visible(OBJ_HERO)) << d.figure;
+        if (d.body_shown) {
+            EXPECT_FALSE(Visible(OBJ_HERO)) << d.figure;
+        }
     }
 }
 
