@@ -74,11 +74,13 @@ bool Write_temporary(const std::string& target, mode_t mode, const uint8_t* byte
     return good;
 }
 
-// The permissions a new file gets: those a plain create gives under the process's umask.
+// The permissions a new file gets: those a plain create gives under the process's umask, the
+// owner's own reading and writing always kept. The browser's file system reports a umask of 0777
+// that its own creates ignore: the save was made unreadable (mode 0) and its slot empty.
 mode_t New_file_mode() {
     const mode_t mask = umask(0);
     umask(mask);
-    return 0666 & ~mask;
+    return (0666 & ~mask) | 0600;
 }
 
 // Syncs the directory that holds `path`, so that a rename in it survives a power cut.

@@ -212,4 +212,28 @@ TEST(Posix_shell, AShellThatCannotBeRunIsSaidAndTheSystemsRunsInstead) {
     }
 }
 
+// A file written through a temporary keeps its owner's reading and writing whatever the umask:
+// the browser's file system reports 0777 and its saves came out with mode 0, unreadable.
+TEST(Posix_files, AWriteThroughATemporaryStaysTheOwnersUnderAnyUmask) {
+    Temp_dir dir;
+    struct Case {
+        mode_t mask;
+        fs::perms mode;
+    };
+    const Case cases[] = {
+        {022, fs::perms(0644)},
+        {077, fs::perms(0600)},
+        {0777, fs::perms(0600)},
+    };
+    for (const Case& c : cases) {
+        fs::remove("slot");
+        const mode_t old_mask = umask(c.mask);
+        const uint8_t bytes[] = {1, 2, 3};
+        const platform::File_error error = platform::Write_through_temporary("slot", bytes, 3);
+        umask(old_mask);
+        EXPECT_FALSE(error) << std::oct << c.mask;
+        EXPECT_EQ(fs::status("slot").permissions(), c.mode) << std::oct << c.mask;
+    }
+}
+
 }  // namespace
