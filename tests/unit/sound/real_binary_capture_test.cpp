@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -187,6 +186,9 @@ private:
 // A private X server on a free display (Xvfb picks it and writes its number on a pipe once it
 // accepts clients); its number goes in `display`, empty when it did not start. Its standard
 // error (where it names the displays it found taken) goes to `errors`.
+// Xvfb writes the number and its newline in two writes and exits if the second fails: the pipe
+// stays open until the newline has come (closed after the first, on a busy machine the server
+// was gone before the game reached it).
 pid_t Start_x_server(std::string& display, const fs::path& errors) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
@@ -199,12 +201,21 @@ pid_t Start_x_server(std::string& display, const fs::path& errors) {
                                 if (err >= 0) dup2(err, STDERR_FILENO);
                             });
     close(fds[1]);
-    constexpr int wait_ms = 10000;
-    char number[16] = {};
-    pollfd ready{fds[0], POLLIN, 0};
-    if (poll(&ready, 1, wait_ms) == 1 && read(fds[0], number, sizeof number - 1) > 0)
-        display = ":" + std::string(number, std::strcspn(number, "\n"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::string written;
+    while (written.find('\n') == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{fds[0], POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, int(left.count())) != 1) break;
+        char part[16];
+        const ssize_t got = read(fds[0], part, sizeof part);
+        if (got <= 0) break;  // the server ended before it had a display
+        written.append(part, size_t(got));
+    }
     close(fds[0]);
+    if (written.find('\n') != std::string::npos)
+        display = ":" + written.substr(0, written.find('\n'));
     return pid;
 }
 
