@@ -33,6 +33,10 @@ constexpr std::size_t free_fingerprint_at = 1;
 constexpr std::size_t free_cancelled_at = 8;
 constexpr std::size_t bits_per_byte = 8;
 static_assert((free_byte_count - free_cancelled_at) * bits_per_byte >= script_record_limit);
+// The version and the fingerprint are written and read one after the other from the block's
+// start (one byte, then four), before the bitmap.
+static_assert(free_version_at == 0 && free_fingerprint_at == free_version_at + 1 &&
+              free_cancelled_at >= free_fingerprint_at + 4);
 
 std::size_t Free_byte_offset(std::size_t k) {
     const std::size_t per_object = std::size(object_paddings);
