@@ -44,12 +44,15 @@ constexpr const char restore_failed[] = "No game could be restored from";
 // Reasons are broken into lines of this many, leaving room in a box line for the closing mark.
 constexpr std::size_t reason_line_length = box_line_length_max - 2;
 constexpr const char* empty_slot = "..........................";
+constexpr const char* unreadable_slot = "(this file cannot be read)";
+static_assert(sizeof "(this file cannot be read)" - 1 == description_max_length);
 constexpr const char* blank_line = "                          ";
 static_assert(sizeof ".........................." - 1 == description_max_length);
 static_assert(sizeof "                          " - 1 == description_max_length);
 
 struct Slot {
     bool present = false;
+    bool unreadable = false;  // its file is there but could not be read: not to be lost unasked
     char description[description_size] = {};
 };
 
@@ -68,8 +71,13 @@ void Scan_slot(int k, Slot& slot) {
     char name[slot_name_size];
     Slot_file_name(k, name);
     std::vector<uint8_t> bytes;
-    if (platform::Read_whole_file(Player_file(name), saved_tag_size + description_size, bytes))
+    // Hardened: a file that is there but cannot be read (a read error, no permission) is not
+    // an empty slot: it is listed as unreadable, and saving over it asks first.
+    if (const platform::File_error error = platform::Read_whole_file(
+            Player_file(name), saved_tag_size + description_size, bytes)) {
+        slot.unreadable = !(error.fault == platform::FILE_SYSTEM && error.number == ENOENT);
         return;
+    }
     if (bytes.size() < saved_tag_size ||
         std::memcmp(bytes.data(), saved_game_tag, saved_tag_size) != 0)
         return;
@@ -128,7 +136,9 @@ int Slot_row(int k) { return first_slot_row + k; }
 
 void Show_slot(const Slot& slot, int k) {
     Text_at(description_col, Slot_row(k),
-            slot.description[0] != '\0' ? slot.description : empty_slot);
+            slot.unreadable               ? unreadable_slot
+            : slot.description[0] != '\0' ? slot.description
+                                          : empty_slot);
 }
 
 // While restoring, forward (wrapping) to the first slot that holds a game.
@@ -153,6 +163,17 @@ bool Choose_slot(Dialog& d) {
         if (key == platform::KEY_ESCAPE) return false;
         if (key == platform::KEY_ENTER) return true;
     }
+}
+
+// Asks whether the unreadable file of the chosen slot may be replaced: 'y' (either case) says
+// it may.
+bool Replacing_unreadable_allowed() {
+    for (int row = title_row; row < title_row + 3; ++row) Text_at(panel_text_col, row, blank_line);
+    Text_centred(title_row, "This slot's file cannot be");
+    Text_centred(title_row + 1, "read. Replace it? (y/n)");
+    const int key = Read_player_key();
+    if (key == platform::KEY_EXTENDED || key == platform::KEY_EXTENDED_ALT) Read_player_key();
+    return key == 'y' || key == 'Y';
 }
 
 // Asks for the slot's description: Enter keeps the one it has; any other key starts a new one.
@@ -244,6 +265,10 @@ void Save_restore_dialog(bool saving) {
     Slot_file_name(d.selected, name);
     const std::string path = Player_file(name);
     if (saving) {
+        if (d.slots[d.selected].unreadable && !Replacing_unreadable_allowed()) {
+            Close_panel();
+            return;
+        }
         Ask_description(d);
         Close_panel();
         Save_game(path.c_str(), d.slots[d.selected].description);

@@ -624,5 +624,38 @@ TEST_F(Failed_save_test, AFolderThatCannotBeSyncedStillHoldsTheSave) {
     });
 }
 
+// A slot whose file is there but cannot be read (the player may write it but not read it) is
+// listed as unreadable, not empty, and a save into it asks first: 'n' keeps the file, 'y'
+// replaces it.
+TEST_F(Failed_save_test, AnUnreadableSlotIsAskedAboutBeforeItIsReplaced) {
+    fs::copy_file("QBX2.sav", "QBX3.sav");
+    fs::permissions("QBX3.sav", fs::perms::owner_write);
+    for (const char answer : {'n', 'y'}) {
+        SCOPED_TRACE(answer);
+        As_ordinary_user(dir.path(), [answer] {
+            // The listing is read while the description is asked for (after a 'y'), then Enter.
+            std::string listed;
+            platform::headless::Set_idle_hook([&listed] {
+                if (!listed.empty()) return;
+                listed = Row_text(9, 9 + 3, 26, box_text_colour);
+                platform::headless::Feed_keys({key_enter});
+            });
+            for (int i = 0; i < 3; ++i) platform::headless::Feed_extended(scan_down);
+            platform::headless::Feed_keys({key_enter, answer});
+            Save_restore_dialog(true);
+            if (answer == 'y') EXPECT_EQ(listed, "(this file cannot be read)");
+        });
+        fs::permissions("QBX3.sav", fs::perms::owner_read | fs::perms::owner_write);
+        const Bytes now = Read_file("QBX3.sav");
+        fs::permissions("QBX3.sav", fs::perms::owner_write);
+        if (answer == 'n') {
+            EXPECT_EQ(now, old_file);
+        } else {
+            ASSERT_EQ(now.size(), saved_game_size);
+            EXPECT_NE(now, old_file);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace files_test
