@@ -30,11 +30,26 @@ std::string Directory_of(const std::string& path) {
 
 // The file a write to `name` should replace: `name`, or the end of its chain of links. False
 // (errno set) for a chain too long or a link that cannot be read.
+// Hardened: a link is followed only when it and the file it ends at are the player's own. In a
+// folder another user can write, a link of theirs (or one to their file) would have the game
+// replace a file the player did not make, which then became the player's: it is refused
+// (EACCES), the file left as it was.
 bool Resolve_links(const char* name, std::string& target) {
     target = name;
     for (int depth = 0;; ++depth) {
         struct stat st;
-        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        if (lstat(target.c_str(), &st) != 0) return true;
+        if (!S_ISLNK(st.st_mode)) {
+            if (depth > 0 && st.st_uid != geteuid()) {
+                errno = EACCES;
+                return false;
+            }
+            return true;
+        }
+        if (st.st_uid != geteuid()) {
+            errno = EACCES;
+            return false;
+        }
         if (depth == link_limit) {
             errno = ELOOP;
             return false;

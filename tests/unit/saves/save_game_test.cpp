@@ -657,5 +657,26 @@ TEST_F(Failed_save_test, AnUnreadableSlotIsAskedAboutBeforeItIsReplaced) {
     }
 }
 
+// A slot that is a link to a file the player did not make (another user's, in a folder that
+// others can write) is not followed: the save is refused and that file stays as it was.
+TEST_F(Failed_save_test, ALinkToAnotherUsersFileIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a file of another user";
+    Temp_dir other(Temp_dir::STAY_OUT, "glomwick-other");
+    const fs::path victim = other.path() / "theirs.txt";
+    Write_file(victim, std::string("another user's file"));
+    fs::permissions(victim, fs::perms(0666));
+    fs::permissions(other.path(), fs::perms(0777));
+    fs::create_symlink(victim, "QBX4.sav");
+    As_ordinary_user(dir.path(), [this] {
+        EXPECT_FALSE(Save_game("QBX4.sav", "the new game"));
+        EXPECT_EQ(shown, Texts{"The game could not be saved in\nQBX4.sav:\nPermission denied."});
+    });
+    const std::string theirs = "another user's file";
+    EXPECT_EQ(Read_file(victim), Bytes(theirs.begin(), theirs.end()));
+    struct stat st;
+    ASSERT_EQ(stat(victim.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+}
+
 }  // namespace
 }  // namespace files_test
