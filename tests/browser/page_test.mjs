@@ -99,12 +99,20 @@ async function picture(page) {
 }
 
 // Polls the page's picture until `region` shows what the engine drew; false after `seconds`.
+// A page that starts again on its own (as it does when a later build's worker takes over) has
+// no picture for a moment: that is not yet, not a failure.
 async function waitForPicture(page, expected, region, seconds) {
   const deadline = Date.now() + seconds * 1000;
+  let lastError = null;
   while (Date.now() < deadline) {
-    if (differingPixels(await picture(page), expected, region) === 0) return true;
+    try {
+      if (differingPixels(await picture(page), expected, region) === 0) return true;
+    } catch (error) {
+      lastError = error;
+    }
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
+  if (lastError) console.log(`no picture: ${lastError.message}`);
   return false;
 }
 
@@ -437,17 +445,29 @@ async function touchPage() {
   await page.setOfflineMode(false);
 
   // A later build: its worker installs beside the game in play and waits; the next visit lets
-  // it take over, and its cache replaces the old one.
+  // it take over, and its cache replaces the old one. Each step waits on the worker's state and
+  // the cache names themselves, with room for a busy machine: the install fetches the whole
+  // site, and Chromium keeps a worker asked to take over while the old one still serves the
+  // page's files waiting until the old one has been idle for 30 s.
   laterWorkerVersion = 'feedfacefeedface';
   await page.reload({ waitUntil: 'load' });
   const waiting = await page.waitForFunction(() => navigator.serviceWorker.getRegistration()
-    .then((registration) => registration && registration.waiting !== null), { timeout: 20000, polling: 200 })
-    .then(() => true, () => false);
+    .then((registration) => registration !== undefined && registration.waiting?.state === 'installed'),
+                                             { timeout: 60000, polling: 200 }).then(() => true, () => false);
   await page.reload({ waitUntil: 'load' });
-  const replaced = await page.waitForFunction(() => caches.keys().then((names) => names.join() === 'glomwick-feedfacefeedface'),
-                                              { timeout: 20000, polling: 200 }).then(() => true, () => false);
-  check(waiting && replaced && await waitForPicture(page, house, statusRegion, 30),
-        'phone: a later build\'s worker waits, then takes over on the next visit and its cache replaces the old one');
+  const visited = Date.now();
+  const tookOver = await page.waitForFunction(() => navigator.serviceWorker.getRegistration()
+    .then((registration) => registration !== undefined && registration.waiting === null &&
+          registration.active?.state === 'activated' && navigator.serviceWorker.controller !== null &&
+          caches.keys().then((names) => names.join() === 'glomwick-feedfacefeedface')),
+                                              { timeout: 90000, polling: 200 }).then(() => true, () => false);
+  const takeOverSeconds = ((Date.now() - visited) / 1000).toFixed(1);
+  const after = await page.evaluate(() => navigator.serviceWorker.getRegistration().then(async (registration) =>
+    ({ waiting: registration?.waiting?.state ?? null, active: registration?.active?.state ?? null,
+       caches: await caches.keys() }))).catch((error) => error.message);
+  check(waiting && tookOver && await waitForPicture(page, house, statusRegion, 30),
+        'phone: a later build\'s worker waits, then takes over on the next visit and its cache replaces the old one' +
+        ` (waited: ${waiting}, took over: ${tookOver} after ${takeOverSeconds} s, then ${JSON.stringify(after)})`);
   laterWorkerVersion = null;
   await page.close();
   await phone.close();
