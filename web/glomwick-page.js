@@ -10,7 +10,7 @@
   const shownHeight = 240;  // 320 x 200 shown in the 4:3 shape of the monitor
   const dataDirectory = '/game';   // the game's data, packed into glomwick.data
   const saveDirectory = '/saves';  // the saved games, kept in the browser's IndexedDB
-  const savedGameName = /QBX([0-7])\.sav$/i;
+  const savedGameName = /^QBX([0-7])\.sav$/i;
   const savedGameSize = 3733;
 
   const screen = document.getElementById('screen');
@@ -162,12 +162,15 @@
 
   // Files named as the desktop names its slots (a browser's " (1)" of a second download
   // allowed) and of a saved game's size go into their slots; the game checks the rest.
+  // Hardened: the name and the size are checked before a file is read (a file of a gigabyte was
+  // read whole, into memory, before it was refused), and only a slot's own name is taken, whole
+  // (any name ending in one, "evilQBX3.sav", went into that slot).
   async function importSaves(files) {
     const taken = [], refused = [];
     for (const file of files) {
       const match = savedGameName.exec(file.name.replace(/ \(\d+\)(?=\.sav$)/i, ''));
-      const bytes = new Uint8Array(await file.arrayBuffer());
-      if (!match || bytes.length !== savedGameSize) {
+      const bytes = match && file.size === savedGameSize ? new Uint8Array(await file.arrayBuffer()) : null;
+      if (!bytes || bytes.length !== savedGameSize) {
         refused.push(file.name);
         continue;
       }

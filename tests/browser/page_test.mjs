@@ -694,17 +694,33 @@ try {
   check(await waitForPicture(page, house, statusRegion, 30), 'the house comes up in another browser');
   check((await page.evaluate(() => FS.readdir('/saves'))).every((n) => !/\.sav$/i.test(n)),
         'the other browser has no saved games');
-  // A second download of the same file, as a browser names it, and a file that is no saved game.
+  // A second download of the same file, as a browser names it, a file that is no saved game, and
+  // a saved game under a name that only ends like a slot's. Only the file taken is read.
   const secondDownload = path.join(downloads, 'QBX0 (1).sav');
   const notASave = path.join(downloads, 'QBX1.sav');
+  const notASlotsName = path.join(downloads, 'evilQBX3.sav');
   fs.copyFileSync(exported, secondDownload);
   fs.writeFileSync(notASave, 'not a saved game');
-  await (await page.$('#import')).uploadFile(secondDownload, notASave);
+  fs.copyFileSync(exported, notASlotsName);
+  await page.evaluate(() => {
+    window.filesRead = [];
+    const read = File.prototype.arrayBuffer;
+    File.prototype.arrayBuffer = function () {
+      window.filesRead.push(this.name);
+      return read.call(this);
+    };
+  });
+  await (await page.$('#import')).uploadFile(secondDownload, notASave, notASlotsName);
   await page.waitForFunction(() => /Imported/.test(document.getElementById('message').textContent),
                              { timeout: 10000 }).catch(() => {});
   const importMessage = await page.evaluate(() => document.getElementById('message').textContent);
-  check(importMessage === 'Imported QBX0.sav. Not a saved game (QBX0.sav .. QBX7.sav, 3733 bytes): QBX1.sav.',
-        `Import saves takes the saved game into slot 0 and refuses the other file (${importMessage})`);
+  check(importMessage === 'Imported QBX0.sav. Not a saved game (QBX0.sav .. QBX7.sav, 3733 bytes): QBX1.sav, evilQBX3.sav.',
+        `Import saves takes the saved game into slot 0 and refuses the other files (${importMessage})`);
+  const filesRead = await page.evaluate(() => window.filesRead);
+  check(filesRead.length === 1 && filesRead[0] === 'QBX0 (1).sav',
+        `Import saves reads only the file it takes, its name and size checked first (${filesRead})`);
+  check((await page.evaluate(() => FS.readdir('/saves'))).every((n) => n !== 'QBX3.sav'),
+        'the file only named like a slot goes into none');
   await page.evaluate(() => Module.glomwickPage.stored);
   await page.reload({ waitUntil: 'load' });
   check(await waitForPicture(page, house, statusRegion, 30), 'the house comes up after the reload there');
