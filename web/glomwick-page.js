@@ -129,6 +129,12 @@
 
   function loadStoredSaves() {
     FS.mkdirTree(saveDirectory);
+    // Hardened: a browser without IndexedDB (some private modes) starts the game all the same,
+    // its slots in memory: IDBFS would stop the whole page on its missing storage.
+    if (!window.indexedDB) {
+      say('This browser keeps no saved games for the page: they last until it is closed.');
+      return;
+    }
     FS.mount(IDBFS, {}, saveDirectory);
     addRunDependency('saved games');
     FS.syncfs(true, (error) => {

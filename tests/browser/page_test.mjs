@@ -688,6 +688,21 @@ try {
         'Export saves downloads QBX0.sav as the browser stored it');
   await page.close();
 
+  // A browser that gives the page no IndexedDB at all (some private modes): the game starts,
+  // and the page says that the slots last until it is closed.
+  const noStorage = await browser.createBrowserContext();
+  page = await noStorage.newPage();
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
+  });
+  await page.goto(`${origin}/?fast`, { waitUntil: 'load' });
+  check(await waitForPicture(page, house, statusRegion, 30), 'without IndexedDB the house comes up');
+  const noStorageMessage = await page.evaluate(() => document.getElementById('message').textContent);
+  check(/keeps no saved games/.test(noStorageMessage),
+        `without IndexedDB the page says the slots last until it is closed (${noStorageMessage})`);
+  await page.close();
+  await noStorage.close();
+
   const elsewhere = await browser.createBrowserContext();
   page = await elsewhere.newPage();
   await page.goto(`${origin}/?fast`, { waitUntil: 'load' });
