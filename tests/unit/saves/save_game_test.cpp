@@ -643,7 +643,9 @@ TEST_F(Failed_save_test, AnUnreadableSlotIsAskedAboutBeforeItIsReplaced) {
             for (int i = 0; i < 3; ++i) platform::headless::Feed_extended(scan_down);
             platform::headless::Feed_keys({key_enter, answer});
             Save_restore_dialog(true);
-            if (answer == 'y') EXPECT_EQ(listed, "(this file cannot be read)");
+            if (answer == 'y') {
+                EXPECT_EQ(listed, "(this file cannot be read)");
+            }
         });
         fs::permissions("QBX3.sav", fs::perms::owner_read | fs::perms::owner_write);
         const Bytes now = Read_file("QBX3.sav");
