@@ -116,15 +116,60 @@
   }
 
   // Saved games: the game keeps its slots in a folder of their own, which emscripten's IDBFS
-  // mirrors in the browser's IndexedDB. The game syncs its files when it saves (each sync
-  // stores the folder there and the save waits for it); the page fills the folder from storage
-  // before the game starts and stores what it imports.
-  function store() {
-    page.stored = page.stored.then(() => new Promise((resolve) => FS.syncfs(false, (error) => {
+  // mirrors in the browser's IndexedDB. A slot the game writes counts as saved once the page
+  // has stored the folder there (storeSaves, which the game waits for); the page fills the
+  // folder from storage before the game starts and stores what it imports.
+  // Hardened: the runtime's own sync behind fsync loses a failed write's error (the save was
+  // told saved and gone after a reload) and waits forever on a transaction that aborts (a full
+  // quota froze the game in the save dialog). The page syncs the folder itself, a transaction's
+  // abort or a sync past its deadline counting as a failure, and the runtime's fsync does not
+  // touch IndexedDB.
+  const storeDeadlineMs = 10000;
+  let savesMount = null;   // the save folder's IDBFS mount, null while the slots are in memory only
+  let storing = null;      // ends the sync in progress with an error
+
+  // Ends the sync in progress when a transaction of the saves' database aborts.
+  function watchAborts(database) {
+    const open = database.transaction.bind(database);
+    database.transaction = (...args) => {
+      const transaction = open(...args);
+      transaction.addEventListener('abort', () => {
+        if (storing) storing(transaction.error || 'the browser aborted the storing');
+      });
+      return transaction;
+    };
+  }
+
+  // Syncs the save folder with IndexedDB (from it when `populate`); resolves with the error, or
+  // null.
+  function syncSaves(populate) {
+    return new Promise((resolve) => {
+      let timer = null;
+      const finish = (error) => {
+        if (storing !== finish) return;
+        storing = null;
+        clearTimeout(timer);
+        resolve(error || null);
+      };
+      storing = finish;
+      timer = setTimeout(() => finish('the browser took too long'), storeDeadlineMs);
+      try {
+        IDBFS.syncfs(savesMount, populate, finish);
+      } catch (error) {
+        finish(error);
+      }
+    });
+  }
+
+  // Stores the save folder in IndexedDB, after any storing still under way; resolves with
+  // whether the browser has it (true where the slots are kept in memory only).
+  function storeSaves() {
+    const done = page.stored.then(() => savesMount ? syncSaves(false) : null).then((error) => {
       if (error) say('The browser did not keep the saved games: ' + error);
-      resolve();
-    })));
-    return page.stored;
+      return !error;
+    });
+    page.stored = done;
+    return done;
   }
 
   function loadStoredSaves() {
@@ -135,14 +180,18 @@
       say('This browser keeps no saved games for the page: they last until it is closed.');
       return;
     }
-    FS.mount(IDBFS, {}, saveDirectory);
+    savesMount = FS.mount(IDBFS, {}, saveDirectory).mount;
     addRunDependency('saved games');
-    FS.syncfs(true, (error) => {
+    syncSaves(true).then((error) => {
       if (error) {
         // Without storage (a private window, a page opened from a file) the slots last as long
         // as the page.
         FS.unmount(saveDirectory);
+        savesMount = null;
         say('This browser keeps no saved games for the page: they last until it is closed.');
+      } else {
+        watchAborts(IDBFS.dbs[savesMount.mountpoint]);
+        savesMount.type = Object.assign({}, IDBFS, { syncfs: (mount, populate, callback) => callback(null) });
       }
       removeRunDependency('saved games');
     });
@@ -189,7 +238,7 @@
       line += ' Not a saved game (QBX0.sav .. QBX7.sav, ' + savedGameSize + ' bytes): ' + refused.join(', ') + '.';
     }
     say(line.trim());
-    if (taken.length) store();
+    if (taken.length) storeSaves();
   }
 
   // The service worker (service-worker.js) keeps the site's files, so that the game starts with
@@ -296,7 +345,8 @@
     offerWords() {},
     lineTyped() {},
     textShown() {},
-    stored: Promise.resolve(),  // settles once the last imported game is in the browser's storage
+    storeSaves,
+    stored: Promise.resolve(),  // settles once the last saved or imported game is in the browser's storage
     picture() {
       return pictureContext.getImageData(0, 0, width, height);
     },

@@ -310,6 +310,10 @@ File_error Read_whole_file(const std::string& path, std::size_t limit, std::vect
 // refused (EACCES); a file that is a link stays a link and the file it points to is replaced,
 // keeping its permissions. Saved games are written this way.
 File_error Write_through_temporary(const std::string& path, const uint8_t* bytes, std::size_t size);
+// Keeps a file just put in place by Write_through_temporary where the system stores it for good,
+// when that is more than the disk (the browser's IndexedDB): false when it could not, and the
+// write fails. Null for none (the posix backend's; the browser backend sets it).
+extern bool (*store_replaced_file)(const std::string& path);
 
 // Lists a folder: the regular files of the pattern's folder whose names match its last part (a
 // shell pattern, letter case ignored), as paths in name order; none when the folder cannot be

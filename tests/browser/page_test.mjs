@@ -703,6 +703,61 @@ try {
   await page.close();
   await noStorage.close();
 
+  // A browser that fails to store a save (a put refused for the quota, a transaction that
+  // aborts, as a full quota shows): the save box says the game could not be saved, play goes
+  // on, and after a reload the slot is empty. The failure is injected in the page.
+  const failingWrites = [
+    ['a put refused for the quota', () => {
+      IDBObjectStore.prototype.put = function () {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      };
+    }],
+    ['a transaction that aborts', () => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        const request = put.apply(this, args);
+        this.transaction.abort();
+        return request;
+      };
+    }],
+  ];
+  const fullStorage = await browser.createBrowserContext();
+  page = await fullStorage.newPage();
+  await page.goto(`${origin}/?fast`, { waitUntil: 'load' });
+  check(await waitForPicture(page, house, statusRegion, 30), 'the house comes up with storage that will fail');
+  for (const [failure, inject] of failingWrites) {
+    await page.evaluate(inject);
+    await page.evaluate(() => {
+      window.shownTexts = [];
+      Module.glomwickPage.textShown = (text) => window.shownTexts.push(text);
+    });
+    const shown = (pattern) => page.waitForFunction((source) => window.shownTexts.some((text) =>
+      new RegExp(source).test(text)), { timeout: 15000 }, pattern).then(() => true, () => false);
+    await page.keyboard.type('save');
+    await page.keyboard.press('Enter');
+    await waitForTitleChange(page, await picture(page));
+    const slots = await picture(page);
+    await page.keyboard.press('Enter');
+    await waitForTitleChange(page, slots);
+    await page.keyboard.type('not kept');
+    await page.keyboard.press('Enter');
+    check(await shown('could not be saved'), `with ${failure}, the save box says the game could not be saved`);
+    const before = await page.evaluate(() => window.shownTexts.length);
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('look');
+    await page.keyboard.press('Enter');
+    const answered = await page.waitForFunction((count) => window.shownTexts.length > count,
+                                                { timeout: 10000 }, before).then(() => true, () => false);
+    check(answered, `with ${failure}, play goes on (look answers)`);
+    await page.keyboard.press('Enter');
+    await page.reload({ waitUntil: 'load' });
+    check(await waitForPicture(page, house, statusRegion, 30), `with ${failure}, the house comes up after a reload`);
+    check((await page.evaluate(() => FS.readdir('/saves'))).every((n) => n !== 'QBX0.sav'),
+          `with ${failure}, the slot is empty after the reload`);
+  }
+  await page.close();
+  await fullStorage.close();
+
   const elsewhere = await browser.createBrowserContext();
   page = await elsewhere.newPage();
   await page.goto(`${origin}/?fast`, { waitUntil: 'load' });

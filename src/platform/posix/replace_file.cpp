@@ -16,6 +16,7 @@
 namespace platform {
 
 void (*replace_pause_for_tests)() = nullptr;
+bool (*store_replaced_file)(const std::string& path) = nullptr;
 
 namespace {
 
@@ -139,6 +140,11 @@ bool Replace(const char* name, const uint8_t* bytes, std::size_t size) {
     if (!Sync_directory_of(target)) {
         std::fprintf(stderr, "glomwick: %s was written, but its folder could not be synced: %s\n",
                      target.c_str(), std::strerror(errno));
+    }
+    // A save the browser did not keep is gone at the next visit: it is not a saved game.
+    if (store_replaced_file != nullptr && !store_replaced_file(target)) {
+        errno = EIO;
+        return false;
     }
     return true;
 }

@@ -110,6 +110,7 @@ void Init(const Options& options) {
     web::machine.options = options;
     Reset_video();
     web::Listen_to_keys();
+    web::Keep_saves_in_browser_storage();
     web::Open_voice(options.volume);
 }
 

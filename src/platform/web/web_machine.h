@@ -39,6 +39,8 @@ double Now_ms();
 void Refresh(bool now);
 // Starts listening to the keyboard and to clicks on the picture.
 void Listen_to_keys();
+// Makes a saved game count as saved only once the page has stored it in the browser.
+void Keep_saves_in_browser_storage();
 // Sets up the speaker's voice at the level of `volume` (0..100).
 void Open_voice(int volume);
 // Steps the voice's volume by `step` within 0..100; returns the new volume.
