@@ -6,7 +6,8 @@
 // cost.
 //   node page_test.mjs SITE_DIR REFERENCE_DIR SHOT_DIR
 // REFERENCE_DIR holds what the native engine drew (run.sh makes it): house.ppm, box.ppm,
-// box.txt ("X Y W H"), final.ppm and quit.txt of the demo.
+// box.txt ("X Y W H"), final.ppm and quit.txt of the demo, and lab-machine-running.sav (a save
+// of an earlier build, from tests/saved-games).
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -757,6 +758,49 @@ try {
   }
   await page.close();
   await fullStorage.close();
+
+  // Imported saves of other builds: one of the build before the story's records moved restores
+  // (its numbering is migrated), the same file marked with a numbering no build has is refused
+  // with the restore's box and the game in play stays.
+  const earlierSave = fs.readFileSync(path.join(referenceDir, 'lab-machine-running.sav'));
+  const unknownSave = Buffer.from(earlierSave);
+  unknownSave[42] = 3;  // the numbering's version, the first byte the objects' padding leaves free
+  const otherBuilds = await browser.createBrowserContext();
+  page = await otherBuilds.newPage();
+  await page.goto(`${origin}/?fast`, { waitUntil: 'load' });
+  check(await waitForPicture(page, house, statusRegion, 30), 'the house comes up for the saves of other builds');
+  await page.evaluate(() => {
+    window.shownTexts = [];
+    Module.glomwickPage.textShown = (text) => window.shownTexts.push(text);
+  });
+  const importAndRestore = async (bytes) => {
+    const folder = fs.mkdtempSync(path.join(referenceDir, 'other-build-'));
+    fs.writeFileSync(path.join(folder, 'QBX0.sav'), bytes);
+    await page.evaluate(() => { document.getElementById('message').textContent = ''; });
+    await (await page.$('#import')).uploadFile(path.join(folder, 'QBX0.sav'));
+    await page.waitForFunction(() => /Imported/.test(document.getElementById('message').textContent),
+                               { timeout: 10000 }).catch(() => {});
+    await page.evaluate(() => { window.shownTexts = []; });
+    const before = await picture(page);
+    await page.keyboard.type('restore');
+    await page.keyboard.press('Enter');
+    await waitForTitleChange(page, before);
+    await page.keyboard.press('Enter');
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    return { before, texts: await page.evaluate(() => window.shownTexts) };
+  };
+  const whole = { x: 0, y: 8, w: width, h: height - 16 };
+  const earlier = await importAndRestore(earlierSave);
+  const inLab = await picture(page);
+  check(!earlier.texts.some((text) => /could be restored/.test(text)) &&
+        differingPixels(inLab, earlier.before.filter((_, i) => i % 4 !== 3), whole) > 1000,
+        `an imported save of the earlier numbering restores (the laboratory shows; ${JSON.stringify(earlier.texts)})`);
+  await shoot(page, 'earlier-numbering-restored.png');
+  const unknown = await importAndRestore(unknownSave);
+  check(unknown.texts.some((text) => /No game could be restored from[\s\S]*unknown to this one/.test(text)),
+        `an imported save of an unknown numbering is refused with the restore's box (${JSON.stringify(unknown.texts)})`);
+  await page.close();
+  await otherBuilds.close();
 
   const elsewhere = await browser.createBrowserContext();
   page = await elsewhere.newPage();
