@@ -237,7 +237,8 @@ TEST_F(Sdl_backend, ALongRestClosesTheDeviceAndTheNextNoteOpensIt) {
 // A game running flat out (a fast playback) changes the picture at every reading of the clock
 // and flips pages often:
 // the window is drawn at most once a refresh of the display, and the last change, held back,
-// is on view after the next wait.
+// is on view after the next wait. The game runs for 100 ms, and on until it has been drawn
+// twice (up to 5 s): a busy machine may keep the loop from running for most of its time.
 TEST_F(Sdl_backend, AFastGameIsDrawnAtTheDisplaysRateAndItsLastPictureShown) {
     using platform::sdl::machine;
     platform::Page& page = platform::video.pages[platform::video.visual_page];
@@ -245,7 +246,11 @@ TEST_F(Sdl_backend, AFastGameIsDrawnAtTheDisplaysRateAndItsLastPictureShown) {
     const uint64_t presents_before = machine.present_count;
     const uint64_t start = Clock_ms();
     int changes = 0;
-    for (; Clock_ms() - start < 100; ++changes) {
+    auto running = [&] {
+        const uint64_t ran = Clock_ms() - start;
+        return ran < 100 || (machine.present_count - presents_before < 2 && ran < 5000);
+    };
+    for (; running(); ++changes) {
         page.planes[changes % platform::plane_count][changes % platform::plane_bytes] ^= 0x5A;
         if (changes % 10 == 0) platform::Visual_page_changed();  // a pass's page flip
         platform::Read_clock();
