@@ -73,7 +73,7 @@ struct Voice_state {
     bool resting = false;
     bool left_resting = false;
     Clock::time_point rest_began{};
-    // The device a long rest closed: the spec to open it again with, and the thread that is
+    // The device a long rest closed: the format to open it again with, and the thread that is
     // closing it (SDL's close waits for the device's thread through a few buffers).
     bool closed_at_rest = false;
     SDL_AudioSpec spec{};
