@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <bitset>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "clock/clock.h"
@@ -32,6 +34,7 @@ constexpr std::size_t free_version_at = 0;
 constexpr std::size_t free_fingerprint_at = 1;
 constexpr std::size_t free_cancelled_at = 8;
 constexpr std::size_t bits_per_byte = 8;
+constexpr std::size_t events_offset = 3339;  // the clock, the queue and the event pool
 static_assert((free_byte_count - free_cancelled_at) * bits_per_byte >= script_record_limit);
 // The version and the fingerprint are written and read one after the other from the block's
 // start (one byte, then four), before the bitmap.
@@ -130,6 +133,43 @@ struct Saved_numbering {
     std::bitset<script_record_limit> cancelled;
 };
 
+// How many ticks before the save the pending events' records were queued, each time once, or
+// -1 when one of them cannot have been queued at all (an event is due its record's delay after
+// it was queued: one with more ticks to go than that is some other record).
+int Queueing_times(const Saved_events& events) {
+    std::set<int64_t> times;
+    for (int16_t e = events.queue_head; e != no_event; e = events.event_pool[e].next) {
+        const Event& pending = events.event_pool[e];
+        const int64_t to_go = int64_t{pending.due} - events.ticks;
+        const int64_t delay = std::max<int16_t>(pending.action->delay, 0);
+        if (to_go > delay) return -1;
+        times.insert(delay - to_go);
+    }
+    return static_cast<int>(times.size());
+}
+
+// Quirk: numbering 1 and that of 8aed844 .. b86d8f4 both wrote no numbering, and number every
+// record below 343 alike. Of the two, the file is read in the one under which every pending
+// event's record can have been queued (it has no more ticks to go than its delay) and, should
+// both pass, under which the pending records were queued at the fewest times (a list queues its
+// records together); numbering 1 where that ties too. A file whose pending records all lie
+// below 343 restores the same either way.
+const Story_numbering& Likelier_unmarked_numbering(const uint8_t* bytes) {
+    const Story_numbering* likeliest = &Unmarked_numberings()[0];
+    int fewest_times = INT_MAX;
+    for (const Story_numbering& candidate : Unmarked_numberings()) {
+        Byte_reader in{bytes + events_offset, saved_game_size - events_offset};
+        Saved_events events;
+        if (Read_events(in, events, candidate) != nullptr) continue;
+        const int times = Queueing_times(events);
+        if (times >= 0 && times < fewest_times) {
+            likeliest = &candidate;
+            fewest_times = times;
+        }
+    }
+    return *likeliest;
+}
+
 const char* Read_numbering(const uint8_t* bytes, Saved_numbering& saved) {
     uint8_t block[free_byte_count];
     for (std::size_t k = 0; k < free_byte_count; ++k) block[k] = bytes[Free_byte_offset(k)];
@@ -139,7 +179,7 @@ const char* Read_numbering(const uint8_t* bytes, Saved_numbering& saved) {
     // Hardened: a file whose numbering this build does not know would name other records.
     constexpr const char* unknown = "it was saved by a version of the game unknown to this one";
     if (version == 0) {
-        saved.numbering = Numbering_of(unmarked_numbering);
+        saved.numbering = &Likelier_unmarked_numbering(bytes);
         return nullptr;  // the bytes had no meaning when it was written
     }
     saved.numbering = Numbering_of(version);
@@ -154,7 +194,7 @@ const char* Read_numbering(const uint8_t* bytes, Saved_numbering& saved) {
             continue;
         if (bit >= saved.numbering->action_count) return "a cancelled record out of range";
         // A record that is gone today is never carried out, cancelled or not.
-        const int today = Action_number_today(version, static_cast<int>(bit));
+        const int today = Action_number_today(*saved.numbering, static_cast<int>(bit));
         if (today >= 0) saved.cancelled.set(today);
     }
     return nullptr;
@@ -167,7 +207,7 @@ uint16_t Action_reference_today(uint16_t reference, const Story_numbering& from,
     if (reference == 0) return 0;
     const int number = reference - 1;
     if (number >= from.action_count) return UINT16_MAX;
-    const int today = Action_number_today(from.version, number);
+    const int today = Action_number_today(from, number);
     gone = today < 0;
     return gone ? 0 : static_cast<uint16_t>(today + 1);
 }
@@ -295,7 +335,7 @@ const char* Read_world(Byte_reader& in, Saved_world& saved) {
     if (const char* bad = Read_events(in, saved.events, numbering)) return bad;  // 3339
     if (!saved.numbering.cancels_stored) {
         for (const Cancel_implied& c : numbering.cancels_implied) {
-            const int record = Action_number_today(numbering.version, c.action);
+            const int record = Action_number_today(numbering, c.action);
             if (saved.bonuses[c.bonus].awarded && record >= 0)
                 saved.numbering.cancelled.set(record);
         }

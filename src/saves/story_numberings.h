@@ -25,7 +25,7 @@ struct Cancel_implied {
 };
 
 struct Story_numbering {
-    uint8_t version;  // what a saved game stores; 1 on
+    uint8_t version;  // what a saved game stores; 1 on, 0 for one that no file names
     uint16_t action_count;
     uint32_t fingerprint;  // Index_fingerprint of the story it numbers
     std::span<const Records_moved> actions_to_next;
@@ -33,16 +33,20 @@ struct Story_numbering {
 };
 
 // A saved game with no numbering in it (every build before numberings were written, and the
-// original layout, which leaves those bytes 0) is of this one.
+// original layout, which leaves those bytes 0) is of this one where its pending events do not
+// tell it from the other unmarked numbering.
 constexpr uint8_t unmarked_numbering = 1;
 
-// Every numbering, oldest first; the last is today's.
+// Every numbering, oldest first, each one's runs leading to the next; the last is today's.
 std::span<const Story_numbering> Story_numberings();
+// The numberings a file with no numbering in it may be of: numbering 1 and that of 8aed844 ..
+// b86d8f4, which wrote no numbering either (saves/save_game.cpp tells them apart).
+std::span<const Story_numbering> Unmarked_numberings();
 const Story_numbering& Current_numbering();
 
-// The numbering of `version`; null when no build of this game's history wrote it.
+// The numbering of `version` (not 0); null when no build of this game's history wrote it.
 const Story_numbering* Numbering_of(uint8_t version);
 
-// Record `number` of the numbering `version` (known, and below its count) as today's number;
-// -1 when the record is gone.
-int Action_number_today(uint8_t version, int number);
+// Record `number` of the numbering `from` (below its count) as today's number; -1 when the
+// record is gone.
+int Action_number_today(const Story_numbering& from, int number);

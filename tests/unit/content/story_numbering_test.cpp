@@ -30,8 +30,7 @@ TEST(Story_numbering, EachNumberingMovesOntoTheNext) {
     for (std::size_t k = 0; k + 1 < numberings.size(); ++k) {
         const Story_numbering& from = numberings[k];
         const Story_numbering& to = numberings[k + 1];
-        SCOPED_TRACE(from.version);
-        EXPECT_EQ(to.version, from.version + 1);
+        SCOPED_TRACE(k);
         std::vector<int> taken(from.action_count), given(to.action_count);
         for (const Records_moved& r : from.actions_to_next) {
             ASSERT_LE(r.from + r.count, from.action_count);
@@ -43,6 +42,8 @@ TEST(Story_numbering, EachNumberingMovesOntoTheNext) {
         }
     }
     EXPECT_EQ(Numbering_of(unmarked_numbering), &numberings[0]);
+    EXPECT_EQ(Numbering_of(0), nullptr);  // a file's 0 names no numbering
+    EXPECT_EQ(Unmarked_numberings().size(), 2u);
 }
 
 // The first numbering's records as today's: among them the machine's run, whose two new
@@ -50,15 +51,25 @@ TEST(Story_numbering, EachNumberingMovesOntoTheNext) {
 // whistle's cancel that files of numbering 1 imply is the bats' loop record, which the cave's
 // entry list starts.
 TEST(Story_numbering, TheFirstNumberingMovesOntoTodaysRecords) {
-    EXPECT_EQ(Action_number_today(1, 0), 0);
-    EXPECT_EQ(Action_number_today(1, 153), -1);
-    EXPECT_EQ(Action_number_today(1, 388), 392);
-    EXPECT_EQ(Action_number_today(1, 412), 417);
     const Story_numbering& first = *Numbering_of(1);
+    const Story_numbering& b86d8f4 = Unmarked_numberings()[1];
+    struct Case {
+        const Story_numbering& from;
+        int number, today;
+    };
+    const Case cases[] = {
+        {first, 0, 0},       {first, 153, -1},    {first, 342, 341},   {first, 343, 344},
+        {first, 388, 392},   {first, 412, 417},   {b86d8f4, 153, -1},  {b86d8f4, 343, 342},
+        {b86d8f4, 345, 344}, {b86d8f4, 390, 392}, {b86d8f4, 414, 417},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Action_number_today(c.from, c.number), c.today)
+            << c.from.action_count << " " << c.number;
+    }
     ASSERT_EQ(first.cancels_implied.size(), 1u);
     const Cancel_implied& whistle = first.cancels_implied[0];
     EXPECT_EQ(whistle.bonus, 6);
-    EXPECT_EQ(The_story_index().actions.records[Action_number_today(1, whistle.action)],
+    EXPECT_EQ(The_story_index().actions.records[Action_number_today(first, whistle.action)],
               &bats_attack_again.records[8]);
     EXPECT_EQ(bats_wake.list[12], &bats_attack_again.records[8]);
 }

@@ -1,6 +1,8 @@
-// Games saved by the build before the story's records moved (1d74cde: its lab, lake and bat
-// cave saves in tests/saved-games): restored here, each is the game that build saved, with its
-// pending events carried onto today's records, and plays on as that build played it.
+// Games saved by earlier builds, whose files name no numbering of the story's records (1d74cde,
+// the last of numbering 1, and b86d8f4, whose machine's run moved the records after it: their
+// lab, lake and bat cave saves in tests/saved-games): restored here, each is the game that
+// build saved, with its pending events carried onto today's records, and plays on as that
+// build played it.
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -14,7 +16,7 @@
 namespace files_test {
 namespace {
 
-const fs::path fixtures = fs::path(GLOMWICK_SOURCE_DIR) / "tests/saved-games/1d74cde";
+const fs::path fixtures = fs::path(GLOMWICK_SOURCE_DIR) / "tests/saved-games";
 
 std::string Text_of(const fs::path& path) {
     std::ifstream in(path);
@@ -41,6 +43,7 @@ std::string Without_objects(const std::string& dump, const std::set<int>& object
 // (as this test restores, into a new game); for the bat cave, the same run's, the only one in
 // which that build kept the whistle's cancel (its new runs let the bats kill the hero).
 struct Earlier_save {
+    const char* build;
     const char* name;
     const char* run;
     std::set<int> wandering;  // objects whose way is random
@@ -50,13 +53,16 @@ using Earlier_saves_test = Files_test;
 
 TEST_F(Earlier_saves_test, RestoreAndPlayOnAsTheEarlierBuildDid) {
     const Earlier_save saves[] = {
-        {"lab-machine-running", "new-run", {OBJ_IGOR}},
-        {"lake-crossing", "new-run", {}},
-        {"bat-cave-whistled", "same-run", {OBJ_BAT_1, OBJ_BAT_2, OBJ_BAT_3, OBJ_BAT_4}},
+        {"1d74cde", "lab-machine-running", "new-run", {OBJ_IGOR}},
+        {"1d74cde", "lake-crossing", "new-run", {}},
+        {"1d74cde", "bat-cave-whistled", "same-run", {OBJ_BAT_1, OBJ_BAT_2, OBJ_BAT_3, OBJ_BAT_4}},
+        {"b86d8f4", "lab-machine-running", "new-run", {OBJ_IGOR}},
+        {"b86d8f4", "lake-crossing", "new-run", {}},
+        {"b86d8f4", "bat-cave-whistled", "same-run", {OBJ_BAT_1, OBJ_BAT_2, OBJ_BAT_3, OBJ_BAT_4}},
     };
     for (const Earlier_save& s : saves) {
-        SCOPED_TRACE(s.name);
-        const std::string stem = (fixtures / s.name).string();
+        SCOPED_TRACE(std::string(s.build) + "/" + s.name);
+        const std::string stem = (fixtures / s.build / s.name).string();
         test_support::Start_fresh_game();
         platform::headless::Set_idle_hook([] {  // Enter closes a box, should one come
             if (platform::headless::Keys_waiting() == 0) platform::headless::Feed_text("\n");
