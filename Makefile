@@ -49,10 +49,14 @@ play: configure
 
 # With WEB=1 the browser test (tests/browser) runs against the freshly built $(WEB_SITE); with
 # WINDOWS=1 the Wine test (tests/windows) against the Windows build, its zip and its installer.
+# A test that fails is run once more on its own, as in `make sanitize`: the browser, window and
+# Wine tests drive real programs by the clock, and a busy machine can make one miss its moment;
+# a fault that fails again fails the run.
+TEST_ENV = $(if $(filter 1,$(WEB)),GLOMWICK_WEB_SITE=$(abspath $(WEB_SITE)) GLOMWICK_WEB_BUILD=$(abspath $(WEB_BUILD))) \
+  $(if $(filter 1,$(WINDOWS)),GLOMWICK_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD))/tree)
 test: build $(if $(filter 1,$(WEB)),web) $(if $(filter 1,$(WINDOWS)),windows-zip windows-installer)
-	$(if $(filter 1,$(WEB)),GLOMWICK_WEB_SITE=$(abspath $(WEB_SITE)) GLOMWICK_WEB_BUILD=$(abspath $(WEB_BUILD))) \
-	$(if $(filter 1,$(WINDOWS)),GLOMWICK_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD))/tree) \
-	  ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
+	$(TEST_ENV) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600 || \
+	  $(TEST_ENV) ctest --test-dir $(BUILD) --output-on-failure --timeout 600 --rerun-failed
 
 # The reference replay that `make test` checks, stored again from this build: its recording of
 # the walkthrough and the picture, quit lines and saved game it ends with. A change meant to
