@@ -1,12 +1,16 @@
-// The two ways out: the table of fatal error messages and the throw that unwinds the game.
+// The two ways out: the table of fatal error messages and the end of the game, thrown to unwind
+// the game or handed to the routine that ends it in place.
 #include "base/game_exit.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string_view>
 
 namespace {
+
+Game_end_routine game_end_in_place = nullptr;
 
 // How a code's message is printed after "Fatal error: ".
 enum Fatal_form : uint8_t {
@@ -69,7 +73,7 @@ constexpr const char* short_read_reason = "Unexpected end of file";
             exit.on_stderr = true;
             break;
     }
-    throw exit;
+    End_game(exit);
 }
 
 }  // namespace
@@ -83,4 +87,14 @@ void Fatal_error(int code, const char* text, const std::string& reason) {
     Throw_fatal(code, text, reason);
 }
 
-void Quit_game() { throw Game_exit{}; }
+void Quit_game() { End_game(Game_exit{}); }
+
+void End_game(Game_exit exit) {
+    if (game_end_in_place) {
+        game_end_in_place(exit);
+        std::abort();  // the routine returned, which it must not
+    }
+    throw exit;
+}
+
+void End_game_in_place(Game_end_routine routine) { game_end_in_place = routine; }

@@ -1,7 +1,8 @@
 // The program's two ways out, at the bottom of the engine so every folder may take them:
 // Fatal_error after a condition the game cannot survive, and Quit_game in good order. Neither
 // returns: both throw a Game_exit that unwinds to the routine that runs the game (Game_main, a
-// tool, a test), which hands it to Finish_game (core/run_to_exit.h).
+// tool, a test), which hands it to Finish_game (core/run_to_exit.h); or, in a build that ends
+// the game in place (the browser's), hand it to Finish_game there and end the process.
 #pragma once
 
 #include <cstdint>
@@ -46,3 +47,14 @@ struct Game_exit {
 // Ends the game with status 0: Finish_game prints the quit lines. Called after a confirmed
 // quit and by the quit action.
 [[noreturn]] void Quit_game();
+
+// Ends the game as `exit` says: throws it, or hands it to the routine set below.
+[[noreturn]] void End_game(Game_exit exit);
+
+// Has the end of the game handed to `routine` where it is met, which must not return (it
+// finishes the game and ends the process), instead of unwinding to Run_to_exit. For the browser
+// build, which is built without C++ exceptions: with them its runtime puts a JavaScript
+// trampoline around every call that might throw, which slows the whole game several times.
+// Null (the default) unwinds again.
+using Game_end_routine = void (*)(const Game_exit& exit);
+void End_game_in_place(Game_end_routine routine);

@@ -11,9 +11,9 @@ namespace {
 // A keyboard that has run out of keys (a headless run whose keys are spent while the game
 // goes on asking for more) ends the run with its own status and line.
 [[noreturn]] void End_of_keys() {
-    throw Game_exit{true,
-                    "glomwick: the keys ran out: the game waits for keys that nobody will type\n",
-                    true, exit_status_no_keys};
+    End_game(Game_exit{
+        true, "glomwick: the keys ran out: the game waits for keys that nobody will type\n", true,
+        exit_status_no_keys});
 }
 
 int Read_keyboard() {

@@ -1,8 +1,10 @@
-// The exit routines: every fatal message with its line end and status, and the quit lines.
+// The exit routines: every fatal message with its line end and status, the quit lines, and the
+// end handed over where it is met (the browser build's way).
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "core/run_to_exit.h"
@@ -141,6 +143,51 @@ TEST_F(Quit_game_lines, AnAudioCaptureThatCouldNotBeWrittenEndsWithStatusOne) {
     EXPECT_EQ(result.status, exit_status_fatal);
     EXPECT_EQ(result.out, Title() + "\n") << "the quit lines are printed all the same";
     platform::Init(platform::Options{});
+}
+
+// The browser build ends the game where the end is met: every way out goes to the routine
+// (which here escapes by throwing something else, where the browser's ends the process), and
+// none throws the Game_exit that unwinds.
+struct Handed_over {
+    Game_exit exit;
+};
+
+TEST(End_game_in_place, EveryWayOutIsHandedToTheRoutine) {
+    struct Case {
+        const char* what;
+        std::function<void()> end;
+        bool fatal;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"quit", [] { Quit_game(); }, false, exit_status_fatal, ""},
+        {"fatal error", [] { Fatal_error(FATAL_ROUTINE, "Get_queue"); }, true, exit_status_fatal,
+         "Fatal error: Get_queue\n"},
+        {"fatal error with its reason",
+         [] { Fatal_error(FATAL_FILE, "help.dat", "No such file or directory"); }, true,
+         exit_status_fatal, "Fatal error: help.dat: No such file or directory\n"},
+        {"keys ran out", [] { Read_game_key(); }, true, exit_status_no_keys,
+         "glomwick: the keys ran out: the game waits for keys that nobody will type\n"},
+    };
+    platform::headless::Reset();
+    platform::headless::End_run_when_keys_run_out();
+    End_game_in_place([](const Game_exit& exit) { throw Handed_over{exit}; });
+    for (const Case& c : cases) {
+        try {
+            c.end();
+            ADD_FAILURE() << c.what << ": returned";
+        } catch (const Handed_over& handed) {
+            EXPECT_EQ(handed.exit.fatal, c.fatal) << c.what;
+            EXPECT_EQ(handed.exit.status, c.status) << c.what;
+            EXPECT_EQ(handed.exit.message, c.message) << c.what;
+        } catch (const Game_exit&) {
+            ADD_FAILURE() << c.what << ": unwound as a Game_exit";
+        }
+    }
+    End_game_in_place(nullptr);
+    platform::headless::Reset();
+    EXPECT_TRUE(See_exit([] { Quit_game(); }).ended) << "unset, the end unwinds again";
 }
 
 }  // namespace
