@@ -81,6 +81,9 @@
   } catch { /* no storage, or not ours */ }
 
   const wordPattern = (word) => new RegExp('(^|[^a-z])' + word.replace(/ /g, '\\s+') + '(e?s)?(?![a-z])');
+  // Each noun's pattern, made once, and the noun's first word, which a text that names it must
+  // hold: most texts are passed over without a pattern being tried.
+  let nounPatterns = [];
 
   function wordsFor(line) {
     const typed = /[a-z]+$/.exec(line.toLowerCase());
@@ -116,19 +119,21 @@
     offerWords(verbList, nounList) {
       verbs = verbList.filter(Boolean);
       nouns = nounList.filter(Boolean);
+      nounPatterns = nouns.map((noun) => ({ noun, first: noun.split(' ')[0], pattern: wordPattern(noun) }));
     },
     line: '',  // the game's line as it last told it
     lineTyped(line, isCommand) {
       page.line = line;
       command = isCommand;
+      if (!touch) return;  // the field and its row of words are the touch page's alone
       followGame(line);
       suggest();
     },
     textShown(text) {
       const lowered = text.toLowerCase();
       let added = false;
-      for (const noun of nouns) {
-        if (!met.has(noun) && wordPattern(noun).test(lowered)) {
+      for (const { noun, first, pattern } of nounPatterns) {
+        if (!met.has(noun) && lowered.includes(first) && pattern.test(lowered)) {
           met.add(noun);
           added = true;
         }

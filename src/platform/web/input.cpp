@@ -288,11 +288,12 @@ EM_BOOL On_mouse_leave(int, const EmscriptenMouseEvent*, void*) {
     return false;
 }
 
-Wall_time Wall_clock() {
-    const double ms = web::Now_ms();
+Wall_time Wall_time_at(double ms) {
     const double seconds = std::floor(ms / ms_per_second);
     return {static_cast<uint32_t>(seconds), static_cast<uint32_t>(ms - seconds * ms_per_second)};
 }
+
+Wall_time Wall_clock() { return Wall_time_at(web::Now_ms()); }
 
 int64_t Ms_until(Wall_time deadline) {
     const Wall_time now = Wall_clock();
@@ -344,10 +345,14 @@ void Hold_while_paused() {
 
 }  // namespace web
 
+// The clock is read once (each reading is a call out to the browser): a fast playback reads it
+// tens of thousands of times.
 Wall_time Read_clock() {
     web::Hold_while_paused();
-    web::Refresh(false);
-    if (web::Now_ms() - web::machine.last_yield_ms >= busy_slice_ms) Wait(0);
+    const double now = web::Now_ms();
+    web::Refresh_at(now, false);
+    if (now - web::machine.last_yield_ms < busy_slice_ms) return Wall_time_at(now);
+    Wait(0);
     return Wall_clock();
 }
 

@@ -69,9 +69,10 @@ bool Convert_page() {
 
 double Now_ms() { return emscripten_get_now(); }
 
-void Refresh(bool now) {
+void Refresh(bool now) { Refresh_at(Now_ms(), now); }
+
+void Refresh_at(double t, bool now) {
     if (!machine.graphics_on) return;
-    const double t = Now_ms();
     if (!now && t - machine.last_refresh_ms < refresh_interval_ms) {
         machine.refresh_pending = true;
         return;

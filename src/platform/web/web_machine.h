@@ -37,6 +37,8 @@ double Now_ms();
 // Draws the page on view into the canvas when it changed (or `now` is set), at most 60 times
 // a second otherwise.
 void Refresh(bool now);
+// The same at the moment `t` (Now_ms), for a caller that has just read the clock.
+void Refresh_at(double t, bool now);
 // Starts listening to the keyboard and to clicks on the picture.
 void Listen_to_keys();
 // Makes a saved game count as saved only once the page has stored it in the browser.
