@@ -9,10 +9,9 @@
 // box.txt ("X Y W H"), final.ppm and quit.txt of the demo, and lab-machine-running.sav (a save
 // of an earlier build, from tests/saved-games).
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import { serveSite } from './site_server.mjs';
 
 const [siteDir, referenceDir, shotDir] = process.argv.slice(2);
 const width = 320, height = 200;
@@ -30,33 +29,16 @@ function check(ok, what) {
 // A static server like any a publisher would use: gzip when the browser accepts it. What the
 // service worker fetches for its cache (fresh copies, 'no-cache') is not the page's load.
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 let sentBytes = 0;
 // The service worker's version as a later build would have it; null: the built one.
 let laterWorkerVersion = null;
-const server = http.createServer((request, response) => {
-  const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-  const file = path.join(siteDir, name === '/' ? 'index.html' : name);
-  if (!file.startsWith(path.resolve(siteDir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    response.writeHead(404).end();
-    return;
-  }
-  let body = fs.readFileSync(file);
-  if (laterWorkerVersion && name === '/service-worker.js') {
-    body = Buffer.from(body.toString('utf8').replace(/const version = '[0-9a-f]+'/, `const version = '${laterWorkerVersion}'`));
-  }
-  const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                    'Cache-Control': 'no-store' };
-  if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-    body = zlib.gzipSync(body, { level: 9 });
-    headers['Content-Encoding'] = 'gzip';
-  }
-  if (request.headers.pragma !== 'no-cache') sentBytes += body.length;
-  response.writeHead(200, headers).end(body);
+const { server, origin } = await serveSite(siteDir, {
+  gzip: true,
+  rewrite: (name, body) => laterWorkerVersion && name === '/service-worker.js'
+    ? Buffer.from(body.toString('utf8').replace(/const version = '[0-9a-f]+'/, `const version = '${laterWorkerVersion}'`))
+    : body,
+  sent: (request, bytes) => { if (request.headers.pragma !== 'no-cache') sentBytes += bytes; },
 });
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
 
 // ---------------------------------------------------------------------------------------------
 // Pictures: binary PPM files of 320 x 200 from the engine, the page's picture as RGBA.

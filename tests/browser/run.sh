@@ -42,6 +42,6 @@ done
 shots="$build/browser-shots"
 rm -rf "$shots" && mkdir -p "$shots"
 # Beside its package, where node looks for it; a save of an earlier build beside the references.
-cp "$source/tests/browser/page_test.mjs" "$deps/"
+cp "$source/tests/browser/page_test.mjs" "$source/tests/browser/site_server.mjs" "$deps/"
 cp "$source/tests/saved-games/1d74cde/lab-machine-running.sav" "$work/"
 node "$deps/page_test.mjs" "$site" "$work" "$shots"

@@ -3,29 +3,18 @@
 // the game's end (the moment the page learns its exit status), the exit status and what the
 // game printed, and writes the final picture to PPM_FILE (binary PPM, 320 x 200).
 //   node page_demo.mjs SITE_DIR PPM_FILE
-// puppeteer-core is the browser test's (NODE_PATH names its node_modules).
+// puppeteer-core and the site's server are the browser test's: the figures copy this file
+// beside them.
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { serveSite } from './site_server.mjs';
 
 const siteDir = path.resolve(process.argv[2]);
 const ppmFile = process.argv[3];
 const width = 320, height = 200;
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-const server = http.createServer((request, response) => {
-  const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-  const file = path.join(siteDir, name === '/' ? 'index.html' : name);
-  if (!file.startsWith(path.resolve(siteDir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                            'Cache-Control': 'no-store' }).end(fs.readFileSync(file));
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const { server, origin } = await serveSite(siteDir);
 
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -52,7 +41,7 @@ try {
       },
     });
   });
-  await page.goto(`http://127.0.0.1:${server.address().port}/?demo&fast`);
+  await page.goto(`${origin}/?demo&fast`);
   await page.waitForFunction(() => window.figuresEndMs !== undefined, { timeout: 120000, polling: 50 });
   const result = await page.evaluate(() => ({
     ms: window.figuresEndMs,
