@@ -4,7 +4,8 @@
 # closes the box; a left click on the grass walks the hero there; the window losing the focus for 10 s pauses
 # the game ("Paused" over the picture) with its clock standing still, as the recording's ticks
 # show, and the focus back resumes it; the window's size as resized comes back in the next
-# game; minimised under a window manager and restored, it plays on.
+# game; minimised under a window manager and restored, it plays on; a dead key then Space types
+# the accent's character.
 #   window_extras.sh BUILD_DIR DATA_DIR SOURCE_DIR
 set -u
 build=$(cd "$1" && pwd) data=$(cd "$2" && pwd) source=$(cd "$3" && pwd)
@@ -93,6 +94,22 @@ echo "focus away: $wall_ms ms between the keys, $(( b - a )) ticks ($played_ms m
 # Everything but the 10 s away is play, give or take a tick at each end.
 [ "$played_ms" -le $(( wall_ms - 10000 + 500 )) ] || fail "the clock ran while the focus was away"
 echo "ok   the focus away pauses the game, its clock standing still, and back resumes it"
+
+# --- A dead key then Space types the accent's own character, as X's input method composes it,
+# in a UTF-8 locale (whose compose table is not the one the input method is opened with).
+setxkbmap -layout us -variant intl || fail "setxkbmap cannot set a layout with dead keys"
+rm -f "$work/save/playback.dat"
+game_env=(SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8)
+start_game "${window_args[@]}" --record --save-dir="$work/save"
+wait_for "$work/house.png" "$status_region" 30 || fail "the house never came up (dead keys)"
+press key dead_acute space dead_diaeresis space dead_grave space dead_circumflex space
+quit || fail "the dead keys' game did not quit with status 0"
+game_env=(SDL_AUDIODRIVER=dummy)
+setxkbmap -layout us
+for key in 39 34 96 94; do  # ' " ` ^
+  [ -n "$(tick_of "$key")" ] || fail "a dead key and Space did not type character $key"
+done
+echo "ok   a dead key then Space types its character"
 
 # --- The window resized by the player: its scale is kept for the next game.
 window_size() { xdotool getwindowgeometry "$win" | awk '/Geometry:/ { print $2 }'; }

@@ -12,6 +12,7 @@
 #include "platform/ega_palette.h"
 #include "platform/sdl/display_wait.h"
 #include "platform/sdl/extras.h"
+#include "platform/sdl/input_method_locale.h"
 #include "platform/sdl/pointer_looks.h"
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_machine.h"
@@ -81,6 +82,7 @@ bool Shows_nothing(const char* driver) {
 std::string Open_video() {
     {
         Quiet_stderr quiet;  // the display libraries' own complaints
+        Input_method_locale locale;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
     }
     const char* driver = SDL_GetCurrentVideoDriver();
