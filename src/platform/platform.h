@@ -91,7 +91,8 @@ struct Options {
 // Called once, before anything else of this header is used.
 void Init(const Options& options);
 
-// Closes the window and the audio device; called by the exit routines before the process ends.
+// Closes the window and the audio device, or leaves them to the end of the process (or to the
+// next Init, which closes them first); called by the exit routines before the process ends.
 // False when a file the backend was asked to write as it ran (the audio capture) could not be
 // written whole; the reason is on standard error already.
 bool Shutdown();

@@ -22,6 +22,7 @@ constexpr int default_refresh_hz = 60;
 struct Machine {
     Options options;
     bool video_ready = false;   // the SDL video subsystem is up on a display
+    bool left_open = false;     // Shutdown left the window and SDL's video for the process's end
     std::string video_failure;  // why there is no window, when there is none
     bool graphics_on = false;   // the window is shown
     SDL_Window* window = nullptr;
@@ -74,6 +75,8 @@ struct Machine {
 
 extern Machine machine;
 
+// Closes the window and SDL's video where Shutdown left them (for the next Init).
+void Close_what_shutdown_left();
 // Handles every waiting window event without blocking.
 void Pump_events();
 // Asks SDL for the display's events now, into its queue.

@@ -280,6 +280,27 @@ void Present(bool whole_window) {
 
 }  // namespace
 
+void Close_what_shutdown_left() {
+    if (!machine.left_open) return;
+    machine.left_open = false;
+    if (machine.window) {
+        Close_pointer_looks();
+        SDL_DestroyWindow(machine.window);
+    }
+    machine.window = nullptr;
+    machine.surface = nullptr;
+    machine.video_ready = false;
+    // The audio device left resting (or the audio subsystem a failed open left up) is closed by
+    // Open_voice: quitting the audio subsystem here would wait for its threads. SDL's event
+    // queue is emptied as quitting it would.
+    if (Voice_left_resting()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    } else {
+        SDL_Quit();
+    }
+}
+
 uint64_t Now_ms() { return SDL_GetTicks64(); }
 
 void Refresh(bool now) {
@@ -372,6 +393,7 @@ bool Set_graphics(bool on) {
 
 void Init(const Options& options) {
     using sdl::machine;
+    sdl::Close_what_shutdown_left();
     machine.options = options;
     sdl::Load_player_settings(machine.options);
     // The game installs its own handler for the interrupt signal (the break key).
@@ -394,21 +416,12 @@ std::string Graphics_failure() { return sdl::machine.video_failure; }
 bool Shutdown() {
     using sdl::machine;
     const bool captured = sdl::Close_voice();
-    if (machine.window) sdl::Close_pointer_looks();
-    if (machine.window) SDL_DestroyWindow(machine.window);
-    machine.window = nullptr;
-    machine.surface = nullptr;
     machine.graphics_on = false;
-    // The audio device left resting (or the audio subsystem a failed open left up) is closed by
-    // the next Init or with the process: quitting the audio subsystem now would wait for its
-    // threads. It keeps SDL's event queue too, which
-    // is emptied as quitting would.
-    if (sdl::Voice_left_resting()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    } else {
-        SDL_Quit();
-    }
+    // The window and SDL's video are left to the end of the process, which follows, as the
+    // audio device is: the display closes the window with the connection. Closing them here
+    // (the window's picture buffer, two connections to the display, the input method) took
+    // some 2 ms at every exit. A later Init closes them first.
+    machine.left_open = true;
     return captured;
 }
 
