@@ -218,7 +218,16 @@ void Lay_out(SDL_Surface* surface) {
     machine.rows = Sharp_axis(screen_height, h);
     machine.expanded.clear();  // the scaler starts afresh: every row
     machine.shown_valid = false;
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    // The bars beside the picture are black; the picture is scaled over the rest.
+    const SDL_Rect& p = machine.picture;
+    const SDL_Rect bars[] = {{0, 0, surface->w, p.y},
+                             {0, p.y + p.h, surface->w, surface->h - p.y - p.h},
+                             {0, p.y, p.x, p.h},
+                             {p.x + p.w, p.y, surface->w - p.x - p.w, p.h}};
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
+    }
 }
 
 // Scales the changed rows into the window surface and sends the bands of rows they cover (or
@@ -387,7 +396,11 @@ bool Set_graphics(bool on) {
     SDL_RaiseWindow(machine.window);
     machine.graphics_on = true;
     machine.force_present = true;
-    sdl::Refresh(true);
+    // The window's first events (shown, exposed) are taken before it is drawn: its exposure
+    // draws it then, rather than a second time, the whole window, just after.
+    sdl::Pump_display();
+    sdl::Pump_events();
+    if (machine.force_present) sdl::Refresh(true);
     return true;
 }
 
