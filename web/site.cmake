@@ -16,19 +16,49 @@ add_library(glomwick_platform_web STATIC ${PLATFORM_WEB_SOURCES})
 target_include_directories(glomwick_platform_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(glomwick_platform_web PUBLIC glomwick_platform_posix)
 
+# Asyncify lets the game's blocking waits give the browser its turn; the runtime ends with the
+# game, so that its last lines are printed and the page hears of it. A function called from one
+# place only is inlined there only when small: inlining all such functions made main one
+# function of most of the game (38,000 lines of WebAssembly text), which the browser's
+# optimising compiler did not reach before a fast demo was over.
+set(game_link_options
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=100
+  -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web
+  -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency)
+
+# Asyncify instruments only the functions that can reach a wait: instrumenting every function
+# that calls through a pointer (its default) made the whole game several times slower. They are
+# found in a first link of the same game, the survey, which keeps its function names and in
+# which Asyncify says which imports wait (web/asyncify_waits.py); the survey's functions are
+# those Asyncify sees in the game's own link, whose optimisation before Asyncify is the same.
+set(survey_dir ${CMAKE_BINARY_DIR}/asyncify-survey)
+set(survey_advice ${survey_dir}/advice.txt)
+set(asyncify_list ${CMAKE_BINARY_DIR}/asyncify-waits.txt)
+add_executable(glomwick_survey ${CMAKE_SOURCE_DIR}/src/main_web.cpp)
+target_link_libraries(glomwick_survey PRIVATE glomwick_engine glomwick_platform_web)
+target_link_options(glomwick_survey PRIVATE ${game_link_options}
+  -sASYNCIFY_IGNORE_INDIRECT -sASYNCIFY_ADVISE --profiling-funcs)
+set_target_properties(glomwick_survey PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${survey_dir}
+  RULE_LAUNCH_LINK "${CMAKE_CURRENT_LIST_DIR}/output-to.sh ${survey_advice}")
+add_custom_command(OUTPUT ${asyncify_list}
+  COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/asyncify_waits.py ${survey_dir}/glomwick_survey.wasm
+          ${survey_advice} ${asyncify_list}
+  DEPENDS glomwick_survey ${CMAKE_CURRENT_LIST_DIR}/asyncify_waits.py
+  COMMENT "Finding the functions that can reach a wait"
+  VERBATIM)
+add_custom_target(asyncify_waits DEPENDS ${asyncify_list})
+
 file(GLOB web_data CONFIGURE_DEPENDS ${GLOMWICK_WEB_DATA_DIR}/*)
 list(FILTER web_data EXCLUDE REGEX "\\.(sav|tmp)$")
 add_executable(glomwick ${CMAKE_SOURCE_DIR}/src/main_web.cpp)
 target_link_libraries(glomwick PRIVATE glomwick_engine glomwick_platform_web)
+add_dependencies(glomwick asyncify_waits)
 set_target_properties(glomwick PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${GLOMWICK_WEB_SITE}
-  LINK_DEPENDS "${web_data}")
-# Asyncify lets the game's blocking waits give the browser its turn; the runtime ends with the
-# game, so that its last lines are printed and the page hears of it.
-target_link_options(glomwick PRIVATE
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web
-  -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
+  LINK_DEPENDS "${web_data};${asyncify_list}")
+target_link_options(glomwick PRIVATE ${game_link_options} "-sASYNCIFY_ONLY=@${asyncify_list}"
   "--preload-file=${GLOMWICK_WEB_DATA_DIR}@/game"
   "--exclude-file=*.sav" "--exclude-file=*.tmp")
 

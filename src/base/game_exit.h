@@ -53,8 +53,7 @@ struct Game_exit {
 
 // Has the end of the game handed to `routine` where it is met, which must not return (it
 // finishes the game and ends the process), instead of unwinding to Run_to_exit. For the browser
-// build, which is built without C++ exceptions: with them its runtime puts a JavaScript
-// trampoline around every call that might throw, which slows the whole game several times.
-// Null (the default) unwinds again.
+// build, which is built without C++ exceptions: with them its runtime puts a call out to
+// JavaScript and back around every call that might throw. Null (the default) unwinds again.
 using Game_end_routine = void (*)(const Game_exit& exit);
 void End_game_in_place(Game_end_routine routine);
