@@ -3,9 +3,9 @@
 # 640 x 480 picture of what is on view; a right click lists what the hero carries and a click
 # closes the box; a left click on the grass walks the hero there; the window losing the focus for 10 s pauses
 # the game ("Paused" over the picture) with its clock standing still, as the recording's ticks
-# show, and the focus back resumes it; the window's size as resized comes back in the next
-# game; minimised under a window manager and restored, it plays on; a dead key then Space types
-# the accent's character.
+# show, and the focus back resumes it, a key typed as it comes back reaching the game; the
+# window's size as resized comes back in the next game; minimised under a window manager and
+# restored, it plays on; a dead key then Space types the accent's character.
 #   window_extras.sh BUILD_DIR DATA_DIR SOURCE_DIR
 set -u
 build=$(cd "$1" && pwd) data=$(cd "$2" && pwd) source=$(cd "$3" && pwd)
@@ -82,8 +82,13 @@ root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
 xdotool windowfocus "$root"
 differs "$sky_region" 5 || fail "no \"Paused\" over the picture after the focus went"
 sleep 10
-press type b  # the focus back first, then the key
+# The focus back first, then the key, both before the game looks (it is stopped meanwhile), as
+# a slow game on a busy machine sees them: the key typed as the pause ends reaches the game.
+game_process=$(pgrep -P "$game_pid")
+kill -STOP "$game_process"
+press type b
 typed_b=$(date +%s%N)
+kill -CONT "$game_process"
 wait_for "$work/house.png" "$sky_region" 5 || fail "\"Paused\" stayed after the focus came back"
 quit || fail "the recording game did not quit with status 0"
 a=$(tick_of 97) b=$(tick_of 98)

@@ -72,15 +72,19 @@ bool Is_modifier(SDL_Scancode code) {
 }
 
 // The characters a key typed go with it: a key the extras took types nothing into the game.
+// They come as the text event right behind the key's own, and only that one goes. Hardened: all
+// the text waiting went, so that a key typed right behind (the player typing on as the focus
+// came back, or after the key that ended a pause) was lost when the game was slow to look.
 void Drop_typed_text() {
     SDL_PumpEvents();
-    SDL_FlushEvent(SDL_TEXTINPUT);
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+        next.type == SDL_TEXTINPUT) {
+        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+    }
 }
 
-void End_pause() {
-    machine.pause = PAUSE_NONE;
-    Drop_typed_text();
-}
+void End_pause() { machine.pause = PAUSE_NONE; }
 
 void Start_pause(Pause_cause cause) {
     if (!machine.graphics_on || machine.pause != PAUSE_NONE) return;
@@ -94,7 +98,10 @@ bool Extras_key(const SDL_KeyboardEvent& key) {
     const bool ctrl = key.keysym.mod & KMOD_CTRL;
     if (machine.pause != PAUSE_NONE) {
         // Any key ends the pause and goes no further; a modifier alone is not a key.
-        if (!Is_modifier(code) && !key.repeat) End_pause();
+        if (!Is_modifier(code) && !key.repeat) {
+            End_pause();
+            Drop_typed_text();
+        }
         return true;
     }
     if (code == SDL_SCANCODE_F11 || (code == SDL_SCANCODE_PAUSE && !ctrl)) {

@@ -1,5 +1,6 @@
 // The window's extras on SDL's dummy video driver: the player's settings file (read, written,
-// damaged), the screenshot key's picture, the volume keys and the pause on focus loss.
+// damaged), the screenshot key's picture, the volume keys and the pause on focus loss, and the
+// keys typed as a pause ends.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -378,6 +379,36 @@ TEST_F(Window_extras, FocusLostHoldsTheGameSilentlyUntilTheFocusIsBack) {
         key.join();
         EXPECT_GE(std::chrono::steady_clock::now() - paused, std::chrono::milliseconds(200));
         EXPECT_EQ(platform::sdl::machine.pause, platform::sdl::PAUSE_NONE);
+    }
+}
+
+// A pause's end takes the text of the key that ended it, and only that: the keys typed right
+// behind it, in the queue before the game looked (a slow game, a busy machine), reach the game.
+TEST_F(Window_extras, KeysTypedRightBehindThePausesEndReachTheGame) {
+    Start();
+    struct Case {
+        const char* name;
+        void (*pause_and_end)();
+    };
+    const Case cases[] = {
+        {"the focus back",
+         [] {
+             Window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+             Window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+         }},
+        {"a key after F11",
+         [] {
+             Key(SDL_SCANCODE_F11, SDLK_F11);
+             Key(SDL_SCANCODE_X, SDLK_x);
+             Text("x");
+         }},
+    };
+    for (const Case& c : cases) {
+        c.pause_and_end();
+        Key(SDL_SCANCODE_B, SDLK_b);
+        Text("b");
+        EXPECT_EQ(Drain(), std::vector<int>{'b'}) << c.name;
+        EXPECT_EQ(platform::sdl::machine.pause, platform::sdl::PAUSE_NONE) << c.name;
     }
 }
 
