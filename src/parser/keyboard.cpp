@@ -24,7 +24,8 @@ namespace {
 
 // Remembered instead of the scan code by a function key that leaves no box behind for its
 // closing key to follow it (the help, opened by F1 twice, has closed its last page itself; the
-// boss key's shell): the next F1 shows the summary, and the next Esc asks to quit.
+// sound switch and the recall show none; the boss key's shell): the next F1 shows the summary,
+// and the next Esc asks to quit.
 constexpr uint8_t no_box_left = 0;
 
 // The function keys. Each returns the code that `last_key` remembers.
@@ -37,19 +38,21 @@ uint8_t Key_help(uint8_t scan) {
     return scan;
 }
 
-uint8_t Key_sound(uint8_t scan) {
+// Hardened: F2 and F3 show no box, so the Esc pressed after them is the player's own and asks to
+// quit (it was ignored, as the key closing a function key's box), as after the boss key.
+uint8_t Key_sound(uint8_t) {
     Toggle_sound();
     Show_status();
-    return scan;
+    return no_box_left;
 }
 
-uint8_t Key_recall(uint8_t scan) {
+uint8_t Key_recall(uint8_t) {
     Clear_prompt();
     keyboard.command_line[command_line_max] = '\0';
     Text_plain(true, keyboard.command_line);
     keyboard.line_length = static_cast<uint16_t>(std::strlen(keyboard.command_line));
     Mirror_command_line();
-    return scan;
+    return no_box_left;
 }
 
 uint8_t Key_save(uint8_t scan) {

@@ -184,6 +184,17 @@ TEST_F(Keyboard_test, EscAfterAFunctionKeyIsIgnored) {
     EXPECT_EQ(Keys(), (Texts{fallback, quit_question}));
 }
 
+// The sound switch and the recall show no box for Esc to close: the Esc after them asks.
+TEST_F(Keyboard_test, EscAfterAFunctionKeyThatShowsNoBoxAsks) {
+    for (int scan : {int{SCAN_F2}, int{SCAN_F3}}) {
+        SetUp();
+        Answer_boxes_with({{'n'}});
+        platform::headless::Feed_extended(scan);
+        platform::headless::Feed_keys({escape});
+        EXPECT_EQ(Keys(), Texts{quit_question}) << scan;
+    }
+}
+
 TEST_F(Keyboard_test, EscAsksAndOnlyYesQuits) {
     for (int answer : {int{'n'}, escape, 13, int{'q'}}) {
         SetUp();
