@@ -95,6 +95,22 @@ constexpr std::string_view option_lead = "--";
 // Recording is switched on by an option the usage text does not show.
 constexpr std::string_view record_option = "--record";
 
+// The program option `given` names, with or without its value; null for none.
+const Program_option* Named_option(std::string_view given) {
+    if (!given.starts_with(option_lead)) return nullptr;
+    const std::string_view argument = given.substr(option_lead.size());
+    const std::string_view name = argument.substr(0, argument.find('='));
+    for (const Program_option& option : program_options) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
+// Whether `given` is a program option, the hidden recording switch among them.
+bool Is_program_option(std::string_view given) {
+    return given == record_option || Named_option(given) != nullptr;
+}
+
 }  // namespace
 
 Program_options Parse_program_options(int argc, char** argv) {
@@ -107,10 +123,7 @@ Program_options Parse_program_options(int argc, char** argv) {
         const bool has_value = name.size() < argument.size();
         const std::string_view value =
             has_value ? argument.substr(name.size() + 1) : std::string_view{};
-        const Program_option* option = nullptr;
-        for (const Program_option& candidate : program_options) {
-            if (name == candidate.name) option = &candidate;
-        }
+        const Program_option* option = Named_option(given);
         const std::string shown(given);
         if (option == nullptr) {
             if (options.unknown.empty()) options.unknown = shown;
@@ -160,7 +173,9 @@ void Print_usage() {
         shown.c_str(), "-s");
     std::printf("  %-22s play back the recorded game in playback.dat (the demo)\n", shown.c_str());
     std::printf("  %-22s (the word is set in %s%s)\n", "", startup_file_name,
-                word.empty() ? ", which cannot be read here" : "; any letter case");
+                word.empty()              ? ", which cannot be read here"
+                : Is_program_option(word) ? "; in capitals, as it names an option too"
+                                          : "; any letter case");
     for (const Program_option& option : program_options) {
         char left[40];
         std::snprintf(left, sizeof left, "--%s%s%s", option.name, option.value_name ? "=" : "",
@@ -192,7 +207,11 @@ void Parse_command_line(int argc, char** argv) {
     bool record = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
-        if (Equal_ignoring_case(argument, Switch_word())) playback = true;
+        // Hardened: a program option is that option only, also where the data's switch word
+        // is spelt as it is (it played the demo as well, and "--record" asked for both); the
+        // switch word is then given in another letter case, as "--FAST".
+        if (Equal_ignoring_case(argument, Switch_word()) && !Is_program_option(argument))
+            playback = true;
         if (argument == "-s") sound.sound_on = 0;
         if (argument == record_option) record = true;
     }

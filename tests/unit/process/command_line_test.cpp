@@ -143,6 +143,43 @@ TEST(Command_line, ASwitchWordThatBeginsWithTwoDashesIsTheGamesOwn) {
     Reset_recording();
 }
 
+// A switch word spelt as a program option is that option only (it was the switch word as well:
+// "--fast" played the demo, "--record" asked to record and play back at once); in capitals it
+// is the switch word.
+TEST(Command_line, AProgramOptionIsNeverAlsoTheSwitchWord) {
+    Temp_dir dir;
+    Temp_dir::Write(recording_file_name, "");
+    struct Case {
+        std::vector<const char*> args;
+        const char* switch_word;
+        bool playback;
+        bool record;
+        bool fast;
+    };
+    const Case cases[] = {
+        {{"--fast"}, "--fast", false, false, true},
+        {{"--FAST"}, "--fast", true, false, false},
+        {{"--Fast", "--fast"}, "--fast", true, false, true},
+        {{"--help"}, "--help", false, false, false},
+        {{"--record"}, "--record", false, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NO_THROW(Parse(c.args, c.switch_word)) << c.args.front();
+        EXPECT_EQ(recording.playback_on, c.playback) << c.args.front();
+        EXPECT_EQ(recording.record_on, c.record) << c.args.front();
+        EXPECT_EQ(recording.fast, c.fast) << c.args.front();
+    }
+    Reset_recording();
+
+    Startup_header header;
+    std::memcpy(header.switch_word, "--fast", 6);
+    Temp_dir::Write(startup_file_name, Encode_startup_file(header, "Bye"));
+    Child_result result = Run_in_child([] { Print_usage(); });
+    EXPECT_NE(result.out.find("(the word is set in QUIB.BSF; in capitals, as it names an option"),
+              std::string::npos)
+        << result.out;
+}
+
 TEST(Command_line, UsageNamesTheSwitchWordOfTheStartupFile) {
     Temp_dir dir;
     Startup_header header;
