@@ -138,6 +138,8 @@ async function waitForDifference(page, rgb, region, seconds = 10) {
 // The title rows of the save and restore panel, which tell what the panel asks.
 const titleRegion = { x: 56, y: 40, w: 208, h: 24 };
 
+// Polls the page's picture until `region` differs from `before`, a picture taken before the key
+// or tap that changes it (taken after, it may already show the change); false after `seconds`.
 async function waitForTitleChange(page, before, seconds = 10, region = titleRegion) {
   const rgb = before.filter((_, i) => i % 4 !== 3);
   const deadline = Date.now() + seconds * 1000;
@@ -166,9 +168,10 @@ function storedSlot0(page) {
 // Saves the game in slot 0 through the command "save" and returns the slot's bytes once the
 // browser has stored them (null when something did not come up).
 async function saveInSlot(page, description) {
+  const before = await picture(page);
   await page.keyboard.type('save');
   await page.keyboard.press('Enter');
-  if (!await waitForTitleChange(page, await picture(page))) return null;  // the slots
+  if (!await waitForTitleChange(page, before)) return null;  // the slots
   const slots = await picture(page);
   await page.keyboard.press('Enter');
   if (!await waitForTitleChange(page, slots)) return null;  // the description
@@ -327,6 +330,9 @@ async function touchPage() {
   check(await page.evaluate(() => document.activeElement.id === 'line'), 'phone: a tap on the prompt row focuses the text field');
   check((await page.evaluate(() => Module.glomwickPage.sound())).state === 'running', 'phone: the first tap starts the sound');
   await typeInField(page, 'lo', false);
+  // The row is made again when the game tells the line it took: the words are read after that,
+  // or the button tapped may be gone from the page.
+  await gameLineIs(page, 2);
   const shownWords = await page.evaluate(() => [...document.querySelectorAll('#suggestions button')].map((b) => b.textContent));
   check(shownWords.includes('look'), `phone: typed "lo", the row offers look (${shownWords})`);
   await page.evaluate(() => [...document.querySelectorAll('#suggestions button')].find((b) => b.textContent === 'look').id = 'offered');
@@ -371,15 +377,20 @@ async function touchPage() {
   await tap(page, 26, 170);
   await waitForDifference(page, house, ground);  // he sets off ...
   await waitUntilStill(page, 1000, 20);           // ... and arrives
+  const beforeTake = rgbOf(await picture(page));
   await typeInField(page, 'take pumpkin');
   check(await waitForDifference(page, house, statusRegion), 'phone: a tap on the pumpkin walks the hero to it and "take pumpkin" scores');
+  // The tap that closes the take's box comes once the box is up: a tap before it is dropped.
+  const takeBoxUp = await waitForDifference(page, beforeTake, boxRegion);
   await shoot(page, 'phone-pumpkin.png');
-  await tap(page, 160, 100);  // closes the box of the take, if one shows
+  await tap(page, 160, 100);
+  check(takeBoxUp && await waitForPicture(page, beforeTake, boxRegion, 10), 'phone: the take\'s box shows, and a tap closes it');
 
   // Save and Restore by their buttons: slot 0, the description typed in the field.
   await waitUntilStill(page);
+  const beforeSave = await picture(page);
   await page.tap('#touch-keys [data-key="F4"]');
-  check(await waitForTitleChange(page, await picture(page)), 'phone: the Save button opens the slots');
+  check(await waitForTitleChange(page, beforeSave), 'phone: the Save button opens the slots');
   const slots = await picture(page);
   await page.tap('#enter');
   await waitForTitleChange(page, slots);
@@ -392,11 +403,13 @@ async function touchPage() {
         'phone: the game is saved in slot 0 with the description typed in the field');
   await waitUntilStill(page);
   const atSave = rgbOf(await picture(page));
-  await tap(page, 280, 185);  // the hero walks away
-  await waitUntilStill(page);
+  await tap(page, 280, 185);  // the hero walks away ...
+  await waitForDifference(page, atSave, ground);
+  await waitUntilStill(page);  // ... and stops
   const moved = differingPixels(await picture(page), atSave, ground);
+  const beforeRestore = await picture(page);
   await page.tap('#touch-keys [data-key="F5"]');
-  await waitForTitleChange(page, await picture(page));
+  await waitForTitleChange(page, beforeRestore);
   await page.tap('#enter');
   check(moved > 0 && await waitForPicture(page, atSave, ground, 10),
         'phone: the Restore button brings back the game of slot 0, the hero where he was');
@@ -572,11 +585,16 @@ try {
     await page.keyboard.press(key);
     await page.keyboard.up('Control');
   };
+  const noticeSays = async (text) => {
+    await page.waitForFunction((want) => document.getElementById('notice').textContent === want,
+                               { timeout: 10000 }, text).catch(() => {});
+    return page.evaluate(() => document.getElementById('notice').textContent);
+  };
   await volumeKey('ArrowUp');
-  const louder = await page.evaluate(() => document.getElementById('notice').textContent);
+  const louder = await noticeSays('Volume 60');
   await volumeKey('ArrowDown');
   await volumeKey('ArrowDown');
-  const quieter = await page.evaluate(() => document.getElementById('notice').textContent);
+  const quieter = await noticeSays('Volume 40');
   check(louder === 'Volume 60' && quieter === 'Volume 40', `Ctrl+Up and Ctrl+Down step the volume (${louder}, ${quieter})`);
 
   // The boss key hides the picture behind a plain screen until a key; quitting afterwards
@@ -591,10 +609,11 @@ try {
   await page.keyboard.press('x');
   await page.waitForFunction(() => document.getElementById('text').hidden, { timeout: 5000 }).catch(() => {});
   check(await textScreen() === null, 'a key brings the picture back');
+  const beforeQuit = await picture(page);
   await page.keyboard.type('quit');
   await page.keyboard.press('Enter');
   // The question's box, across the middle of the scene below the moon.
-  await waitForTitleChange(page, await picture(page), 10, { x: 120, y: 110, w: 40, h: 12 });
+  await waitForTitleChange(page, beforeQuit, 10, { x: 120, y: 110, w: 40, h: 12 });
   await page.keyboard.press('y');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => Module.glomwickPage.exitStatus !== null, { timeout: 10000 }).catch(() => {});
@@ -627,10 +646,12 @@ try {
   check(await waitForPicture(page, house, statusRegion, 30), 'the house comes up again');
   check((await page.evaluate(() => Module.arguments)).includes('--volume=40'),
         'the page starts the game again at the volume last chosen');
+  const atStart = await picture(page);
   await page.keyboard.press('ArrowLeft');  // the hero walks left ...
+  await waitForTitleChange(page, atStart, 10, heroStart);
   await new Promise((resolve) => setTimeout(resolve, 1500));
   await page.keyboard.press('ArrowLeft');  // ... and stops
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  await waitUntilStill(page, 300);
   const saved = await saveInSlot(page, 'web test');
   check(saved !== null, 'the game is saved in slot 0 and in the browser\'s storage');
   const atSave = heroAt(saved);
@@ -645,9 +666,10 @@ try {
   around.h = Math.min(around.h, height - 8 - around.y);
   const savedRgb = savedPicture.filter((_, i) => i % 4 !== 3);
   check(differingPixels(await picture(page), savedRgb, around) > 0, 'the new game has the hero elsewhere');
+  const beforeRestore = await picture(page);
   await page.keyboard.type('restore');
   await page.keyboard.press('Enter');
-  await waitForTitleChange(page, await picture(page));
+  await waitForTitleChange(page, beforeRestore);
   await page.keyboard.press('Enter');
   // The restored game: the hero stands where he was saved, his neighbourhood as it was drawn.
   const same = await waitForPicture(page, savedRgb, around, 10);
@@ -716,9 +738,10 @@ try {
     });
     const shown = (pattern) => page.waitForFunction((source) => window.shownTexts.some((text) =>
       new RegExp(source).test(text)), { timeout: 15000 }, pattern).then(() => true, () => false);
+    const beforeSave = await picture(page);
     await page.keyboard.type('save');
     await page.keyboard.press('Enter');
-    await waitForTitleChange(page, await picture(page));
+    await waitForTitleChange(page, beforeSave);
     const slots = await picture(page);
     await page.keyboard.press('Enter');
     await waitForTitleChange(page, slots);
@@ -755,7 +778,10 @@ try {
     window.shownTexts = [];
     Module.glomwickPage.textShown = (text) => window.shownTexts.push(text);
   });
-  const importAndRestore = async (bytes) => {
+  // Imports `bytes` as slot 0 and restores it; returns with the picture before and the texts
+  // shown meanwhile once `done(texts, picture, before, panel)` holds (up to 15 s), `panel` the
+  // restore's slots as they showed.
+  const importAndRestore = async (bytes, done) => {
     const folder = fs.mkdtempSync(path.join(referenceDir, 'other-build-'));
     fs.writeFileSync(path.join(folder, 'QBX0.sav'), bytes);
     await page.evaluate(() => { document.getElementById('message').textContent = ''; });
@@ -767,18 +793,29 @@ try {
     await page.keyboard.type('restore');
     await page.keyboard.press('Enter');
     await waitForTitleChange(page, before);
+    const panel = await picture(page);
     await page.keyboard.press('Enter');
-    await new Promise((resolve) => setTimeout(resolve, 2000));
-    return { before, texts: await page.evaluate(() => window.shownTexts) };
+    const deadline = Date.now() + 15000;
+    let texts = [];
+    while (Date.now() < deadline) {
+      texts = await page.evaluate(() => window.shownTexts);
+      if (done(texts, await picture(page), before, panel)) break;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return { before, texts };
   };
   const whole = { x: 0, y: 8, w: width, h: height - 16 };
-  const earlier = await importAndRestore(earlierSave);
+  const restored = /could be restored/;
+  // The earlier save: the slots gone and the laboratory on view, or the refusal's box.
+  const earlier = await importAndRestore(earlierSave, (texts, now, before, panel) =>
+    texts.some((text) => restored.test(text)) ||
+    (differingPixels(now, rgbOf(panel), titleRegion) > 0 && differingPixels(now, rgbOf(before), whole) > 1000));
   const inLab = await picture(page);
   check(!earlier.texts.some((text) => /could be restored/.test(text)) &&
         differingPixels(inLab, earlier.before.filter((_, i) => i % 4 !== 3), whole) > 1000,
         `an imported save of the earlier numbering restores (the laboratory shows; ${JSON.stringify(earlier.texts)})`);
   await shoot(page, 'earlier-numbering-restored.png');
-  const unknown = await importAndRestore(unknownSave);
+  const unknown = await importAndRestore(unknownSave, (texts) => texts.some((text) => restored.test(text)));
   check(unknown.texts.some((text) => /No game could be restored from[\s\S]*unknown to this one/.test(text)),
         `an imported save of an unknown numbering is refused with the restore's box (${JSON.stringify(unknown.texts)})`);
   await page.close();
@@ -820,9 +857,10 @@ try {
   await page.evaluate(() => Module.glomwickPage.stored);
   await page.reload({ waitUntil: 'load' });
   check(await waitForPicture(page, house, statusRegion, 30), 'the house comes up after the reload there');
+  const beforeImportedRestore = await picture(page);
   await page.keyboard.type('restore');
   await page.keyboard.press('Enter');
-  await waitForTitleChange(page, await picture(page));
+  await waitForTitleChange(page, beforeImportedRestore);
   await page.keyboard.press('Enter');
   check(await waitForPicture(page, savedRgb, around, 10),
         'the imported game restores there with the hero where he was saved');
