@@ -381,7 +381,8 @@
     print,
     printErr: (line) => console.warn(line),
     setStatus: (line) => { if (pictures === 0) status.textContent = loadingLine(line); },
-    preRun: [loadStoredSaves],
+    // The saved games are read from the browser's storage while the game's code and data load.
+    preInit: [loadStoredSaves],
     onExit: (code) => {
       page.exitStatus = code;
       page.showTextScreen(true);

@@ -81,9 +81,9 @@
   } catch { /* no storage, or not ours */ }
 
   const wordPattern = (word) => new RegExp('(^|[^a-z])' + word.replace(/ /g, '\\s+') + '(e?s)?(?![a-z])');
-  // Each noun's pattern, made once, and the noun's first word, which a text that names it must
-  // hold: most texts are passed over without a pattern being tried.
-  let nounPatterns = [];
+  // The nouns not met yet, each with its pattern, made once, and its first word, which a text
+  // that names it must hold: most texts are passed over without a pattern being tried.
+  let unmetPatterns = [];
 
   function wordsFor(line) {
     const typed = /[a-z]+$/.exec(line.toLowerCase());
@@ -119,7 +119,8 @@
     offerWords(verbList, nounList) {
       verbs = verbList.filter(Boolean);
       nouns = nounList.filter(Boolean);
-      nounPatterns = nouns.map((noun) => ({ noun, first: noun.split(' ')[0], pattern: wordPattern(noun) }));
+      unmetPatterns = nouns.filter((noun) => !met.has(noun))
+        .map((noun) => ({ noun, first: noun.split(' ')[0], pattern: wordPattern(noun) }));
     },
     line: '',  // the game's line as it last told it
     lineTyped(line, isCommand) {
@@ -132,13 +133,14 @@
     textShown(text) {
       const lowered = text.toLowerCase();
       let added = false;
-      for (const { noun, first, pattern } of nounPatterns) {
-        if (!met.has(noun) && lowered.includes(first) && pattern.test(lowered)) {
+      for (const { noun, first, pattern } of unmetPatterns) {
+        if (lowered.includes(first) && pattern.test(lowered)) {
           met.add(noun);
           added = true;
         }
       }
       if (!added) return;
+      unmetPatterns = unmetPatterns.filter(({ noun }) => !met.has(noun));
       try { localStorage.setItem(metSetting, JSON.stringify([...met])); } catch { /* no storage */ }
     },
     // What the row offers for `line` at the prompt; for tests.
