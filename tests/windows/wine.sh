@@ -4,9 +4,13 @@
 # the zip, unpacked to a folder with a space and an accent in its name, opens its window under
 # Xvfb, shows the house, answers typed keys, saves to %APPDATA%\glomwick byte for byte as the
 # Linux game saves at the same moment, and restores a game the Linux build saved; the Linux game
-# restores the game Wine saved; the installer installs, and its uninstaller removes the program
-# but leaves the saved games. Prints the figures: the zip's size, the replay's time under Wine
-# and on Linux, the time from start to the house under Wine.
+# restores the game Wine saved; started from a command prompt, the game answers Ctrl+C in the
+# prompt's console and Ctrl+Break and Ctrl+C in its window with the break question, writes F12's
+# picture to the Pictures folder, opens the boss key's prompt in a console of its own and comes
+# back after "exit", and refuses a save to a read-only slot with a box, the slot untouched; the
+# installer installs, and its uninstaller removes the program but leaves the saved games.
+# Prints the figures: the zip's size, the replay's time under Wine and on Linux, the time from
+# start to the house under Wine.
 #   wine.sh BUILD_DIR DATA_DIR SOURCE_DIR    (GLOMWICK_WINDOWS_BUILD: the Windows build's tree;
 #   without it the test is skipped, status 77)
 set -u
@@ -30,9 +34,15 @@ reference=$source/tests/reference
 
 # A Wine of the test's own on the test's X server (Wine's desktop process keeps the display it
 # started with), without the .NET and HTML parts it would offer to install, its file names
-# UTF-8 as the test's are.
+# UTF-8 as the test's are. Its home is the test's: the profile's folders (Pictures among them)
+# lead there, and no menu entries for the installer's shortcuts are written to the desktop's
+# menus. A window manager, as on a desktop: without one Wine waits 2 s for each window that
+# is hidden (at every quit and at the boss key) to be withdrawn.
 start_x
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+start_window_manager
+export WINEPREFIX=$work/wine WINEDEBUG=-all LC_ALL=C.UTF-8 HOME=$work/home \
+  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+mkdir -p "$HOME"
 wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a Wine prefix"
 appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")
 [ -d "$appdata" ] || fail "Wine has no %APPDATA% ($appdata)"
@@ -152,9 +162,139 @@ restore_wine_save_on_linux() {
   quit_after_function_key
 }
 check "the Linux game restores the game saved under Wine" restore_wine_save_on_linux
+
+# 3. The Windows game's own keys, in a game started from a command prompt in the package's
+# folder: Ctrl+C in the prompt's console and Ctrl+Break and Ctrl+C in the window bring up the
+# break question; F12 writes the picture to the Pictures folder; the boss key opens a command
+# prompt in a console of its own in that folder, the window out of sight until "exit"; a save
+# to a slot marked read-only is refused with a box and leaves the slot as it was.
+visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | sort; }
+wait_for_window() {  # wait_for_window NAME [BUT]: a visible window named NAME other than BUT
+  local w
+  for _ in $(seq 200); do
+    w=$(visible_windows "$1" | grep -vx "${2:-none}" | head -n 1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+shows() { [ "$(differing_pixels "$work/shot.png" "$1" "$2")" = "0" ]; }
+# The window is activated first: a key in another window paused the game.
+press_in() { xdotool windowactivate --sync "$1" 2>/dev/null; xdotool "${@:2}"; }
+# wait_gone PICTURE REGION: until the window no longer shows PICTURE there.
+wait_gone() {
+  for _ in $(seq 100); do
+    timeout 10 import -window "$win" "$work/shot.png" 2>/dev/null && ! shows "$1" "$2" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# break_question HOW...: HOW brings up the break question, which n answers.
+break_question() {
+  "$@"
+  xdotool windowactivate --sync "$win" 2>/dev/null
+  wait_for "$work/quit.png" "$quit_region" 10 || { echo "no break question after $*"; return 1; }
+  press key n
+  wait_gone "$work/quit.png" "$quit_region" || { echo "n did not answer the break question"; return 1; }
+}
+# changed A B: pixels (in game pixels) of the middle of the screen, where the save's boxes
+# are, that differ between the screenshots A and B, the lightning's blue counted as black.
+changed() {
+  local i=0 f
+  for f in "$1" "$2"; do
+    convert "$f" -sample 320x200\! -crop 240x120+40+24 +repage -fill black -opaque "$lightning_blue" \
+      "$work/middle-$((i++)).png"
+  done
+  compare -metric AE "$work/middle-0.png" "$work/middle-1.png" null: 2>&1
+}
+# new_box NAME PICTURE...: until the middle of the screen differs from each PICTURE far more
+# than the house's animation makes it (a box came up over it or in its place); the
+# screenshot is then kept as NAME.
+new_box() {
+  local name=$1 picture different
+  shift
+  for _ in $(seq 100); do
+    if timeout 10 import -window "$win" "$work/shot.png" 2>/dev/null; then
+      different=1
+      for picture in "$@"; do
+        [ "$(changed "$work/shot.png" "$picture")" -gt 1000 ] || different=""
+      done
+      [ -n "$different" ] && { cp "$work/shot.png" "$name"; return 0; }
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+windows_keys() {
+  local prompt boss pictures shot slot_sum house=$work/wine-house.png
+  pictures=$(dirname "$(dirname "$appdata")")/Pictures
+  cp "$work/linux-saved.sav" "$saves/QBX2.sav"
+  wine cmd /c attrib +r "$(winepath -w "$saves/QBX2.sav")" >/dev/null 2>&1
+  slot_sum=$(sha256sum <"$saves/QBX2.sav")
+  (cd "$package" && wine start cmd >/dev/null 2>&1)
+  prompt=$(wait_for_window 'cmd\.exe') || { echo "no command prompt"; return 1; }
+  press_in "$prompt" type 'glomwick.exe --scale=2 --no-aspect'
+  press_in "$prompt" key Return
+  win=$(wait_for_window "Quib's Glomwick") || { echo "the prompt started no game"; return 1; }
+  wait_for "$work/house.png" "$status_region" 60 || { echo "the house never came up"; return 1; }
+  break_question press_in "$prompt" key ctrl+c || return 1
+  break_question press_in "$win" key ctrl+Pause || return 1
+  break_question press_in "$win" key ctrl+c || return 1
+  cp "$work/shot.png" "$house"
+  press_in "$win" key F12
+  for _ in $(seq 100); do
+    shot=$(ls "$pictures"/glomwick-*.png 2>/dev/null | head -n 1)
+    [ -n "$shot" ] && break
+    sleep 0.1
+  done
+  [ -n "$shot" ] || { echo "F12 wrote no picture to $pictures"; return 1; }
+  [ "$(identify -format %wx%h "$shot")" = 640x480 ] &&
+    [ "$(differing_pixels "$shot" "$work/house.png" "$status_region")" = 0 ] ||
+    { echo "$shot is not the house at 640x480"; return 1; }
+  press_in "$win" key F9
+  boss=$(wait_for_window 'cmd\.exe' "$prompt") || { echo "the boss key opened no command prompt"; return 1; }
+  visible_windows "Quib's Glomwick" | grep -qx "$win" && { echo "the window stayed in sight"; return 1; }
+  press_in "$boss" type 'cd > where.txt'
+  press_in "$boss" key Return
+  press_in "$boss" type exit
+  press_in "$boss" key Return
+  wait_for_window "Quib's Glomwick" >/dev/null || { echo "exit did not bring the window back"; return 1; }
+  wait_for "$work/house.png" "$status_region" 20 || { echo "the house is not back after exit"; return 1; }
+  # (cmd writes the folder's name in the console's code page, not in UTF-8.)
+  [ -s "$package/where.txt" ] || { echo "the boss key's prompt was not in the game's folder"; return 1; }
+  # The read-only slot: slot 2, a new description, Enter; each step a new box, the last one
+  # saying the slot was refused.
+  press_in "$win" key F4
+  new_box "$work/slots.png" "$house" || { echo "F4 brought up no slots"; return 1; }
+  press_in "$win" key Down Down Return
+  new_box "$work/description.png" "$work/slots.png" ||
+    { echo "Enter on slot 2 asked for no description"; return 1; }
+  press_in "$win" type refused
+  press_in "$win" key Return
+  new_box "$work/refused.png" "$work/description.png" "$house" ||
+    { echo "no box after the save to the read-only slot"; return 1; }
+  [ "$(sha256sum <"$saves/QBX2.sav")" = "$slot_sum" ] && [[ "$(stat -c %A "$saves/QBX2.sav")" != *w* ]] ||
+    { echo "the read-only slot was changed"; return 1; }
+  ! ls "$saves"/*.tmp >/dev/null 2>&1 || { echo "a temporary file was left in $saves"; return 1; }
+  press_in "$win" key Return
+  # A key typed and rubbed out first: the game ignores the Esc right after F4 (a quirk).
+  press_in "$win" key x BackSpace Escape
+  wait_for "$work/quit.png" "$quit_region" 10 || { echo "Esc did not bring up the quit question"; return 1; }
+  press_in "$win" key y
+  for _ in $(seq 100); do
+    visible_windows "Quib's Glomwick" | grep -qx "$win" || break
+    sleep 0.1
+  done
+  ! visible_windows "Quib's Glomwick" | grep -qx "$win" || { echo "the game did not quit"; return 1; }
+  press_in "$prompt" type exit
+  press_in "$prompt" key Return
+}
+# What a failed step leaves running goes, so that the installer's case starts afresh.
+windows_keys_case() { windows_keys || { wineserver -k 2>/dev/null; return 1; }; }
+check "the Windows game's break key, screenshot, boss key and read-only slot" windows_keys_case
 stop_x
 
-# 3. The installer, silent: the program, the Start-menu entry, the uninstaller; uninstalling
+# 4. The installer, silent: the program, the Start-menu entry, the uninstaller; uninstalling
 # leaves the saved games.
 install_and_uninstall() {
   wine "$installer" /S || return 1

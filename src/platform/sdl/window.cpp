@@ -17,6 +17,7 @@
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/start_timing.h"
+#include "platform/sdl/system_messages.h"
 #include "platform/sdl/voice.h"
 #include "platform/sdl/window_scale.h"
 #include "window_icon.h"
@@ -417,6 +418,7 @@ void Init(const Options& options) {
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_Init(SDL_INIT_EVENTS);
+    sdl::Watch_system_messages();
     Reset_video();
     // Without a display the game cannot run: it says so when it asks for graphics, after the
     // startup file, and the sound device is left alone.

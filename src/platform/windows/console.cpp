@@ -20,11 +20,14 @@ bool Has_handle(DWORD which) {
     return handle != nullptr && handle != INVALID_HANDLE_VALUE;
 }
 
-// Before the game starts: standard output and error that lead nowhere go to the console of
-// the program that started this one, when it has one.
+// Before the game starts: the game joins the console of the program that started this one,
+// when it has one, and standard output and error that lead nowhere go to it. It joins also
+// when the prompt handed its console on as the standard handles (or they were redirected):
+// only a process attached to a console is sent the console's Ctrl+C and Ctrl+Break.
 struct Parent_console {
     Parent_console() {
-        if (Has_handle(STD_OUTPUT_HANDLE) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+        const bool has_output = Has_handle(STD_OUTPUT_HANDLE);
+        if (!AttachConsole(ATTACH_PARENT_PROCESS) || has_output) return;
         std::freopen("CONOUT$", "w", stdout);
         std::freopen("CONOUT$", "w", stderr);
     }
