@@ -24,8 +24,8 @@ namespace {
 
 // Remembered instead of the scan code by a function key that leaves no box behind for its
 // closing key to follow it (the help, opened by F1 twice, has closed its last page itself; the
-// sound switch and the recall show none; the boss key's shell): the next F1 shows the summary,
-// and the next Esc asks to quit.
+// sound switch, the recall and the keys the game ignores show none; the boss key's shell): the next
+// F1 shows the summary, and the next Esc asks to quit.
 constexpr uint8_t no_box_left = 0;
 
 // The function keys. Each returns the code that `last_key` remembers.
@@ -108,11 +108,13 @@ constexpr Function_key function_keys[] = {
 static_assert(std::size(function_keys) == 15);
 
 // An extended key; the keys not in the table are ignored.
+// Hardened: an ignored key (F7, F8) shows no box either, so the Esc after it asks to quit (it
+// was ignored, its scan code lying among those of the keys that show one).
 uint8_t Do_extended(uint8_t scan) {
     for (const Function_key& key : function_keys) {
         if (key.scan == scan) return key.run(scan);
     }
-    return scan;
+    return no_box_left;
 }
 
 // A character key: line editing, Enter, Esc.

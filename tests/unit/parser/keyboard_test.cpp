@@ -184,9 +184,10 @@ TEST_F(Keyboard_test, EscAfterAFunctionKeyIsIgnored) {
     EXPECT_EQ(Keys(), (Texts{fallback, quit_question}));
 }
 
-// The sound switch and the recall show no box for Esc to close: the Esc after them asks.
+// The sound switch, the recall and the function keys the game ignores show no box for Esc to
+// close: the Esc after them asks.
 TEST_F(Keyboard_test, EscAfterAFunctionKeyThatShowsNoBoxAsks) {
-    for (int scan : {int{SCAN_F2}, int{SCAN_F3}}) {
+    for (int scan : {int{SCAN_F2}, int{SCAN_F3}, int{SCAN_F7}, int{SCAN_F8}}) {
         SetUp();
         Answer_boxes_with({{'n'}});
         platform::headless::Feed_extended(scan);
@@ -251,7 +252,7 @@ TEST_F(Keyboard_test, OtherExtendedKeysAreIgnored) {
     for (int scan : {0x41, 0x42, 0x44, 0x52, 0x53}) {
         platform::headless::Feed_extended(scan);
         EXPECT_EQ(Keys(), Texts{});
-        EXPECT_EQ(keyboard.last_key, scan);
+        EXPECT_EQ(keyboard.last_key, 0) << scan << ": remembered as a key that leaves no box";
         EXPECT_EQ(keyboard.line_length, 0);
         EXPECT_EQ(hero().vx, 0);
     }
