@@ -94,80 +94,12 @@ head -c $(( $(stat -c %s "$reference/demo.dat") / 18 * 6 )) "$reference/demo.dat
 [ -s "$work/linux-saved.sav" ] || fail "the Linux build saved no game from the recording's first third"
 
 wait_for_file() { for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.1; done; return 1; }
-# Quits after a function key: the game ignores the Esc that follows F1 to F9 (one of its
-# quirks), so one Esc goes first.
+# Quits after F4 or F5: the game ignores the Esc that follows them (one of its quirks), so a
+# key is typed and rubbed out first.
 quit_after_function_key() {
-  press key Escape
-  sleep 0.5
+  press key x BackSpace
   quit
 }
-# play SAVES_DIR NAME [PROGRAM]: look; restore slot 1 (its status line as the Linux build drew
-# it); save that game in slot 0 at once, so that both games save the same moment of play; quit
-# (PROGRAM: the Windows program, run by game_binary=wine).
-play() {
-  local saves_dir=$1 name=$2 started
-  cp "$work/linux-saved.sav" "$saves_dir/QBX1.sav"
-  started=$(date +%s%N)
-  start_game "${@:3}" "${window_args[@]}"
-  wait_for "$work/house.png" "$status_region" 60 || { echo "$name: the house never came up"; return 1; }
-  eval "${name}_house_ms=$(ms_since "$started")"
-  press type look; press key Return
-  wait_for "$work/box.png" "$box_region" 20 || { echo "$name: no answer to the typed look"; return 1; }
-  press key Return; sleep 1
-  press key F5; sleep 1; press key Return
-  wait_for "$work/linux-saved.png" "$status_region" 20 ||
-    { echo "$name: slot 1 was not restored to the Linux game's score"; return 1; }
-  press key F4; sleep 1; press key Return; sleep 0.5; press type "same moment"; press key Return
-  wait_for_file "$saves_dir/QBX0.sav" || { echo "$name: no QBX0.sav in $saves_dir"; return 1; }
-  sleep 1
-  quit_after_function_key || { echo "$name: the game did not quit with status 0"; return 1; }
-}
-play_under_wine() {
-  mkdir -p "$saves"
-  # A game a failed step leaves behind must not be taken for the next case's window.
-  game_binary=wine game_dir=$package play "$saves" wine "$package/glomwick.exe" || { stop_game; return 1; }
-  echo "start-up under Wine: the house is on view after ${wine_house_ms} ms"
-}
-play_on_linux() {
-  play "$work/run" linux || { stop_game; return 1; }
-  echo "start-up on Linux: the house is on view after ${linux_house_ms} ms"
-}
-check "the Wine game from a folder with a space and an accent restores the Linux game's save" \
-  play_under_wine
-check "the Linux game plays the same keys" play_on_linux
-# The same game saved at another tick: byte for byte the same but for the clock (bytes 3339 to
-# 3342) and the due ticks of the queue's events (bytes 4 to 7 of each 12-byte event from byte
-# 3349), which follow the wall clock in a window, between the restore and the save.
-u32_at() { od -An -tu4 -j "$2" -N4 "$1" | tr -d ' '; }
-same_game_at_another_tick() {
-  [ "$(stat -c %s "$1")" = "$(stat -c %s "$2")" ] || { echo "$1 and $2 differ in size"; return 1; }
-  local at byte
-  while read -r at _ _; do
-    byte=$((at - 1))
-    ((byte >= 3339 && byte <= 3342)) && continue
-    ((byte >= 3349 && (byte - 3349) % 12 >= 4 && (byte - 3349) % 12 <= 7)) && continue
-    echo "byte $byte differs"
-    return 1
-  done < <(cmp -l "$1" "$2")
-  echo "the two saves: the same game, saved $(( $(u32_at "$1" 3339) - $(u32_at "$2" 3339) )) ticks apart"
-}
-check "the save in %APPDATA%\\glomwick is the Linux save of the same moment" \
-  same_game_at_another_tick "$saves/QBX0.sav" "$work/run/QBX0.sav"
-restore_wine_save_on_linux() {
-  rm -f "$work/run"/*.sav && cp "$saves/QBX0.sav" "$work/run/QBX0.sav"
-  start_game "${window_args[@]}"
-  wait_for "$work/house.png" "$status_region" 30 || return 1
-  press key F5; sleep 1; press key Return
-  wait_for "$work/linux-saved.png" "$status_region" 20 || return 1
-  quit_after_function_key
-}
-check "the Linux game restores the game saved under Wine" restore_wine_save_on_linux
-
-# 3. The Windows game's own keys, in a game started from a command prompt in the package's
-# folder: Ctrl+C in the prompt's console and Ctrl+Break and Ctrl+C in the window bring up the
-# break question; F12 writes the picture to the Pictures folder; the boss key opens a command
-# prompt in a console of its own in that folder, the window out of sight until "exit"; a save
-# to a slot marked read-only is refused with a box and leaves the slot as it was.
 visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | sort; }
 wait_for_window() {  # wait_for_window NAME [BUT]: a visible window named NAME other than BUT
   local w
@@ -225,6 +157,82 @@ new_box() {
   done
   return 1
 }
+# F5, Enter on the first slot that holds a game: the game of slot 1, its status line as the
+# Linux build drew it.
+restore_slot_1() {
+  press key F5
+  new_box "$work/restore.png" "$work/house.png" || return 1
+  press key Return
+  wait_for "$work/linux-saved.png" "$status_region" 20
+}
+# play SAVES_DIR NAME [PROGRAM]: look; restore slot 1 (its status line as the Linux build drew
+# it); save that game in slot 0 at once, so that both games save the same moment of play; quit
+# (PROGRAM: the Windows program, run by game_binary=wine).
+play() {
+  local saves_dir=$1 name=$2 started
+  cp "$work/linux-saved.sav" "$saves_dir/QBX1.sav"
+  started=$(date +%s%N)
+  start_game "${@:3}" "${window_args[@]}"
+  wait_for "$work/house.png" "$status_region" 60 || { echo "$name: the house never came up"; return 1; }
+  eval "${name}_house_ms=$(ms_since "$started")"
+  press type look; press key Return
+  wait_for "$work/box.png" "$box_region" 20 || { echo "$name: no answer to the typed look"; return 1; }
+  press key Return
+  wait_gone "$work/box.png" "$box_region" || { echo "$name: Enter left the answer up"; return 1; }
+  restore_slot_1 || { echo "$name: slot 1 was not restored to the Linux game's score"; return 1; }
+  press key F4
+  new_box "$work/slots.png" "$work/house.png" || { echo "$name: F4 brought up no slots"; return 1; }
+  press key Return
+  new_box "$work/description.png" "$work/slots.png" || { echo "$name: no description asked"; return 1; }
+  press type "same moment"; press key Return
+  wait_for_file "$saves_dir/QBX0.sav" || { echo "$name: no QBX0.sav in $saves_dir"; return 1; }
+  quit_after_function_key || { echo "$name: the game did not quit with status 0"; return 1; }
+}
+play_under_wine() {
+  mkdir -p "$saves"
+  # A game a failed step leaves behind must not be taken for the next case's window.
+  game_binary=wine game_dir=$package play "$saves" wine "$package/glomwick.exe" || { stop_game; return 1; }
+  echo "start-up under Wine: the house is on view after ${wine_house_ms} ms"
+}
+play_on_linux() {
+  play "$work/run" linux || { stop_game; return 1; }
+  echo "start-up on Linux: the house is on view after ${linux_house_ms} ms"
+}
+check "the Wine game from a folder with a space and an accent restores the Linux game's save" \
+  play_under_wine
+check "the Linux game plays the same keys" play_on_linux
+# The same game saved at another tick: byte for byte the same but for the clock (bytes 3339 to
+# 3342) and the due ticks of the queue's events (bytes 4 to 7 of each 12-byte event from byte
+# 3349), which follow the wall clock in a window, between the restore and the save.
+u32_at() { od -An -tu4 -j "$2" -N4 "$1" | tr -d ' '; }
+same_game_at_another_tick() {
+  [ "$(stat -c %s "$1")" = "$(stat -c %s "$2")" ] || { echo "$1 and $2 differ in size"; return 1; }
+  local at byte
+  while read -r at _ _; do
+    byte=$((at - 1))
+    ((byte >= 3339 && byte <= 3342)) && continue
+    ((byte >= 3349 && (byte - 3349) % 12 >= 4 && (byte - 3349) % 12 <= 7)) && continue
+    echo "byte $byte differs"
+    return 1
+  done < <(cmp -l "$1" "$2")
+  echo "the two saves: the same game, saved $(( $(u32_at "$1" 3339) - $(u32_at "$2" 3339) )) ticks apart"
+}
+check "the save in %APPDATA%\\glomwick is the Linux save of the same moment" \
+  same_game_at_another_tick "$saves/QBX0.sav" "$work/run/QBX0.sav"
+restore_wine_save_on_linux() {
+  rm -f "$work/run"/*.sav && cp "$saves/QBX0.sav" "$work/run/QBX0.sav"
+  start_game "${window_args[@]}"
+  wait_for "$work/house.png" "$status_region" 30 || return 1
+  restore_slot_1 || return 1
+  quit_after_function_key
+}
+check "the Linux game restores the game saved under Wine" restore_wine_save_on_linux
+
+# 3. The Windows game's own keys, in a game started from a command prompt in the package's
+# folder: Ctrl+C in the prompt's console and Ctrl+Break and Ctrl+C in the window bring up the
+# break question; F12 writes the picture to the Pictures folder; the boss key opens a command
+# prompt in a console of its own in that folder, the window out of sight until "exit"; a save
+# to a slot marked read-only is refused with a box and leaves the slot as it was.
 windows_keys() {
   local prompt boss pictures shot slot_sum house=$work/wine-house.png
   pictures=$(dirname "$(dirname "$appdata")")/Pictures
