@@ -413,5 +413,7 @@
     importSaves(Array.from(e.target.files));
     e.target.value = '';
   });
-  fit();
+  // Fitted at the first frame, with the page laid out once, rather than by a layout forced
+  // while the page still loads (which held the game's start back by a few milliseconds).
+  requestAnimationFrame(fit);
 })();
