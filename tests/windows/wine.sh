@@ -8,7 +8,8 @@
 # prompt's console and Ctrl+Break and Ctrl+C in its window with the break question, writes F12's
 # picture to the Pictures folder, opens the boss key's prompt in a console of its own and comes
 # back after "exit", and refuses a save to a read-only slot with a box, the slot untouched; the
-# installer installs, and its uninstaller removes the program but leaves the saved games.
+# installer installs, its Start-menu entry starts the game, and its uninstaller removes the
+# program but leaves the saved games.
 # Prints the figures: the zip's size, the replay's time under Wine and on Linux, the time from
 # start to the house under Wine.
 #   wine.sh BUILD_DIR DATA_DIR SOURCE_DIR    (GLOMWICK_WINDOWS_BUILD: the Windows build's tree;
@@ -285,25 +286,30 @@ windows_keys() {
     { echo "the read-only slot was changed"; return 1; }
   ! ls "$saves"/*.tmp >/dev/null 2>&1 || { echo "a temporary file was left in $saves"; return 1; }
   press_in "$win" key Return
-  # A key typed and rubbed out first: the game ignores the Esc right after F4 (a quirk).
+  quit_window || return 1
+  press_in "$prompt" type exit
+  press_in "$prompt" key Return
+}
+# quit_window: quits the game of the window $win, which another program started: a key typed
+# and rubbed out first (the game ignores the Esc right after F4 or F5, a quirk), Esc, y; the
+# window goes.
+quit_window() {
   press_in "$win" key x BackSpace Escape
   wait_for "$work/quit.png" "$quit_region" 10 || { echo "Esc did not bring up the quit question"; return 1; }
   press_in "$win" key y
   for _ in $(seq 100); do
-    visible_windows "Quib's Glomwick" | grep -qx "$win" || break
+    visible_windows "Quib's Glomwick" | grep -qx "$win" || return 0
     sleep 0.1
   done
-  ! visible_windows "Quib's Glomwick" | grep -qx "$win" || { echo "the game did not quit"; return 1; }
-  press_in "$prompt" type exit
-  press_in "$prompt" key Return
+  echo "the game did not quit"
+  return 1
 }
 # What a failed step leaves running goes, so that the installer's case starts afresh.
 windows_keys_case() { windows_keys || { wineserver -k 2>/dev/null; return 1; }; }
 check "the Windows game's break key, screenshot, boss key and read-only slot" windows_keys_case
-stop_x
 
-# 4. The installer, silent: the program, the Start-menu entry, the uninstaller; uninstalling
-# leaves the saved games.
+# 4. The installer, silent: the program, the Start-menu entry, which starts the game, the
+# uninstaller; uninstalling leaves the saved games.
 install_and_uninstall() {
   wine "$installer" /S || return 1
   local programs
@@ -311,8 +317,13 @@ install_and_uninstall() {
   for f in glomwick.exe README.txt LICENCE.txt data/QUIB.BSF uninstall.exe; do
     [ -f "$programs/$f" ] || { echo "the installer left no $f"; return 1; }
   done
-  ls "$appdata/Microsoft/Windows/Start Menu/Programs/"*Glomwick*.lnk >/dev/null 2>&1 ||
-    { echo "no Start-menu entry"; return 1; }
+  local entry
+  entry=$(ls "$appdata/Microsoft/Windows/Start Menu/Programs/"*Glomwick*.lnk 2>/dev/null)
+  [ -n "$entry" ] || { echo "no Start-menu entry"; return 1; }
+  wine start /unix "$entry" >/dev/null 2>&1
+  win=$(wait_for_window "Quib's Glomwick") || { echo "the Start-menu entry started no game"; return 1; }
+  wait_for "$work/house.png" "$status_region" 60 || { echo "the installed game shows no house"; return 1; }
+  quit_window || return 1
   # _?= runs the uninstaller where it is, to its end (else it goes on in a copy of itself); it
   # then stays behind itself, with its folder.
   wine "$programs/uninstall.exe" /S "_?=$(winepath -w "$programs")" || return 1
@@ -321,5 +332,8 @@ install_and_uninstall() {
     { echo "the uninstaller left the Start-menu entry"; return 1; }
   [ -s "$saves/QBX0.sav" ] || { echo "the uninstaller took the saved games"; return 1; }
 }
-check "the installer installs and its uninstaller leaves the saved games" install_and_uninstall
+install_case() { install_and_uninstall || { wineserver -k 2>/dev/null; return 1; }; }
+check "the installer installs, its Start-menu entry starts the game, and its uninstaller leaves the saved games" \
+  install_case
+stop_x
 report_cases
