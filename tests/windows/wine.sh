@@ -2,14 +2,14 @@
 # The Windows build under Wine, against the Linux build of the same source: the headless
 # program replays the reference recording to the same picture, quit lines and game at the exit;
 # the zip, unpacked to a folder with a space and an accent in its name, opens its window under
-# Xvfb, shows the house, answers typed keys, saves to %APPDATA%\glomwick byte for byte as the
-# Linux game saves at the same moment, and restores a game the Linux build saved; the Linux game
-# restores the game Wine saved; started from a command prompt, the game answers Ctrl+C in the
-# prompt's console and Ctrl+Break and Ctrl+C in its window with the break question, writes F12's
-# picture to the Pictures folder, opens the boss key's prompt in a console of its own and comes
-# back after "exit", and refuses a save to a read-only slot with a box, the slot untouched; the
-# installer installs, its Start-menu entry starts the game, and its uninstaller removes the
-# program but leaves the saved games.
+# Xvfb, shows the house, answers typed keys, saves to %APPDATA%\glomwick (in a profile with an
+# accent in its name) byte for byte as the Linux game saves at the same moment, and restores a
+# game the Linux build saved; the Linux game restores the game Wine saved. Started from a
+# command prompt, the game answers Ctrl+C in the prompt's console and Ctrl+Break and Ctrl+C in
+# its window with the break question, writes F12's picture to the Pictures folder, opens the
+# boss key's prompt in a console of its own and comes back after "exit", and refuses a save to
+# a read-only slot with a box, the slot untouched. The installer installs, its Start-menu entry
+# starts the game, and its uninstaller removes the program but leaves the saved games.
 # Prints the figures: the zip's size, the replay's time under Wine and on Linux, the time from
 # start to the house under Wine.
 #   wine.sh BUILD_DIR DATA_DIR SOURCE_DIR    (GLOMWICK_WINDOWS_BUILD: the Windows build's tree;
@@ -45,8 +45,17 @@ export WINEPREFIX=$work/wine WINEDEBUG=-all LC_ALL=C.UTF-8 HOME=$work/home \
   WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$HOME"
 wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a Wine prefix"
-appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")
-[ -d "$appdata" ] || fail "Wine has no %APPDATA% ($appdata)"
+roaming=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")
+[ -d "$roaming" ] || fail "Wine has no %APPDATA% ($roaming)"
+start_menu="$roaming/Microsoft/Windows/Start Menu/Programs"
+# The folders of the player's files under names with an accent, as a user named Zoé has them:
+# the roaming application data (saved games, settings) and the pictures (screenshots).
+shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
+appdata=$WINEPREFIX/drive_c/users/Zoé/AppData/Roaming pictures=$WINEPREFIX/drive_c/users/Zoé/Pictures
+mkdir -p "$appdata" "$pictures"
+wine reg add "$shell_folders" /v AppData /t REG_EXPAND_SZ /d 'C:\users\Zoé\AppData\Roaming' /f >/dev/null 2>&1 &&
+  wine reg add "$shell_folders" /v "My Pictures" /t REG_EXPAND_SZ /d 'C:\users\Zoé\Pictures' /f >/dev/null 2>&1 ||
+  fail "the profile's folders could not be moved"
 saves=$appdata/glomwick
 ms_since() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
 echo "the zip: $(stat -c %s "$zip") bytes ($(basename "$zip")); the installer: $(stat -c %s "$installer") bytes"
@@ -235,8 +244,7 @@ check "the Linux game restores the game saved under Wine" restore_wine_save_on_l
 # prompt in a console of its own in that folder, the window out of sight until "exit"; a save
 # to a slot marked read-only is refused with a box and leaves the slot as it was.
 windows_keys() {
-  local prompt boss pictures shot slot_sum house=$work/wine-house.png
-  pictures=$(dirname "$(dirname "$appdata")")/Pictures
+  local prompt boss shot slot_sum house=$work/wine-house.png
   cp "$work/linux-saved.sav" "$saves/QBX2.sav"
   wine cmd /c attrib +r "$(winepath -w "$saves/QBX2.sav")" >/dev/null 2>&1
   slot_sum=$(sha256sum <"$saves/QBX2.sav")
@@ -318,7 +326,7 @@ install_and_uninstall() {
     [ -f "$programs/$f" ] || { echo "the installer left no $f"; return 1; }
   done
   local entry
-  entry=$(ls "$appdata/Microsoft/Windows/Start Menu/Programs/"*Glomwick*.lnk 2>/dev/null)
+  entry=$(ls "$start_menu/"*Glomwick*.lnk 2>/dev/null)
   [ -n "$entry" ] || { echo "no Start-menu entry"; return 1; }
   wine start /unix "$entry" >/dev/null 2>&1
   win=$(wait_for_window "Quib's Glomwick") || { echo "the Start-menu entry started no game"; return 1; }
@@ -328,7 +336,7 @@ install_and_uninstall() {
   # then stays behind itself, with its folder.
   wine "$programs/uninstall.exe" /S "_?=$(winepath -w "$programs")" || return 1
   [ ! -e "$programs/glomwick.exe" ] && [ ! -e "$programs/data" ] || { echo "the uninstaller left the program"; return 1; }
-  ! ls "$appdata/Microsoft/Windows/Start Menu/Programs/"*Glomwick*.lnk >/dev/null 2>&1 ||
+  ! ls "$start_menu/"*Glomwick*.lnk >/dev/null 2>&1 ||
     { echo "the uninstaller left the Start-menu entry"; return 1; }
   [ -s "$saves/QBX0.sav" ] || { echo "the uninstaller took the saved games"; return 1; }
 }
