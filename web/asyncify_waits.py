@@ -38,7 +38,8 @@ runtime_without_waits = [
 function_line = re.compile(r'^ \(func \$(\S+)(.*)$')
 import_line = re.compile(r'^ \(import "[^"]*" "[^"]*" \(func \$(\S+)(.*)\)\)$')
 direct_call = re.compile(r'\(call \$([^\s)]+)')
-pointer_call = re.compile(r'\(call_indirect \(type \$(\S+)\)')
+pointer_call = re.compile(r'\(call_indirect (?:\$\S+ )?\(type \$([^\s)]+)\)')
+type_line = re.compile(r'^ \(type \$(\S+) \(func(.*)\)\)$')
 
 
 def Unescaped(name):
@@ -53,18 +54,16 @@ def Signature(rest):
     return tuple(' '.join(params).split()), tuple(' '.join(results).split())
 
 
-def Type_signature(type_name):
-    """(params, results) of a type named as the text format names it: i32_i32_=>_none."""
-    params, results = type_name.split('_=>_')
-    return (tuple(t for t in params.split('_') if t and t != 'none'),
-            tuple(t for t in results.split('_') if t and t != 'none'))
-
-
 def Read_module(wasm):
     text = subprocess.run(['wasm-dis', wasm], check=True, capture_output=True, text=True).stdout
-    signature, calls, pointer_calls, table = {}, {}, {}, []
+    types, signature, calls, pointer_calls, table = {}, {}, {}, {}, []
     current = None
     for line in text.splitlines():
+        if line.startswith(' (type '):
+            m = type_line.match(line)
+            if m:
+                types[m.group(1)] = Signature(m.group(2))
+            continue
         if line.startswith(' (import '):
             m = import_line.match(line)
             if m:
@@ -84,7 +83,7 @@ def Read_module(wasm):
         if current is None:
             continue
         calls[current].update(direct_call.findall(line))
-        pointer_calls[current].update(Type_signature(t) for t in pointer_call.findall(line))
+        pointer_calls[current].update(types[t] for t in pointer_call.findall(line))
     return signature, calls, pointer_calls, table
 
 
