@@ -167,9 +167,9 @@ new_box() {
   done
   return 1
 }
-# F5, Enter on the first slot that holds a game: the game of slot 1, its status line as the
-# Linux build drew it.
-restore_slot_1() {
+# F5, Enter on the first slot that holds a game: the Linux game's save (or the Wine game's of
+# the same moment), its status line as the Linux build drew it.
+restore_first_game() {
   press key F5
   new_box "$work/restore.png" "$work/house.png" || return 1
   press key Return
@@ -189,7 +189,7 @@ play() {
   wait_for "$work/box.png" "$box_region" 20 || { echo "$name: no answer to the typed look"; return 1; }
   press key Return
   wait_gone "$work/box.png" "$box_region" || { echo "$name: Enter left the answer up"; return 1; }
-  restore_slot_1 || { echo "$name: slot 1 was not restored to the Linux game's score"; return 1; }
+  restore_first_game || { echo "$name: slot 1 was not restored to the Linux game's score"; return 1; }
   press key F4
   new_box "$work/slots.png" "$work/house.png" || { echo "$name: F4 brought up no slots"; return 1; }
   press key Return
@@ -225,7 +225,8 @@ same_game_at_another_tick() {
     echo "byte $byte differs"
     return 1
   done < <(cmp -l "$1" "$2")
-  echo "the two saves: the same game, saved $(( $(u32_at "$1" 3339) - $(u32_at "$2" 3339) )) ticks apart"
+  local apart=$(( $(u32_at "$1" 3339) - $(u32_at "$2" 3339) ))
+  echo "the two saves: the same game, saved ${apart#-} ticks apart"
 }
 check "the save in %APPDATA%\\glomwick is the Linux save of the same moment" \
   same_game_at_another_tick "$saves/QBX0.sav" "$work/run/QBX0.sav"
@@ -233,7 +234,7 @@ restore_wine_save_on_linux() {
   rm -f "$work/run"/*.sav && cp "$saves/QBX0.sav" "$work/run/QBX0.sav"
   start_game "${window_args[@]}"
   wait_for "$work/house.png" "$status_region" 30 || return 1
-  restore_slot_1 || return 1
+  restore_first_game || return 1
   quit_after_function_key
 }
 check "the Linux game restores the game saved under Wine" restore_wine_save_on_linux
